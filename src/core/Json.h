@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+
+/// Reads the server's loose JSON: a number may come as text, a list as a record, and "nothing" as null, false, 0 or "".
+/// A value that counts as false, or that makes no sense as the type asked for, gives the fallback.
+namespace Json {
+
+/// False for a missing value, null, false, 0 and ""; true for everything else, empty lists and records included.
+bool isTrue(const QJsonValue &value);
+
+/// A text as it is, a number as its decimal text.
+QString text(const QJsonValue &value, const QString &fallback = {});
+/// A finite number, or a text that holds one.
+double number(const QJsonValue &value, double fallback = 0);
+/// The same, truncated. A number that does not fit gives the fallback.
+int integer(const QJsonValue &value, int fallback = 0);
+
+/// The elements of a list, or the values of a record (numeric keys in numeric order, then the others).
+QJsonArray list(const QJsonValue &value);
+/// A record as it is, or a list keyed by position.
+QJsonObject record(const QJsonValue &value);
+/// The whole numbers of `list`, without the elements that are none or 0.
+QList<int> ids(const QJsonValue &value);
+
+/// `Record::fromJson` of every record in `list`.
+template <typename Record>
+QList<Record> records(const QJsonValue &value)
+{
+    const QJsonArray elements = list(value);
+    QList<Record> result;
+    result.reserve(elements.size());
+    for (const QJsonValue &element : elements) {
+        if (element.isObject())
+            result.append(Record::fromJson(element.toObject()));
+    }
+    return result;
+}
+
+/// Any JSON text, scalars included. Undefined when it does not parse.
+QJsonValue parse(const QByteArray &bytes);
+/// The compact UTF-8 text of any value.
+QByteArray serialize(const QJsonValue &value);
+
+} // namespace Json

@@ -1,0 +1,31 @@
+#include "core/Scheduler.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+double speed = 1;
+}
+
+void Scheduler::after(Duration delay, QObject *context, std::function<void()> call)
+{
+    QTimer::singleShot(scaled(delay), Qt::PreciseTimer, context, std::move(call));
+}
+
+void Scheduler::every(Duration period, QObject *context, std::function<void()> call)
+{
+    auto *timer = new QTimer(context);
+    timer->callOnTimeout(context, std::move(call));
+    timer->start(scaled(period));
+}
+
+Scheduler::Duration Scheduler::scaled(Duration duration)
+{
+    return Duration(std::llround(std::ceil(static_cast<double>(duration.count()) / speed)));
+}
+
+void Scheduler::setSpeed(double factor)
+{
+    speed = factor;
+}
