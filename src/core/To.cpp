@@ -1,0 +1,27 @@
+#include "core/To.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+double rounded(double value, double scale)
+{
+    // A price of 1.005 is held as 1.00499999..., and is still meant as the half.
+    constexpr double kNudge = 1 + 2 * std::numeric_limits<double>::epsilon();
+    const double result = std::round(value * scale * kNudge) / scale;
+    // Also turns -0, which would be shown with its sign, into 0.
+    return std::isfinite(result) && result != 0 ? result : 0;
+}
+
+} // namespace
+
+double To::fixed2(double value)
+{
+    return rounded(value, 100);
+}
+
+double To::fixed1(double value)
+{
+    return rounded(value, 10);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+
+/// The guest's lasting choices: a map that is read on first use and stored whole after every change.
+class UserDefaultsManager {
+public:
+    static UserDefaultsManager &shared();
+
+    void setValueForKey(const QString &key, const QJsonValue &value);
+    /// Undefined when nothing is stored under the key.
+    QJsonValue getValueForKey(const QString &key) const;
+
+private:
+    UserDefaultsManager();
+
+    QJsonObject m_values;
+};
