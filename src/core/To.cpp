@@ -16,6 +16,11 @@ double rounded(double value, double scale)
 
 } // namespace
 
+double To::fixed6(double value)
+{
+    return rounded(value, 1e6);
+}
+
 double To::fixed2(double value)
 {
     return rounded(value, 100);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+
+/// Finds JSON records by their "id". It only refers to the parsed document, so opening a menu of thousands of products
+/// does not pay for reading the many that the guest never looks at.
+class RecordIndex {
+public:
+    /// Adds the records of a list or record. One without an id is skipped; of a repeated id the later one counts.
+    void add(const QJsonValue &records);
+    void clear() { m_records.clear(); }
+
+    /// An empty record when there is none.
+    QJsonObject find(int id) const { return m_records.value(id); }
+
+private:
+    QHash<int, QJsonObject> m_records;
+};

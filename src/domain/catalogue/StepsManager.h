@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+/// A cart sum at which a signed-in guest may take one free present.
+struct MStep {
+    int id = 0;
+    /// The sum from which the guest is told how much is missing.
+    double prompt = 0;
+    /// The sum at which the step is reached.
+    double step = 0;
+    /// Product ids. In the store they begin with those of every lower step.
+    QList<int> presents;
+
+    static MStep fromJson(const QJsonObject &record);
+};
+
+/// The owner's gift steps, and the one that the cart has reached.
+class StepsManager {
+public:
+    static StepsManager &shared();
+
+    /// Replaces the steps. The current step and the last handled price stay.
+    void add(const QJsonValue &steps);
+
+    /// The lowest first.
+    const QList<MStep> &items() const { return m_items; }
+    bool isEnabled() const { return !m_items.isEmpty(); }
+    /// The empty step when none is reached.
+    MStep current() const { return m_current.value_or(MStep()); }
+
+private:
+    QList<MStep> m_items;
+    std::optional<MStep> m_current;
+    double m_lastPrice = 0;
+};

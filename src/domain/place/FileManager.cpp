@@ -1,0 +1,126 @@
+#include "domain/place/FileManager.h"
+
+#include "core/Config.h"
+#include "core/Folders.h"
+#include "domain/place/Place.h"
+#include "domain/place/ZipArchive.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace {
+
+const QString kMenuFile = QStringLiteral("/rc_menu.json");
+
+std::optional<QJsonObject> readRecord(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    return document.isObject() ? std::optional(document.object()) : std::nullopt;
+}
+
+QString retiredPath(const QString &folder)
+{
+    return folder + ".old";
+}
+
+/// Undoes a swap that ended between its two renames. Renaming does nothing while the folder exists.
+void recover(const QString &folder)
+{
+    QDir().rename(retiredPath(folder), folder);
+}
+
+bool swapIn(const QString &fresh, const QString &folder)
+{
+    QDir retired(retiredPath(folder));
+    if (!retired.removeRecursively() || (QFile::exists(folder) && !QDir().rename(folder, retired.path())))
+        return false;
+    if (!QDir().rename(fresh, folder)) {
+        recover(folder);
+        return false;
+    }
+    retired.removeRecursively();
+    return true;
+}
+
+QString serverFolder()
+{
+    const QByteArray origin = QUrl(Config::API_URL()).resolved(QUrl("/")).toEncoded();
+    return QCryptographicHash::hash(origin, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+} // namespace
+
+FileManager::SaveResult FileManager::save(const QString &type, const QByteArray &archive)
+{
+    if (type != ACCOUNT_DATA)
+        return NotWritten;
+    const QString owner = ownerPath(Place::ownerInfo().id);
+    if (owner.isEmpty())
+        return Damaged;
+
+    const QString folder = owner + "/data";
+    recover(folder);
+    QFile file(folder + "/menu.zip");
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() ||
+        !file.flush())
+        return NotWritten;
+    file.close();
+    return unzip(file.fileName(), folder) ? Saved : Damaged;
+}
+
+std::optional<QJsonObject> FileManager::open(const QString &type, const QString &ownerId)
+{
+    const QString owner = ownerPath(ownerId);
+    if (owner.isEmpty())
+        return std::nullopt;
+    if (type == THEME_DATA)
+        return readRecord(owner + "/theme/theme.json");
+    if (type != ACCOUNT_DATA)
+        return std::nullopt;
+    recover(owner + "/data");
+    return readRecord(owner + "/data" + kMenuFile);
+}
+
+bool FileManager::unzip(const QString &archive, const QString &folder)
+{
+    const QString target = QDir::cleanPath(folder);
+    // The name is fixed, so that what a killed run left here goes with the next unpack.
+    QDir fresh(target + ".new");
+    const auto cleanUp = qScopeGuard([&fresh] { fresh.removeRecursively(); });
+    if (!fresh.removeRecursively() || !ZipArchive::extract(archive, fresh.path()) ||
+        !readRecord(fresh.path() + kMenuFile) || !swapIn(fresh.path(), target))
+        return false;
+    QFile::remove(archive);
+    return true;
+}
+
+QString FileManager::defaultPath()
+{
+    if (QSysInfo::productType() == u"android" || QSysInfo::productType() == u"ios")
+        return {};
+    const QString appId = Config::appId();
+    return appId.section(u'.', 0, 1) + u'/' + appId + u'/';
+}
+
+QString FileManager::ownerPath(const QString &ownerId)
+{
+    static const QRegularExpression plainSegment(QRegularExpression::anchoredPattern(R"([\w-][\w.-]{0,99})"));
+    if (!plainSegment.match(ownerId).hasMatch())
+        return {};
+    return Folders::cache() + u'/' + defaultPath() + serverFolder() + u'/' + ownerId;
+}
+
+QString FileManager::themePath()
+{
+    const QString owner = ownerPath(Place::ownerInfo().id);
+    return owner.isEmpty() ? QString() : QDir::toNativeSeparators(owner + "/theme/");
+}

@@ -1,0 +1,98 @@
+#include "domain/place/OpeningHours.h"
+
+#include "core/DateTime.h"
+#include "core/Json.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+
+/// Sorts the intervals and joins those that overlap or touch.
+QList<WorkInterval> joined(QList<WorkInterval> intervals)
+{
+    std::ranges::sort(intervals, {}, &WorkInterval::from);
+    QList<WorkInterval> result;
+    for (const WorkInterval &interval : intervals) {
+        if (!result.isEmpty() && interval.from <= result.last().to)
+            result.last().to = std::max(result.last().to, interval.to);
+        else
+            result.append(interval);
+    }
+    return result;
+}
+
+/// The "HH:MM" of a wire date-time text, or "" when the text has another length.
+QString timeOf(const QString &timestamp)
+{
+    return timestamp.size() == QLatin1String("0000-00-00 00:00:00").size() ? timestamp.sliced(11, 5) : QString();
+}
+
+} // namespace
+
+WorkDay WorkDay::fromJson(const QJsonObject &record)
+{
+    return {
+        .isWorking = Json::integer(record[u"isWorking"]) > 0,
+        .from = Json::text(record[u"from"]),
+        .to = Json::text(record[u"to"]),
+    };
+}
+
+namespace OpeningHours {
+
+WorkWeek weekOf(const QList<WorkDay> &days, qint64 shift)
+{
+    if (days.size() != kDaysPerWeek)
+        return {};
+
+    WorkWeek week(kDaysPerWeek);
+    for (int day = 0; day < kDaysPerWeek; ++day) {
+        if (!days[day].isWorking)
+            continue;
+        const qint64 opens = DateTime::timeInSeconds(days[day].from) - shift;
+        const qint64 closes = DateTime::timeInSeconds(days[day].to) - shift;
+        week[day].append({opens, closes > opens ? closes : kSecondsPerDay});
+        // A point that closes after midnight is still open in the first hours of the next day.
+        if (closes <= opens && closes > 0)
+            week[(day + 1) % kDaysPerWeek].prepend({0, closes});
+    }
+    return week;
+}
+
+WorkWeek unite(const QList<WorkWeek> &weeks)
+{
+    WorkWeek united;
+    for (const WorkWeek &week : weeks) {
+        united.resize(std::max(united.size(), week.size()));
+        for (int day = 0; day < week.size(); ++day)
+            united[day] += week[day];
+    }
+    for (QList<WorkInterval> &day : united)
+        day = joined(day);
+    return united;
+}
+
+QList<WorkInterval> dayOf(const WorkWeek &week, const QDateTime &date)
+{
+    return date.isValid() ? week.value(date.toLocalTime().date().dayOfWeek() % kDaysPerWeek) : QList<WorkInterval>();
+}
+
+QMap<int, BusySlot> busyMinutes(const QJsonValue &busySlots, int interval)
+{
+    QMap<int, BusySlot> minutes;
+    for (const QJsonValue record : Json::list(busySlots)) {
+        const QString from = Json::text(record[u"from"]);
+        const QString to = Json::text(record[u"to"]);
+        if (interval <= 0 || timeOf(from).isEmpty() || timeOf(to).isEmpty())
+            continue;
+        const auto minuteOf = [](const QString &text) { return int(DateTime::timeInSeconds(timeOf(text)) / 60); };
+        const BusySlot slot{from, timeOf(from), minuteOf(from), to, timeOf(to), minuteOf(to)};
+        for (qint64 minute = slot.toMinutes; minute > slot.fromMinutes; minute -= interval)
+            minutes.insert(int(minute), slot);
+    }
+    return minutes;
+}
+
+} // namespace OpeningHours
