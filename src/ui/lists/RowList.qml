@@ -1,0 +1,107 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Zorvik.Ui
+
+// The one list view. Its children are `DelegateChoice`s, one per row type:
+//     RowList { rows: root.presenter.rows; DelegateChoice { roleValue: "CartRenderer"; CartRenderer {} } }
+ListView {
+    id: root
+
+    required property RowModel rows
+    default property alias choices: chooser.choices
+    readonly property listLayout layout: root.rows.layout
+    readonly property bool isVertical: root.layout.isVertical
+    readonly property real rowX: root.isVertical ? root.layout.paddingLeft : 0
+    readonly property real rowWidth: root.width - root.layout.paddingLeft - root.layout.paddingRight
+    // With the paddings. Exact only while every row exists.
+    readonly property real fullHeight: root.contentHeight + root.topMargin + root.bottomMargin
+
+    function offset(): real {
+        return root.isVertical ? root.contentY : root.contentX;
+    }
+
+    function scrollBy(distance: real) {
+        const start = root.isVertical ? root.originY - root.topMargin : root.originX - root.leftMargin;
+        const end = root.isVertical ? root.originY + root.contentHeight + root.bottomMargin - root.height
+                                    : root.originX + root.contentWidth + root.rightMargin - root.width;
+        const target = Math.max(start, Math.min(end, root.offset() + distance));
+        if (root.isVertical)
+            root.contentY = target;
+        else
+            root.contentX = target;
+    }
+
+    function rowAt(place: real): int {
+        return root.isVertical ? root.indexAt(root.width / 2, place) : root.indexAt(place, root.height / 2);
+    }
+
+    function savePosition() {
+        const first = Math.max(root.rowAt(root.offset()), root.rowAt(root.offset() + root.spacing));
+        const row = root.itemAtIndex(first);
+        root.rows.position = row ? Qt.point(first, root.offset() - (root.isVertical ? row.y : row.x)) : Qt.point(0, 0);
+    }
+
+    function restorePosition() {
+        const position = root.rows.position;
+        root.forceLayout();
+        if (root.count === 0)
+            return;
+        const first = Math.min(position.x, root.count - 1);
+        root.positionViewAtIndex(first, ListView.Beginning);
+        const row = root.itemAtIndex(first);
+        if (position.x === 0 && position.y === 0)
+            root.scrollBy(-Infinity);
+        else if (row)
+            root.scrollBy((root.isVertical ? row.y : row.x) + position.y - root.offset());
+    }
+
+    model: root.rows
+    orientation: root.isVertical ? ListView.Vertical : ListView.Horizontal
+    spacing: root.layout.gap
+    topMargin: root.isVertical ? root.layout.paddingTop : 0
+    bottomMargin: root.isVertical ? root.layout.paddingBottom : 0
+    leftMargin: root.isVertical ? 0 : root.layout.paddingLeft
+    rightMargin: root.isVertical ? 0 : root.layout.paddingRight
+    cacheBuffer: root.layout.useVirtualLayout ? 320 : 0
+    displayMarginBeginning: root.layout.useVirtualLayout ? 0 : 100000
+    displayMarginEnd: root.displayMarginBeginning
+    reuseItems: true
+    currentIndex: -1
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    flickDeceleration: 2800
+    maximumFlickVelocity: 5000
+
+    delegate: DelegateChooser {
+        id: chooser
+
+        role: "type"
+    }
+
+    resources: [
+        Connections {
+            function onPositionWanted() {
+                root.savePosition();
+            }
+
+            function onScrollWanted() {
+                root.restorePosition();
+            }
+
+            target: root.rows
+        },
+        // Qt's own wheel handling crawls; this moves three lines a notch.
+        WheelHandler {
+            parent: root
+            target: null
+            enabled: root.interactive && root.isVertical
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => root.scrollBy(-(event.pixelDelta.y || event.angleDelta.y * 0.75))
+        }
+    ]
+
+    Component.onCompleted: {
+        if (root.rows.position.x !== 0 || root.rows.position.y !== 0)
+            root.restorePosition();
+    }
+}

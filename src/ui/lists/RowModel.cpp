@@ -1,0 +1,151 @@
+#include "ui/lists/RowModel.h"
+
+#include <QHash>
+
+namespace {
+
+using Identity = std::pair<QString, QString>;
+
+Identity identity(const Row &row)
+{
+    return {row.type, row.key};
+}
+
+QHash<Identity, int> census(const Rows &rows)
+{
+    QHash<Identity, int> counts;
+    for (const Row &row : rows)
+        ++counts[identity(row)];
+    return counts;
+}
+
+} // namespace
+
+Row Row::ofObject(QObject *object)
+{
+    Row row;
+    row.key = QString::number(reinterpret_cast<quintptr>(object));
+    row.record = QVariant::fromValue(object);
+    return row;
+}
+
+RowModel::RowModel(const ListLayout &layout, QObject *parent) : QAbstractListModel(parent), m_layout(layout) {}
+
+void RowModel::setRows(const Rows &rows)
+{
+    const int countBefore = count();
+    if (m_rows.isEmpty())
+        insertRun(0, rows);
+    else if (rows.isEmpty())
+        removeRun(0, count());
+    else
+        merge(rows);
+    if (count() != countBefore)
+        emit countChanged();
+}
+
+// Walks both lists from the top. Where they differ, an old row goes if there are more of its kind left than are still
+// wanted; otherwise the new row comes in before it.
+void RowModel::merge(const Rows &rows)
+{
+    QHash<Identity, int> left = census(m_rows);
+    QHash<Identity, int> wanted = census(rows);
+    for (int at = 0; at < rows.size(); ++at) {
+        const Identity next = identity(rows[at]);
+
+        int surplus = 0;
+        for (; at + surplus < count(); ++surplus) {
+            const Identity old = identity(m_rows.at(at + surplus));
+            if (old == next || left[old] <= wanted[old])
+                break;
+            --left[old];
+        }
+        removeRun(at, surplus);
+
+        if (at < count() && identity(m_rows.at(at)) == next) {
+            replaceRecord(at, rows[at].record);
+            --left[next];
+        } else {
+            insertRun(at, {rows[at]});
+        }
+        --wanted[next];
+    }
+    const int newCount = static_cast<int>(rows.size());
+    removeRun(newCount, count() - newCount);
+}
+
+void RowModel::removeRun(int first, int length)
+{
+    if (length == 0)
+        return;
+    beginRemoveRows({}, first, first + length - 1);
+    m_rows.remove(first, length);
+    endRemoveRows();
+}
+
+void RowModel::insertRun(int first, const Rows &rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    m_rows = m_rows.first(first) + rows + m_rows.sliced(first);
+    endInsertRows();
+}
+
+void RowModel::replaceRecord(int row, const QVariant &record)
+{
+    if (m_rows.at(row).record == record)
+        return;
+    m_rows[row].record = record;
+    emit dataChanged(index(row), index(row), {RecordRole});
+}
+
+int RowModel::indexOfKey(const QString &key) const
+{
+    const auto found = std::ranges::find(m_rows, key, &Row::key);
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
+}
+
+void RowModel::setLayout(const ListLayout &layout)
+{
+    if (std::exchange(m_layout, layout) != layout)
+        emit layoutReplaced();
+}
+
+QPointF RowModel::scrollPosition()
+{
+    emit positionWanted();
+    return m_position;
+}
+
+void RowModel::setScrollPosition(QPointF position)
+{
+    m_position = position;
+    emit scrollWanted();
+}
+
+void RowModel::send(int index, int operation, const QVariant &value)
+{
+    // A row that has just left the list can still be under the finger.
+    if (index < 0 || index >= count())
+        return;
+    emit reported({static_cast<Operations::Operation>(operation), Screens::NONE, m_rows.at(index).record, value});
+}
+
+int RowModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RowModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Row &row = m_rows[index.row()];
+    return role == TypeRole ? QVariant(row.type) : row.record;
+}
+
+QHash<int, QByteArray> RowModel::roleNames() const
+{
+    return {{TypeRole, "type"}, {RecordRole, "record"}};
+}

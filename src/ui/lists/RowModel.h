@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ui/lists/ListLayout.h"
+#include "ui/navigation/CustomEvent.h"
+
+#include <QAbstractListModel>
+#include <QPointF>
+
+#include <concepts>
+
+/// One entry of a list: a typed record, ready to show, and the name of the renderer that shows it.
+struct Row {
+    Row() = default;
+
+    /// `Record` is a `Q_GADGET` with `operator==` and a `kType`. Rows of one type that come and go need a `key`
+    /// (such as their id) to keep their views when a neighbour leaves.
+    template <std::equality_comparable Record>
+    requires requires { Record::kType; }
+    Row(const Record &record, QString key = {})
+        : type(QString::fromLatin1(Record::kType)), key(std::move(key)), record(QVariant::fromValue(record))
+    {
+    }
+
+    static Row ofObject(QObject *object);
+
+    QString type;
+    QString key;
+    QVariant record;
+};
+
+using Rows = QList<Row>;
+
+/// The one list model. A provider hands it all the rows, as often as it likes; the model works out what changed and
+/// changes that in place, so a list never jumps. It also carries the list's layout, scroll position and taps.
+class RowModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a presenter")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(ListLayout layout READ layout NOTIFY layoutReplaced)
+    /// The first row in view as x, and how far it is scrolled out as y. Rows differ in length and exist only near the
+    /// view, so a plain distance would not lead back to the same place.
+    Q_PROPERTY(QPointF position MEMBER m_position NOTIFY positionChanged)
+
+public:
+    enum Role { TypeRole = Qt::UserRole, RecordRole };
+
+    explicit RowModel(const ListLayout &layout = {}, QObject *parent = nullptr);
+
+    const Rows &rows() const { return m_rows; }
+    void setRows(const Rows &rows);
+    int count() const { return static_cast<int>(m_rows.size()); }
+    /// -1 when no row has this key.
+    int indexOfKey(const QString &key) const;
+
+    ListLayout layout() const { return m_layout; }
+    void setLayout(const ListLayout &layout);
+
+    QPointF scrollPosition();
+    void setScrollPosition(QPointF position);
+    void scrollToRow(int index) { setScrollPosition(QPointF(index, 0)); }
+
+    /// Reports an intent of the row at `index`, with the row's record as the item.
+    Q_INVOKABLE void send(int index, int operation, const QVariant &value = {});
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void reported(const CustomEvent &event);
+    void countChanged();
+    void layoutReplaced();
+    void positionChanged();
+    /// Asks the view to write `position`.
+    void positionWanted();
+    /// Asks the view to go to `position`.
+    void scrollWanted();
+
+private:
+    void merge(const Rows &rows);
+    void removeRun(int first, int length);
+    void insertRun(int first, const Rows &rows);
+    void replaceRecord(int row, const QVariant &record);
+
+    Rows m_rows;
+    ListLayout m_layout;
+    QPointF m_position;
+};

@@ -1,0 +1,50 @@
+import QtQuick
+import Zorvik.Ui
+
+// One popup on the stage: its overlay, its place, and its way in and out.
+FocusScope {
+    id: root
+
+    required property BasePopup record
+    // Two bindings, because a view's height may follow from its width.
+    readonly property rect across: root.record.place(root.width, root.height, 0, 0)
+    readonly property rect down: root.record.place(root.width, root.height, 0, host.implicitHeight)
+    readonly property point shift: root.record.shift
+
+    Component.onCompleted: {
+        if (root.record.isModal)
+            root.forceActiveFocus();
+    }
+
+    InputShield {
+        anchors.fill: parent
+        visible: root.record.isModal
+        onClicked: root.record.tapOutside()
+
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: root.record.overlayOpacity
+        }
+    }
+
+    InputShield {
+        anchors.fill: host
+    }
+
+    ViewHost {
+        id: host
+
+        x: root.across.x + root.shift.x * (root.width - root.across.x)
+        y: root.down.y + root.shift.y * (root.shift.y < 0 ? root.down.bottom : root.height - root.down.y)
+        width: root.across.width
+        height: root.down.height
+        opacity: root.record.opacity
+        presenter: root.record
+    }
+
+    InputShield {
+        anchors.fill: host
+        visible: root.record.isClosing
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "ui/popups/AnchorLayoutData.h"
+
+#include <QString>
+
+/// How the popup layer places a popup, brings it in and takes it away.
+struct PopupStyle {
+    enum class Edge { None, Top, Right, Bottom };
+
+    /// A modal card in the middle of a dimmed stage, `margin` from either side.
+    static PopupStyle dialog(double margin);
+    /// A modal card that rises from the bottom edge.
+    static PopupStyle sheet();
+    /// A modal page that covers the stage.
+    static PopupStyle fullStage();
+
+    AnchorLayoutData placement;
+    /// A modal popup takes every touch and the keyboard.
+    bool isModal = true;
+    bool closesOnOutsideTap = false;
+    /// The opacity of the overlay.
+    double dim = 0.4;
+    /// The name of a large picture that the overlay shows in place of black.
+    QString overlayPicture;
+
+    Edge slidesFrom = Edge::None;
+    bool slidesOut = false;
+    /// The popup's opacity at the start of its entrance and at the end of its exit. 1 means no fade.
+    double opacityBefore = 0;
+    double opacityAfter = 0;
+    Scheduler::Duration entrance{300};
+    Scheduler::Duration exit{300};
+};
