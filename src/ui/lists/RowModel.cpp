@@ -142,7 +142,9 @@ QVariant RowModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     const Row &row = m_rows[index.row()];
-    return role == TypeRole ? QVariant(row.type) : row.record;
+    if (role == TypeRole)
+        return row.type;
+    return role == RecordRole ? row.record : QVariant();
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const
