@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/NativeDevice.h"
+
+/// A phone's own facts and its status bar. Before `init`, and on a desktop, every answer is neutral: "", 0 or false.
+class ApplicationExtension {
+public:
+    static ApplicationExtension &shared();
+
+    void init();
+
+    QString brand() const { return m_profile.brand; }
+    QString model() const { return m_profile.model; }
+    QString osVersion() const { return m_profile.osVersion; }
+    QString deviceId() const { return m_profile.vendorId; }
+    bool hasNotch() const { return m_profile.insetTop > 0; }
+
+    /// In points. Only iOS has a top inset: Android keeps the stage below its status bar.
+    double safeInsetTop() const;
+    double safeInsetBottom() const;
+
+    /// Minutes of UTC minus local time, on every platform.
+    int timezone() const;
+
+    /// iOS has only two styles: any colour but black selects the light one.
+    void setStatusBarColor(quint32 iosColor, quint32 androidColor);
+
+private:
+    ApplicationExtension() = default;
+
+    DeviceProfile m_profile;
+};

@@ -1,0 +1,74 @@
+#include "platform/NetworkExtension.h"
+
+#include "core/Config.h"
+#include "core/NativeDispatcher.h"
+#include "platform/DeviceManager.h"
+
+#include <QHostAddress>
+#include <QNetworkInformation>
+#include <QUrl>
+
+namespace {
+
+// Such a server can be reached without any network.
+bool isServerOnThisMachine()
+{
+    const QString host = QUrl(Config::API_URL()).host();
+    return host == "localhost" || QHostAddress(host).isLoopback();
+}
+
+int stateOf(const QNetworkInformation *network)
+{
+    using enum QNetworkInformation::Reachability;
+    if (!network || network->reachability() == Unknown)
+        return DeviceManager::kNetworkUnknown;
+    if (network->reachability() == Disconnected)
+        return DeviceManager::kNetworkNone;
+    const bool isCellular = network->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
+    return isCellular ? DeviceManager::kNetworkCellular : DeviceManager::kNetworkReachable;
+}
+
+} // namespace
+
+NetworkExtension &NetworkExtension::shared()
+{
+    static NetworkExtension extension;
+    return extension;
+}
+
+void NetworkExtension::init()
+{
+    const bool needsNetwork = DeviceManager::shared().isMobile() && !m_simulated && !isServerOnThisMachine();
+    if (needsNetwork && QNetworkInformation::loadDefaultBackend()) {
+        const QNetworkInformation *network = QNetworkInformation::instance();
+        QObject::connect(network, &QNetworkInformation::reachabilityChanged, &m_subscriptions, [this] { check(); });
+        QObject::connect(network, &QNetworkInformation::transportMediumChanged, &m_subscriptions, [this] { check(); });
+    }
+    m_isStarted = true;
+    check();
+}
+
+void NetworkExtension::check()
+{
+    const int state = evaluate();
+    if (state == DeviceManager::shared().isConnectedNetwork())
+        return;
+    DeviceManager::shared().setIsConnectedNetwork(state);
+    NativeDispatcher::shared().post(event_network);
+}
+
+void NetworkExtension::simulate(int state)
+{
+    m_simulated = state;
+    if (m_isStarted)
+        check();
+}
+
+int NetworkExtension::evaluate() const
+{
+    if (!DeviceManager::shared().isMobile())
+        return DeviceManager::kNetworkUnknown;
+    if (m_simulated)
+        return *m_simulated;
+    return isServerOnThisMachine() ? DeviceManager::kNetworkReachable : stateOf(QNetworkInformation::instance());
+}

@@ -1,0 +1,56 @@
+#include "platform/simulated/SimulatedDevice.h"
+
+#include <QMap>
+
+namespace {
+
+// The stages are no higher than 800 points, so that the window fits a laptop's screen.
+QMap<QString, DeviceProfile> profiles()
+{
+    using enum DeviceProfile::Platform;
+    return {
+        {"android",
+         {.platform = Android,
+          .stageSize = {390, 800},
+          .density = 3,
+          .brand = "Simulated",
+          .model = "Phone",
+          .osVersion = "14",
+          .vendorId = "simulated-android"}},
+        {"ios",
+         {.platform = Ios,
+          .stageSize = {390, 800},
+          .density = 3,
+          .insetTop = 132,
+          .insetBottom = 102,
+          .brand = "Simulated",
+          .model = "Notched phone",
+          .osVersion = "17.0",
+          .vendorId = "simulated-ios"}},
+        {"tablet",
+         {.platform = Android,
+          .stageSize = {640, 800},
+          .density = 2,
+          .isTablet = true,
+          .brand = "Simulated",
+          .model = "Tablet",
+          .osVersion = "14",
+          .vendorId = "simulated-tablet"}},
+        {"desktop", {}},
+    };
+}
+
+} // namespace
+
+QStringList SimulatedDevice::names()
+{
+    return profiles().keys();
+}
+
+bool SimulatedDevice::select(const QString &name)
+{
+    if (!names().contains(name))
+        return false;
+    install(std::make_unique<SimulatedDevice>(profiles().value(name)));
+    return true;
+}

@@ -1,0 +1,139 @@
+#include "transport/CacheManager.h"
+
+#include "transport/PictureCache.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+struct Entry {
+    QString source;
+    QPointer<QObject> context;
+    CacheManager::Listener listener;
+
+    void tell(const CacheEvent &event) const
+    {
+        if (context && listener)
+            listener(event);
+    }
+};
+
+/// The state behind CacheManager. Listeners may add to the queue or clear it, so nothing is assumed across a call.
+class PictureQueue : public QObject {
+public:
+    static PictureQueue &shared()
+    {
+        static auto *queue = new PictureQueue(QCoreApplication::instance());
+        return *queue;
+    }
+
+    PictureCache &cache() { return m_cache; }
+    bool contains(const QString &source) const { return std::ranges::count(m_entries, source, &Entry::source) > 0; }
+
+    void add(const Entry &entry)
+    {
+        if (!holds(entry))
+            m_entries.append(entry);
+        startHead();
+    }
+
+    void clear()
+    {
+        m_cache.cancel(this);
+        m_entries.clear();
+        m_isLoading = false;
+    }
+
+private:
+    explicit PictureQueue(QObject *parent) : QObject(parent)
+    {
+        connect(&m_cache, &PictureCache::progressed, this, &PictureQueue::reportProgress);
+    }
+
+    bool holds(const Entry &entry) const
+    {
+        return std::ranges::any_of(m_entries, [&entry](const Entry &other) {
+            return other.source == entry.source && other.context == entry.context;
+        });
+    }
+
+    void startHead()
+    {
+        if (m_isLoading || m_entries.isEmpty())
+            return;
+        m_isLoading = true;
+        m_cache.load(QString(m_entries.first().source), {}, this, [this](const QImage &image) { finishHead(image); });
+    }
+
+    void reportProgress(const QString &source, qint64 bytesLoaded, qint64 bytesTotal) const
+    {
+        for (const Entry &entry : QList(m_entries)) {
+            if (entry.source == source && holds(entry))
+                entry.tell({.source = source, .bytesLoaded = bytesLoaded, .bytesTotal = bytesTotal});
+        }
+    }
+
+    void finishHead(const QImage &image)
+    {
+        const Entry head = m_entries.takeFirst();
+        m_isLoading = false;
+        if (!image.isNull())
+            m_cache.keep(head.source, image);
+        head.tell({head.source, image.isNull() ? CacheEvent::kFailed : CacheEvent::kLoaded});
+        answerLoadedEntries();
+        startHead();
+    }
+
+    void answerLoadedEntries()
+    {
+        // The head is left alone when a listener has started it already.
+        for (qsizetype index = m_entries.size() - 1; index >= (m_isLoading ? 1 : 0); --index) {
+            if (index < m_entries.size() && !m_cache.kept(m_entries[index].source).isNull()) {
+                const Entry entry = m_entries.takeAt(index);
+                entry.tell({entry.source, CacheEvent::kLoaded});
+            }
+        }
+    }
+
+    PictureCache m_cache;
+    QList<Entry> m_entries;
+    bool m_isLoading = false;
+};
+
+} // namespace
+
+PictureCache &CacheManager::textureCache()
+{
+    return PictureQueue::shared().cache();
+}
+
+void CacheManager::addLoad(const QString &source, QObject *context, Listener listener)
+{
+    if (source.isEmpty())
+        return;
+    const Entry entry{source, context, std::move(listener)};
+    if (getBitmap(source).isNull())
+        PictureQueue::shared().add(entry);
+    else
+        entry.tell({source, CacheEvent::kLoaded});
+}
+
+bool CacheManager::isLoading(const QString &source)
+{
+    return PictureQueue::shared().contains(source);
+}
+
+QImage CacheManager::getBitmap(const QString &source)
+{
+    return textureCache().kept(source);
+}
+
+void CacheManager::clear()
+{
+    PictureQueue::shared().clear();
+    textureCache().releaseKept();
+    textureCache().clear();
+}

@@ -1,0 +1,197 @@
+#include "transport/HttpTransfer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <algorithm>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHttp, "zorvik.http", QtWarningMsg)
+
+constexpr int kMaxRedirects = 5;
+constexpr qint64 kChunkBytes = 256 << 10;
+
+/// When a connection drops, Qt silently sends again any body that it can rewind, which would place an order twice.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(const QByteArray &bytes, QObject *parent) : QIODevice(parent)
+    {
+        m_bytes.setData(bytes);
+        m_bytes.open(ReadOnly);
+        QIODevice::open(ReadOnly | Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.bytesAvailable() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 size) override { return m_bytes.atEnd() ? -1 : m_bytes.read(data, size); }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QBuffer m_bytes;
+};
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status < 300;
+}
+
+QNetworkAccessManager &sharedNetwork()
+{
+    static auto *network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
+
+} // namespace
+
+QString HttpResult::faultCode() const
+{
+    return QMetaEnum::fromType<Fault>().valueToKey(fault);
+}
+
+HttpTransfer *HttpTransfer::get(const QString &url, TransferLimits limits, QObject *parent)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+
+    auto *transfer = new HttpTransfer(limits, parent);
+    if (isWebAddress(request.url()))
+        transfer->watch(sharedNetwork().get(request));
+    return transfer;
+}
+
+HttpTransfer *HttpTransfer::postJson(const QString &url, const QByteArray &json, TransferLimits limits, QObject *parent)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=UTF-8");
+    request.setHeader(QNetworkRequest::ContentLengthHeader, json.size());
+    request.setRawHeader("Connection", "close");
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    auto *transfer = new HttpTransfer(limits, parent);
+    if (isWebAddress(request.url())) {
+        // A call that cannot be repeated must not meet an idle connection that the server has closed meanwhile. With a
+        // manager of its own it always gets a fresh one.
+        auto *network = new QNetworkAccessManager(transfer);
+        transfer->watch(network->post(request, new OneShotBody(json, transfer)));
+    }
+    return transfer;
+}
+
+HttpTransfer::HttpTransfer(TransferLimits limits, QObject *parent) : QObject(parent), m_limits(limits)
+{
+    m_stallTimer.callOnTimeout(this, [this] { finish(HttpResult::Timeout); });
+    const auto begin = [this] {
+        if (!m_reply)
+            finish(HttpResult::BadAddress);
+        else if (!m_isOver)
+            emit opened();
+    };
+    QMetaObject::invokeMethod(this, begin, Qt::QueuedConnection);
+}
+
+HttpTransfer::~HttpTransfer()
+{
+    if (m_reply)
+        m_reply->disconnect(this);
+    delete m_reply;
+}
+
+void HttpTransfer::cancel()
+{
+    disconnect();
+    release();
+}
+
+void HttpTransfer::watch(QNetworkReply *reply)
+{
+    m_reply = reply;
+    m_stallTimer.start(m_limits.timeout);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this] { m_stallTimer.start(); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readHeaders);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpTransfer::readBody);
+    connect(reply, &QNetworkReply::finished, this, &HttpTransfer::complete);
+}
+
+void HttpTransfer::readHeaders()
+{
+    m_stallTimer.start();
+    // The headers of a redirect say nothing yet about the answer.
+    if (m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid() && !m_reply->isFinished())
+        return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_bytesTotal = std::max(0LL, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    if (status != 0 && std::exchange(m_result.status, status) != status)
+        emit statusKnown(status);
+    if (m_bytesTotal > m_limits.maxBytes)
+        finish(HttpResult::TooLarge);
+}
+
+void HttpTransfer::readBody()
+{
+    // In chunks, because Qt inflates a compressed reply as it is read, and a small one can hold gigabytes.
+    const qint64 bytesBefore = m_result.body.size();
+    while (!m_isOver) {
+        const QByteArray chunk = m_reply->read(kChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        m_result.body += chunk;
+        if (m_result.body.size() > m_limits.maxBytes)
+            finish(HttpResult::TooLarge);
+    }
+    if (m_isOver || m_result.body.size() == bytesBefore)
+        return;
+    m_stallTimer.start();
+    emit progressed(m_result.body.size(), m_bytesTotal);
+}
+
+void HttpTransfer::complete()
+{
+    readHeaders();
+    readBody();
+    if (m_result.status != 0 && !isSuccess(m_result.status))
+        finish(HttpResult::BadStatus);
+    else if (m_result.status == 0 || m_reply->error() != QNetworkReply::NoError)
+        finish(HttpResult::NetworkError);
+    else
+        finish(HttpResult::NoFault);
+}
+
+void HttpTransfer::finish(HttpResult::Fault fault)
+{
+    if (m_isOver)
+        return;
+    m_result.fault = fault;
+    if (!m_result.isOk()) {
+        // Qt's error text holds the address, which may be a bank's.
+        qCInfo(lcHttp) << fault << "status" << m_result.status << (m_reply ? m_reply->error() : QNetworkReply::NoError);
+        m_result.body.clear();
+    }
+    release();
+    emit finished(m_result);
+}
+
+void HttpTransfer::release()
+{
+    m_isOver = true;
+    m_stallTimer.stop();
+    // The destructor ends the exchange: aborting a reply from inside one of its own signals is not safe.
+    if (m_reply)
+        m_reply->disconnect(this);
+    deleteLater();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QThreadPool>
+
+#include <functional>
+
+class HttpTransfer;
+struct HttpResult;
+
+/// The pictures that views show, by address and size. Callers share one fetch, decoding happens off the UI thread,
+/// memory is bounded, and work that nobody waits for any more is dropped.
+///
+/// A size is in pixels: the picture keeps its shape and is scaled down until it just covers it. A side of 0 or less
+/// sets no demand, so QSize() asks for the picture as it is.
+class PictureCache : public QObject {
+    Q_OBJECT
+
+public:
+    /// Gets a null image when the picture could not be fetched or decoded.
+    using Callback = std::function<void(const QImage &)>;
+
+    explicit PictureCache(QObject *parent = nullptr);
+
+    /// Null unless the picture is ready.
+    QImage find(const QString &source, QSize size = {}) const;
+    /// Answers once, unless `context` dies or cancels first: at once when the picture is ready, else later.
+    void load(const QString &source, QSize size, QObject *context, Callback callback);
+    /// Withdraws everything that `context` has asked for.
+    void cancel(QObject *context);
+    /// Frees the memory, except for what is kept. Whoever is waiting still gets an answer.
+    void clear();
+
+    /// Holds a picture outside the memory bound, as the answer for every size, until `releaseKept`.
+    void keep(const QString &source, const QImage &image) { m_kept.insert(source, image); }
+    QImage kept(const QString &source) const { return m_kept.value(source); }
+    void releaseKept() { m_kept.clear(); }
+
+signals:
+    /// `bytesTotal` is 0 while unknown.
+    void progressed(const QString &source, qint64 bytesLoaded, qint64 bytesTotal);
+
+private:
+    struct Key {
+        QString source;
+        QSize size;
+
+        bool operator==(const Key &) const = default;
+        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.source, key.size); }
+    };
+
+    struct Waiter {
+        quint64 number;
+        Key key;
+        QObject *context;
+        Callback callback;
+        /// Empty until the file is there.
+        QByteArray file;
+    };
+
+    void scheduleWork();
+    void dropUnwantedFetches();
+    void startWork();
+    void fetch(const QString &source);
+    void finishFetch(const QString &source, const HttpResult &result);
+    void decode(const Key &key, const QByteArray &file);
+    void finishDecode(const Key &key, const QImage &image);
+    void answer(const std::function<bool(const Key &)> &isMeant, const QImage &image);
+
+    QCache<Key, QImage> m_images;
+    QCache<QString, QByteArray> m_files;
+    QHash<QString, QImage> m_kept;
+    QList<Waiter> m_waiters;
+    quint64 m_lastNumber = 0;
+    QHash<QString, HttpTransfer *> m_fetches;
+    QSet<Key> m_decodes;
+    bool m_isWorkScheduled = false;
+    // Last, so that its threads have ended before anything else is destroyed.
+    QThreadPool m_decoders;
+};

@@ -1,0 +1,38 @@
+#include "transport/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kMaxPixels = 32'000'000;
+
+QSize covering(QSize natural, QSize wanted)
+{
+    const double scale = std::max(double(wanted.width()) / natural.width(), double(wanted.height()) / natural.height());
+    return scale > 0 && scale < 1 ? (natural * scale).expandedTo({1, 1}) : natural;
+}
+
+} // namespace
+
+QImage PictureDecoder::decode(QByteArray bytes, QSize size)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize natural = reader.size();
+    if (natural.isEmpty() || qint64(natural.width()) * natural.height() > kMaxPixels)
+        return {};
+
+    // Photos from a phone are often stored on their side, and are turned only after scaling.
+    reader.setAutoTransform(true);
+    if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    if (const QSize scaled = covering(natural, size); scaled != natural)
+        reader.setScaledSize(scaled);
+
+    QImage image = reader.read();
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+/// Turns the bytes of a picture file into pixels that are ready for upload. Safe on any thread.
+class PictureDecoder {
+public:
+    /// Scaled down, never up, until it just covers `size`; a side of 0 or less sets no demand. Null when the bytes are
+    /// no picture, or one with more pixels than a phone should hold.
+    static QImage decode(QByteArray bytes, QSize size);
+};

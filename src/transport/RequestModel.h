@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/// The envelope of one request. It gets its uid when it is built and keeps it however often it is sent.
+struct RequestModel {
+    QString service;
+    QString method;
+    QString uid = newUid();
+    QJsonObject data;
+    /// Whether the access token and the signature go with it.
+    bool isSigned = false;
+
+    static QString newUid();
+    QJsonObject toJson() const;
+    bool operator==(const RequestModel &) const = default;
+};
