@@ -51,6 +51,19 @@ int integer(const QJsonValue &value, int fallback)
     return std::abs(result) <= std::numeric_limits<int>::max() ? static_cast<int>(result) : fallback;
 }
 
+int nonZero(const QJsonValue &value, int fallback)
+{
+    const int result = integer(value);
+    return result != 0 ? result : fallback;
+}
+
+std::optional<int> exactInteger(const QJsonValue &value)
+{
+    bool isWhole = false;
+    const int result = (value.isDouble() ? text(value, "0") : value.toString()).toInt(&isWhole);
+    return isWhole ? std::optional(result) : std::nullopt;
+}
+
 QJsonArray list(const QJsonValue &value)
 {
     if (!value.isObject())

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QList>
 
+#include <optional>
+
 /// Reads the server's loose JSON: a number may come as text, a list as a record, and "nothing" as null, false, 0 or "".
 /// A value that counts as false, or that makes no sense as the type asked for, gives the fallback.
 namespace Json {
@@ -18,6 +20,10 @@ QString text(const QJsonValue &value, const QString &fallback = {});
 double number(const QJsonValue &value, double fallback = 0);
 /// The same, truncated. A number that does not fit gives the fallback.
 int integer(const QJsonValue &value, int fallback = 0);
+/// The same, but 0 gives the fallback however it is written.
+int nonZero(const QJsonValue &value, int fallback);
+/// A whole number, 0 included, or a text that holds one. None for anything else.
+std::optional<int> exactInteger(const QJsonValue &value);
 
 /// The elements of a list, or the values of a record (numeric keys in numeric order, then the others).
 QJsonArray list(const QJsonValue &value);
@@ -37,6 +43,16 @@ QList<Record> records(const QJsonValue &value)
         if (element.isObject())
             result.append(Record::fromJson(element.toObject()));
     }
+    return result;
+}
+
+/// The list of every record's `toJson`.
+template <typename Record>
+QJsonArray fromRecords(const QList<Record> &records)
+{
+    QJsonArray result;
+    for (const Record &record : records)
+        result.append(record.toJson());
     return result;
 }
 

@@ -11,6 +11,8 @@ struct RequestModel {
     QJsonObject data;
     /// Whether the access token and the signature go with it.
     bool isSigned = false;
+    /// Whether the guest waits for it behind the busy popup. Not sent.
+    bool isBusy = false;
 
     static QString newUid();
     QJsonObject toJson() const;

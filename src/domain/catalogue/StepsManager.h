@@ -23,7 +23,7 @@ class StepsManager {
 public:
     static StepsManager &shared();
 
-    /// Replaces the steps. The current step and the last handled price stay.
+    /// Replaces the steps. The current step stays.
     void add(const QJsonValue &steps);
 
     /// The lowest first.
@@ -31,9 +31,10 @@ public:
     bool isEnabled() const { return !m_items.isEmpty(); }
     /// The empty step when none is reached.
     MStep current() const { return m_current.value_or(MStep()); }
+    /// For `GiftStepRules`, which follows the cart.
+    void setCurrent(const std::optional<MStep> &step) { m_current = step; }
 
 private:
     QList<MStep> m_items;
     std::optional<MStep> m_current;
-    double m_lastPrice = 0;
 };

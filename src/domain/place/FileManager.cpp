@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Folders.h"
+#include "domain/account/App.h"
 #include "domain/place/Place.h"
 #include "domain/place/ZipArchive.h"
 
@@ -53,7 +54,7 @@ bool swapIn(const QString &fresh, const QString &folder)
 
 QString serverFolder()
 {
-    const QByteArray origin = QUrl(Config::API_URL()).resolved(QUrl("/")).toEncoded();
+    const QByteArray origin = QUrl(App::apiUrl()).resolved(QUrl("/")).toEncoded();
     return QCryptographicHash::hash(origin, QCryptographicHash::Sha256).toHex().left(16);
 }
 

@@ -1,0 +1,121 @@
+#include "domain/account/AuthManager.h"
+
+#include "core/DocumentsManager.h"
+#include "core/Json.h"
+#include "platform/ProtectedStore.h"
+
+namespace {
+
+const QString kEntry = "auth";
+
+// Earlier versions kept the record in a document of the same name. It may go only once the store holds a record.
+void store(const MAuth &record)
+{
+    if (ProtectedStore::shared().write(kEntry, QString::fromUtf8(Json::serialize(record.toJson()))))
+        DocumentsManager::shared().remove(kEntry);
+}
+
+MAuth load()
+{
+    if (const std::optional<QString> entry = ProtectedStore::shared().read(kEntry)) {
+        DocumentsManager::shared().remove(kEntry);
+        return MAuth::fromJson(Json::parse(entry->toUtf8()).toObject());
+    }
+
+    const QJsonValue document = DocumentsManager::shared().read(kEntry);
+    const MAuth record = MAuth::fromJson(document.toObject());
+    if (document.isObject())
+        store(record);
+    return record;
+}
+
+} // namespace
+
+MAuth MAuth::fromJson(const QJsonObject &record)
+{
+    return {
+        .login = Json::text(record["login"]).toLower(),
+        .password = Json::text(record["password"]),
+        .refreshToken = Json::text(record["refreshToken"]),
+        .session = Json::text(record["session"]),
+        .token = Json::text(record["token"]),
+    };
+}
+
+QJsonObject MAuth::toJson() const
+{
+    return {
+        {"login", login},     {"password", password}, {"refreshToken", refreshToken},
+        {"session", session}, {"token", token},
+    };
+}
+
+AuthManager &AuthManager::shared()
+{
+    static AuthManager manager;
+    return manager;
+}
+
+bool AuthManager::isAuthed()
+{
+    const MAuth &held = record();
+    return !held.token.isEmpty() && !held.session.isEmpty() && !held.login.isEmpty() && !held.password.isEmpty();
+}
+
+void AuthManager::setLogin(const MAuth &from)
+{
+    record().login = from.login.toLower();
+    record().password = from.password;
+    write();
+}
+
+void AuthManager::setAuth(const MAuth &from)
+{
+    record().session = from.session;
+    addAfterRefresh(from);
+}
+
+void AuthManager::addAfterRefresh(const MAuth &from)
+{
+    record().refreshToken = from.refreshToken;
+    record().token = from.token;
+    write();
+}
+
+void AuthManager::clearAuth()
+{
+    record() = {.login = auth().login, .password = auth().password};
+}
+
+void AuthManager::clearLogin()
+{
+    record().login.clear();
+    record().password.clear();
+}
+
+void AuthManager::clear()
+{
+    record() = {};
+    write();
+}
+
+void AuthManager::clearWithLogin()
+{
+    record() = {.login = auth().login};
+    write();
+}
+
+void AuthManager::write()
+{
+    store(record());
+}
+
+MAuth &AuthManager::record()
+{
+    if (!m_record) {
+        const MAuth stored = load();
+        const bool isOrphanToken = !stored.token.isEmpty() && stored.login.isEmpty();
+        m_record = isOrphanToken ? MAuth() : stored;
+    }
+    return *m_record;
+}

@@ -1,0 +1,32 @@
+#include "domain/account/MNotification.h"
+
+#include "core/Json.h"
+
+MNotification MNotification::fromJson(const QJsonObject &payload)
+{
+    const QJsonValue data = payload["data"];
+    const auto integer = [&](const QString &key, int fallback = 0) {
+        return Json::nonZero(data[key], Json::nonZero(payload[key], fallback));
+    };
+    const auto wording = [&](const QString &key, const QString &platformKey) {
+        const QString fromApple = Json::text(payload["aps"]["alert"][platformKey]);
+        return Json::text(payload[key], Json::text(payload["notification"][platformKey], fromApple));
+    };
+    const int uid = integer("uid");
+    return {
+        .documentType = integer("documentType", Config::notification_type_alert),
+        .image = Json::text(data["image"], Json::text(payload["image"])),
+        .newsId = integer("newsId"),
+        .orderId = integer("orderId"),
+        .sum = Json::number(data["sum"], Json::number(payload["sum"])),
+        .text = wording("text", "body"),
+        .title = wording("title", "title"),
+        .uid = uid,
+        .repeatKey = Config::user_defaults_notification(uid) + (uid ? "" : QString::fromUtf8(Json::serialize(payload))),
+    };
+}
+
+StartNotification StartNotification::fromJson(const QJsonObject &record)
+{
+    return {.id = record["id"], .imgUrl = Json::text(record["imgUrl"])};
+}

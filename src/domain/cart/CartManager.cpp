@@ -1,0 +1,237 @@
+#include "domain/cart/CartManager.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "core/NativeDispatcher.h"
+#include "core/To.h"
+#include "domain/cart/GiftStepRules.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "domain/catalogue/StepsManager.h"
+
+namespace {
+
+QList<MModifier> inCartOrder(QList<MModifier> modifiers)
+{
+    std::stable_sort(modifiers.begin(), modifiers.end(), [](const MModifier &a, const MModifier &b) {
+        return std::tie(a.id, a.price, a.amount) < std::tie(b.id, b.price, b.amount);
+    });
+    return modifiers;
+}
+
+QString nameOf(int productId)
+{
+    return LocalesManager::shared().getValueOrKey(ProductsManager::shared().getProduct(productId).name);
+}
+
+MOrderProduct orderLineOf(const MCart &line)
+{
+    MOrderProduct result{
+        .id = line.id,
+        .name = nameOf(line.id),
+        .price = ProductsManager::shared().getProduct(line.id).price,
+        .amount = double(line.amount),
+    };
+    for (const MModifier &modifier : line.modifiers) {
+        result.modifiers.append({.id = modifier.id,
+                                 .name = nameOf(modifier.id),
+                                 .price = modifier.price,
+                                 .amount = double(modifier.amount)});
+    }
+    if (line.isPresent)
+        result.presentType = line.isStep ? MOrderProduct::kStepPresent : MOrderProduct::kLoyaltyPresent;
+    if (line.isStep)
+        result.stepId = StepsManager::shared().current().id;
+    return result;
+}
+
+void postChange()
+{
+    NativeDispatcher::shared().post(Config::event_cart_change);
+}
+
+} // namespace
+
+CartManager &CartManager::shared()
+{
+    static CartManager cart;
+    return cart;
+}
+
+CartManager::CartManager()
+{
+    // The rules have to see every change, whether or not anyone listens to them.
+    GiftStepRules::shared();
+}
+
+void CartManager::add(const MProduct &product, const QList<MModifier> &modifiers, int amount, bool recommended,
+                      bool isStep)
+{
+    if (product.id == 0)
+        return;
+
+    const QList<MModifier> choice = isStep ? QList<MModifier>() : inCartOrder(modifiers);
+    const QString modifiersId = lineIdFor(product.id, choice);
+    if (indexOf(product.id, modifiersId, isStep) < 0) {
+        const bool isPresent = product.isPresent || isStep;
+        m_lines.append({
+            .id = product.id,
+            .modifiersId = modifiersId,
+            .price = isPresent ? 0 : product.price + getModifiersPrice(choice),
+            .isPresent = isPresent,
+            .isRecommended = recommended,
+            .isComplicated = product.isComplicated,
+            .isStep = isStep,
+            .lPrice = product.isPresent && !isStep ? product.lPrice : 0,
+            .modifiers = choice,
+        });
+    }
+    applyChange(indexOf(product.id, modifiersId, isStep), amount, product.name);
+}
+
+void CartManager::changeAmount(const MCart &line, int change)
+{
+    if (const qsizetype index = indexOf(line.id, line.modifiersId, line.isStep); index >= 0)
+        applyChange(index, change, ProductsManager::shared().getProduct(line.id).name);
+}
+
+void CartManager::addFromOrder(const QList<OrderDetailsProduct> &products)
+{
+    clear();
+    for (const OrderDetailsProduct &entry : products)
+        add(ProductsManager::shared().getProduct(entry.id), {}, entry.amount);
+}
+
+void CartManager::clear()
+{
+    m_lines.clear();
+    postChange();
+}
+
+void CartManager::clearPresents()
+{
+    m_lines.removeIf([](const MCart &line) { return line.isPresent; });
+}
+
+void CartManager::removeZeroItems()
+{
+    m_lines.removeIf([](const MCart &line) { return line.amount == 0; });
+}
+
+double CartManager::price() const
+{
+    double sum = 0;
+    for (const MCart &line : m_lines)
+        sum += line.price * line.amount;
+    return To::fixed2(sum);
+}
+
+QList<MCart> CartManager::getProductsList(bool isPresent, bool isStep) const
+{
+    QList<MCart> lines = m_lines;
+    lines.removeIf([&](const MCart &line) { return line.isPresent != isPresent || line.isStep != isStep; });
+    return lines;
+}
+
+MCart CartManager::getStep() const
+{
+    return getProductsList(true, true).value(0);
+}
+
+std::optional<MCart> CartManager::getItem(int id) const
+{
+    const qsizetype index = indexOf(id, {});
+    return index < 0 ? std::nullopt : std::optional(m_lines[index]);
+}
+
+int CartManager::getAmountOf(int productId, const QString &modifiersId) const
+{
+    return m_lines.value(indexOf(productId, modifiersId)).amount;
+}
+
+double CartManager::getProductPrice(int productId, const QString &modifiersId) const
+{
+    return m_lines.value(indexOf(productId, modifiersId)).price;
+}
+
+QList<MModifier> CartManager::getModifiers(int productId, const QString &modifiersId) const
+{
+    return m_lines.value(indexOf(productId, modifiersId)).modifiers;
+}
+
+QString CartManager::getModifiersId(const QList<MModifier> &modifiers)
+{
+    QStringList parts;
+    for (const MModifier &modifier : inCartOrder(modifiers))
+        parts.append(QString("%1_%2").arg(modifier.id).arg(modifier.amount));
+    return parts.join(',');
+}
+
+double CartManager::getModifiersPrice(const QList<MModifier> &modifiers)
+{
+    double sum = 0;
+    for (const MModifier &modifier : modifiers)
+        sum += modifier.price * modifier.amount;
+    return sum;
+}
+
+QList<MOrderProduct> CartManager::getProductsForOrder(bool isPresent) const
+{
+    QList<MOrderProduct> result;
+    for (const MCart &line : m_lines) {
+        if (line.isPresent == isPresent)
+            result.append(orderLineOf(line));
+    }
+    return result;
+}
+
+QList<int> CartManager::getRecommendedIds() const
+{
+    QList<int> ids;
+    for (const MCart &line : m_lines) {
+        if (line.isRecommended)
+            ids.append(line.id);
+    }
+    return ids;
+}
+
+qsizetype CartManager::indexOf(int id, const QString &modifiersId, bool isStep) const
+{
+    const auto found = std::ranges::find_if(m_lines, [&](const MCart &line) {
+        return line.id == id && line.modifiersId == modifiersId && line.isStep == isStep;
+    });
+    return found == m_lines.end() ? -1 : found - m_lines.begin();
+}
+
+// One modifier may be free in one group and cost extra in another. Such choices have equal ids, but each needs a line
+// of its own, or the second would be charged at the price of the first.
+QString CartManager::lineIdFor(int productId, const QList<MModifier> &choice) const
+{
+    QString id = getModifiersId(choice);
+    for (const MCart &line : m_lines) {
+        if (line.id == productId && getModifiersId(line.modifiers) == id &&
+            std::ranges::equal(line.modifiers, choice, {}, &MModifier::price, &MModifier::price))
+            return line.modifiersId;
+    }
+    while (indexOf(productId, id) >= 0)
+        id += '+';
+    return id;
+}
+
+void CartManager::applyChange(qsizetype index, int change, const QString &name)
+{
+    const MCart before = m_lines[index];
+    m_lines[index].amount = std::max(0, before.amount + change);
+    postChange();
+
+    // An observer may have taken the units out again.
+    if (m_lines.value(indexOf(before.id, before.modifiersId, before.isStep)).amount > before.amount)
+        emit productAdded(name);
+}
+
+int CartManager::unitsOf(bool isPresent) const
+{
+    int units = 0;
+    for (const MCart &line : m_lines)
+        units += line.isPresent == isPresent ? line.amount : 0;
+    return units;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+
+struct PayCard {
+    QString id;
+    QString name;
+};
+
+/// The signed-in guest's saved bank cards.
+class PayCards {
+public:
+    static const QList<PayCard> &items() { return m_items; }
+    static void setItems(const QJsonValue &entries);
+    static void clear() { m_items.clear(); }
+
+    static PayCard getModel(const QJsonValue &entry);
+
+private:
+    static inline QList<PayCard> m_items;
+};
