@@ -1,0 +1,87 @@
+#include "ui/controls/Skin.h"
+
+#include "ui/controls/TextureNode.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/ScaleGrids.h"
+#include "ui/theme/Textures.h"
+
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int kFadeMs = 500;
+
+qreal easeIn(qreal progress)
+{
+    return progress * progress * progress;
+}
+
+qreal easeOut(qreal progress)
+{
+    return 1 - easeIn(1 - progress);
+}
+
+} // namespace
+
+Skin::Skin(QQuickItem *parent) : TextureItem(parent)
+{
+    connect(this, &Skin::gridChanged, this, &QQuickItem::update);
+}
+
+void Skin::textureChanged()
+{
+    const QSizeF natural = Textures::size(name());
+    setImplicitSize(natural.width(), natural.height());
+
+    // A tap takes a toggle through several states between two frames. Fading from the texture that was drawn, and not
+    // from the one that was set last, keeps those states from flashing up.
+    if (m_fades && m_drawn && isVisible())
+        startFade();
+    else if (m_fade)
+        m_fade->stop();
+}
+
+void Skin::startFade()
+{
+    if (!m_fade) {
+        m_fade = new QVariantAnimation(this);
+        m_fade->setStartValue(0.0);
+        m_fade->setEndValue(1.0);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, &QQuickItem::update);
+    }
+    m_fade->stop();
+    m_leaving = *m_drawn;
+    if (m_leaving == name())
+        return;
+    m_fade->setDuration(AppTheme::ms(kFadeMs));
+    m_fade->start();
+}
+
+qreal Skin::fadeProgress() const
+{
+    return m_fade && m_fade->state() == QAbstractAnimation::Running ? m_fade->currentValue().toReal() : 1;
+}
+
+QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    const auto draw = [this](QSGNode *layer, const QString &texture, qreal opacity) {
+        auto *node = static_cast<TextureNode *>(layer);
+        const QRectF grid = m_grid.isEmpty() ? ScaleGrids::ofTexture(texture) : ScaleGrids::named(m_grid);
+        node->show(window(), texture, tint(), boundingRect(), grid);
+        node->setOpacity(opacity);
+    };
+
+    QSGNode *root = old ? old : new QSGNode;
+    const qreal progress = fadeProgress();
+    const int layers = progress < 1 ? 2 : 1;
+    while (root->childCount() < layers)
+        root->prependChildNode(new TextureNode);
+    if (root->childCount() > layers)
+        delete root->firstChild();
+
+    if (progress < 1)
+        draw(root->firstChild(), m_leaving, 1 - (m_fadesOutEarly ? easeOut(progress) : easeIn(progress)));
+    draw(root->lastChild(), name(), easeOut(progress));
+    m_drawn = name();
+    return root;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/controls/TextureItem.h"
+
+#include <optional>
+
+class QVariantAnimation;
+
+/// A texture stretched over the item on its nine-slice grid. As the state skin of a control it cross-fades from one
+/// texture to the next.
+class Skin : public TextureItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The name of a grid, in place of the one that the texture was drawn for.
+    Q_PROPERTY(QString grid MEMBER m_grid NOTIFY gridChanged)
+    Q_PROPERTY(bool fades MEMBER m_fades NOTIFY fadingChanged)
+    Q_PROPERTY(bool fadesOutEarly MEMBER m_fadesOutEarly NOTIFY fadingChanged)
+
+public:
+    explicit Skin(QQuickItem *parent = nullptr);
+
+signals:
+    void gridChanged();
+    void fadingChanged();
+
+protected:
+    void textureChanged() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+
+private:
+    void startFade();
+    qreal fadeProgress() const;
+
+    QString m_grid;
+    bool m_fades = false;
+    bool m_fadesOutEarly = false;
+    /// What the last frame showed; nothing before the first frame.
+    std::optional<QString> m_drawn;
+    QString m_leaving;
+    QVariantAnimation *m_fade = nullptr;
+};

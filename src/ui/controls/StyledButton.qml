@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zorvik.Ui
+
+// A button, a toggle or a tab. A toggle shows `selected` and leaves changing it to its owner. In a style without a
+// label the text is only the accessible name.
+T.AbstractButton {
+    id: root
+
+    property string styleName: "style-button-primary"
+    property string textKey
+    property bool selected
+    property alias iconName: icon.name
+    property alias iconTint: icon.tint
+    property alias iconSize: icon.size
+    property bool showsLabel: root.look.format !== ""
+    readonly property controlStyle look: AppTheme.buttonStyle(root.styleName)
+    readonly property real iconRoom: icon.name ? icon.width + (label.text ? root.spacing : 0) : 0
+
+    implicitWidth: Math.max(root.look.width, root.iconRoom + Math.ceil(label.implicitWidth) + root.leftPadding + root.rightPadding)
+    implicitHeight: Math.max(root.look.height, label.height + root.topPadding + root.bottomPadding)
+    horizontalPadding: root.look.padding
+    verticalPadding: root.look.verticalPadding
+    spacing: 8
+    text: root.textKey ? Tr.texts.of(root.textKey) : ""
+    hoverEnabled: false
+    focusPolicy: Qt.TabFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.checked: root.selected
+
+    background: Skin {
+        name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
+        fades: true
+        fadesOutEarly: root.look.fadesOutEarly
+    }
+
+    Icon {
+        id: icon
+
+        x: Math.round(root.leftPadding + (root.availableWidth - root.iconRoom - (label.text ? label.contentWidth : 0)) / 2)
+        anchors.verticalCenter: parent.verticalCenter
+        tint: root.look.iconTint
+        opacity: label.opacity
+    }
+
+    StyledLabel {
+        id: label
+
+        x: root.leftPadding + root.iconRoom
+        width: root.availableWidth - root.iconRoom
+        anchors.verticalCenter: parent.verticalCenter
+        styleName: root.look.formatFor(root.selected)
+        text: root.showsLabel ? root.text : ""
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: root.look.wraps ? 3 : 1
+        wrapMode: root.look.wraps ? Text.Wrap : Text.NoWrap
+        opacity: root.enabled || root.look.hasDisabledLook ? 1 : 0.4
+
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zorvik.Ui
+
+// A check box or a radio button. It shows `selected` and leaves changing it to its owner.
+T.AbstractButton {
+    id: root
+
+    property string styleName: "style-check"
+    property string textKey
+    property bool selected
+    // Off for a mere mark in a row that takes the taps itself.
+    property bool interactive: true
+    readonly property controlStyle look: AppTheme.checkStyle(root.styleName)
+
+    implicitWidth: label.x + Math.ceil(label.implicitWidth) + root.rightPadding
+    implicitHeight: Math.max(box.height, label.height) + root.topPadding + root.bottomPadding
+    spacing: 8
+    text: root.textKey ? Tr.texts.of(root.textKey) : ""
+    hoverEnabled: false
+    focusPolicy: root.interactive ? Qt.TabFocus : Qt.NoFocus
+    containmentMask: root.interactive ? null : nowhere
+
+    Accessible.role: root.styleName.endsWith("radio") ? Accessible.RadioButton : Accessible.CheckBox
+    Accessible.name: root.text
+    Accessible.checked: root.selected
+
+    Item {
+        id: nowhere
+    }
+
+    Skin {
+        id: box
+
+        x: root.leftPadding
+        anchors.verticalCenter: parent.verticalCenter
+        name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
+        fades: true
+        fadesOutEarly: true
+    }
+
+    StyledLabel {
+        id: label
+
+        x: box.x + box.width + (label.text ? root.spacing : 0)
+        width: root.width - label.x - root.rightPadding
+        anchors.verticalCenter: parent.verticalCenter
+        styleName: root.look.format
+        text: root.look.format ? root.text : ""
+        opacity: root.enabled ? 1 : 0.4
+
+        Accessible.ignored: true
+    }
+}

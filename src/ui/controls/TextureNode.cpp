@@ -1,0 +1,93 @@
+#include "ui/controls/TextureNode.h"
+
+#include "ui/controls/WindowTextures.h"
+#include "ui/theme/Textures.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <array>
+
+namespace {
+
+/// A band of the texture along one axis, as fractions of its length, and where it is drawn.
+struct Band {
+    qreal sourceStart;
+    qreal sourceEnd;
+    qreal start;
+    qreal end;
+};
+
+std::array<Band, 3> bands(qreal natural, qreal gridStart, qreal gridLength, qreal start, qreal length, qreal pixelRatio)
+{
+    const qreal before = std::min(gridStart, natural);
+    const qreal after = std::max(natural - before - gridLength, 0.0);
+    // Borders shrink when they do not fit, and meet on whole pixels so that no seam shows.
+    const qreal scale = before + after > length ? length / (before + after) : 1;
+    const auto snapped = [&](qreal offset) { return std::round((start + offset) * pixelRatio) / pixelRatio; };
+    const qreal first = snapped(before * scale);
+    const qreal second = snapped(length - after * scale);
+    // Smoothing would blend the borders into the stretched band, so it is taken from just inside its edges.
+    const qreal inset = before + after > 0 ? 0.25 : 0;
+    const qreal middle = std::min(before + gridLength / 2, natural - 2 * inset);
+    const qreal reach = std::max(gridLength / 2 - inset, 0.25);
+    return {{{0, before / natural, snapped(0), first},
+             {(middle - reach) / natural, std::min((middle + reach) / natural, 1.0), first, second},
+             {1 - after / natural, 1, second, snapped(length)}}};
+}
+
+/// Smoothing looks at four pixels only, so art that is shown at less than half its resolution is reduced first.
+int shrinkFor(QSizeF natural, QSizeF shown, qreal pixelRatio)
+{
+    const qreal excess = 2 * std::min(natural.width() / shown.width(), natural.height() / shown.height()) / pixelRatio;
+    return excess > 2 ? static_cast<int>(excess / 2) : 1;
+}
+
+} // namespace
+
+void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target, const QRectF &grid)
+{
+    const QSizeF natural = Textures::size(name);
+    if (natural.isEmpty() || target.isEmpty()) {
+        setSlices(window, nullptr, {});
+        return;
+    }
+
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const int shrink = grid.isNull() ? shrinkFor(natural, target.size(), ratio) : 1;
+    QSGTexture *texture = WindowTextures::get(window, name, tint, shrink);
+    const QSizeF pixels = texture->textureSize();
+    const QRectF middle = grid.isNull() ? QRectF({}, natural) : grid;
+
+    QList<Slice> slices;
+    for (const Band &row : bands(natural.height(), middle.y(), middle.height(), target.y(), target.height(), ratio)) {
+        for (const Band &column : bands(natural.width(), middle.x(), middle.width(), target.x(), target.width(), ratio)) {
+            const Slice slice{{QPointF(column.sourceStart * pixels.width(), row.sourceStart * pixels.height()),
+                               QPointF(column.sourceEnd * pixels.width(), row.sourceEnd * pixels.height())},
+                              {QPointF(column.start, row.start), QPointF(column.end, row.end)}};
+            if (!slice.target.isEmpty())
+                slices.append(slice);
+        }
+    }
+    setSlices(window, texture, slices);
+}
+
+void TextureNode::setSlices(QQuickWindow *window, QSGTexture *texture, const QList<Slice> &slices)
+{
+    while (childCount() > slices.size())
+        delete lastChild();
+
+    QSGNode *next = firstChild();
+    for (const Slice &slice : slices) {
+        auto *node = next ? static_cast<QSGImageNode *>(next) : window->createImageNode();
+        if (node->texture() != texture)
+            node->setTexture(texture);
+        node->setFiltering(QSGTexture::Linear);
+        node->setSourceRect(slice.source);
+        node->setRect(slice.target);
+        if (next)
+            next = next->nextSibling();
+        else
+            appendChildNode(node);
+    }
+}

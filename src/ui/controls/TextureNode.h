@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRectF>
+#include <QSGNode>
+
+class QQuickWindow;
+class QSGTexture;
+
+/// Draws a texture of the theme, whole or in nine slices, from nodes that every scene-graph backend has.
+class TextureNode : public QSGOpacityNode {
+public:
+    /// `grid` is the part that stretches, in points of the texture; a null one stretches all of it.
+    void show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target, const QRectF &grid = {});
+
+private:
+    struct Slice {
+        QRectF source;
+        QRectF target;
+    };
+
+    void setSlices(QQuickWindow *window, QSGTexture *texture, const QList<Slice> &slices);
+};

@@ -1,0 +1,141 @@
+#include "ui/theme/ControlStyle.h"
+
+#include "ui/theme/AppColors.h"
+#include "ui/theme/Sizes.h"
+#include "ui/theme/StyleTable.h"
+
+namespace {
+
+using Styles = QHash<QString, ControlStyle>;
+
+constexpr int kProductStepperSize = 36;
+
+StateTextures threeStates(const QString &stem)
+{
+    return {stem + "-up", stem + "-down", stem + "-disabled"};
+}
+
+StateTextures sixStates(const QString &stem, const QString &ending = {})
+{
+    const auto texture = [&](const char *state) { return stem + '-' + state + ending; };
+    return {texture("up"),          texture("down"),          texture("disabled"),
+            texture("selected-up"), texture("selected-down"), texture("selected-disabled")};
+}
+
+ControlStyle labelled(const QString &format, const StateTextures &textures, int height, int padding)
+{
+    return {.textures = textures, .width = height, .height = height, .padding = padding, .format = format};
+}
+
+ControlStyle square(const StateTextures &textures, int size, const QColor &iconTint = {})
+{
+    return {.textures = textures, .width = size, .height = size, .iconTint = iconTint};
+}
+
+ControlStyle toggle(const QString &format, const QString &selectedFormat)
+{
+    return {.textures = {.up = "button-toggle", .selected = "button-toggle-down"},
+            .fadesOutEarly = true,
+            .width = Sizes::button_df,
+            .height = Sizes::button_df,
+            .padding = 4,
+            .verticalPadding = 8,
+            .wraps = true,
+            .format = format,
+            .selectedFormat = selectedFormat};
+}
+
+ControlStyle tab(const QString &format, const QString &texture)
+{
+    return {.textures = {texture}, .height = Sizes::tabbar, .format = format, .selectedFormat = format + "-selected"};
+}
+
+ControlStyle appbarButton()
+{
+    return {.textures = {.down = "button-header-quiet-down"},
+            .fadesOutEarly = true,
+            .width = Sizes::appbar - 8,
+            .height = Sizes::appbar,
+            .padding = 8,
+            .iconTint = AppColors::black};
+}
+
+ControlStyle check(const StateTextures &textures, const QString &format = {})
+{
+    return {.textures = textures, .fadesOutEarly = true, .format = format};
+}
+
+ControlStyle input(const QString &format, int height, int padding)
+{
+    return {.height = height, .padding = padding, .format = format, .promptFormat = format + "_ph"};
+}
+
+} // namespace
+
+ControlStyle ControlStyle::ofButton(const QString &styleName)
+{
+    static const Styles styles{
+        {"button_lg_pr", labelled("button_lg_pr", threeStates("button-primary"), Sizes::button_lg, 24)},
+        {"style-button-primary", labelled("style-button-primary", threeStates("button-primary"), Sizes::button_df, 16)},
+        {"style-button-quiet-gray",
+         labelled("style-button-quiet-gray", {.down = "button-gray-quiet-down"}, Sizes::button_sm, 8)},
+        {"style-button-quiet-primary",
+         labelled("style-button-quiet-primary", {.down = "button-primary-quiet-down"}, Sizes::button_sm, 8)},
+        {"style-button-product-add", labelled("style-button-product-add",
+                                              {"button-product-add-up", "button-product-add-down"}, Sizes::button_lg, 20)},
+        {"style-button-menu-add", labelled("style-button-menu-add", threeStates("button-menu-add"), Sizes::button_sm, 16)},
+        {"style-button-appbar", appbarButton()},
+        {"style-button-quiet", square({}, Sizes::button_sm)},
+        {"style-button-stepper", square({.down = "button-primary-quiet-down"}, Sizes::button_df, AppColors::stepper)},
+        {"style-stepper-product-add", square(threeStates("product-stepper-add"), kProductStepperSize)},
+        {"style-stepper-product-remove", square(threeStates("product-stepper-remove"), kProductStepperSize)},
+        {"toggle", toggle("toggle", "toggle_selected")},
+        {"style-button-toggle", toggle("style-button-toggle", "style-button-toggle-selected")},
+        {"style-tabbar-top", tab("style-tabbar-top", "tab-up")},
+        {"style-tabbar-bottom", tab("style-tabbar-bottom", "tab-bottom-up")},
+    };
+    return styleRow(styles, styleName, "button style");
+}
+
+ControlStyle ControlStyle::ofCheck(const QString &styleName)
+{
+    static const Styles styles{
+        {"style-check", check(sixStates("check", "-icon"), "style-check")},
+        {"style-check-as-radio", check(sixStates("radio", "-icon"), "style-check-as-radio")},
+        {"style-button-radio", check(sixStates("button-radio"))},
+        {"style-button-check", check(sixStates("button-check"), "style-button-check")},
+        {"style-button-check-no-text", check(sixStates("button-check"))},
+    };
+    return styleRow(styles, styleName, "check style");
+}
+
+ControlStyle ControlStyle::ofInput(const QString &styleName)
+{
+    static const Styles styles{
+        {"area_df", input("area_df", Sizes::area, 10)},
+        {"input_df", input("input_df", Sizes::input_df, 12)},
+        {"input_lg", input("input_lg", Sizes::input_lg, 10)},
+    };
+    return styleRow(styles, styleName, "input style");
+}
+
+QString ControlStyle::textureFor(bool enabled, bool down, bool selected) const
+{
+    const std::pair<bool, const QString &> choices[] = {
+        {!enabled && selected, textures.selectedDisabled},
+        {!enabled, textures.disabled},
+        {down && selected, textures.selectedDown},
+        {selected, textures.selected},
+        {down, textures.down},
+    };
+    for (const auto &[applies, texture] : choices) {
+        if (applies && !texture.isEmpty())
+            return texture;
+    }
+    return textures.up;
+}
+
+QString ControlStyle::formatFor(bool selected) const
+{
+    return selected && !selectedFormat.isEmpty() ? selectedFormat : format;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// How the texts of one style are drawn.
+class TextFormat {
+    Q_GADGET
+    QML_VALUE_TYPE(textFormat)
+    Q_PROPERTY(QFont font READ font CONSTANT)
+    Q_PROPERTY(int size READ size CONSTANT)
+    Q_PROPERTY(int lineHeight READ lineHeight CONSTANT)
+    Q_PROPERTY(QColor color READ color CONSTANT)
+    Q_PROPERTY(int horizontalAlignment READ horizontalAlignment CONSTANT)
+    Q_PROPERTY(int verticalAlignment READ verticalAlignment CONSTANT)
+
+public:
+    TextFormat();
+    TextFormat(int size, QColor color, QFont::Weight weight, Qt::Alignment alignment);
+
+    QFont font() const { return m_font; }
+    int size() const { return m_font.pixelSize(); }
+    int lineHeight() const;
+    QColor color() const { return m_color; }
+    int horizontalAlignment() const { return m_alignment & Qt::AlignHorizontal_Mask; }
+    int verticalAlignment() const { return m_alignment & Qt::AlignVertical_Mask; }
+
+    bool operator==(const TextFormat &) const = default;
+
+private:
+    QFont m_font;
+    QColor m_color;
+    Qt::Alignment m_alignment;
+};
