@@ -10,12 +10,12 @@ T.AbstractButton {
     property string styleName: "style-button-primary"
     property string textKey
     property bool selected
-    property alias iconName: icon.name
-    property alias iconTint: icon.tint
-    property alias iconSize: icon.size
+    property alias iconName: glyph.name
+    property alias iconTint: glyph.tint
+    property alias iconSize: glyph.size
     property bool showsLabel: root.look.format !== ""
     readonly property controlStyle look: AppTheme.buttonStyle(root.styleName)
-    readonly property real iconRoom: icon.name ? icon.width + (label.text ? root.spacing : 0) : 0
+    readonly property real iconRoom: glyph.name ? glyph.width + (label.text ? root.spacing : 0) : 0
 
     implicitWidth: Math.max(root.look.width, root.iconRoom + Math.ceil(label.implicitWidth) + root.leftPadding + root.rightPadding)
     implicitHeight: Math.max(root.look.height, label.height + root.topPadding + root.bottomPadding)
@@ -37,7 +37,7 @@ T.AbstractButton {
     }
 
     Icon {
-        id: icon
+        id: glyph
 
         x: Math.round(root.leftPadding + (root.availableWidth - root.iconRoom - (label.text ? label.contentWidth : 0)) / 2)
         anchors.verticalCenter: parent.verticalCenter

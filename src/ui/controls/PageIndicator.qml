@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorvik.Ui
+
+// Shows which of several pages is in view: as segments that share the width, or as dots in the middle.
+Item {
+    id: root
+
+    property int count
+    property int currentIndex
+    property bool dots
+    readonly property real pitch: Math.min(root.dots ? 12 : root.width, root.width / Math.max(1, root.count))
+    readonly property real gap: Math.min(root.dots ? 6 : 4, root.pitch / 2)
+
+    implicitWidth: 12 * root.count
+    implicitHeight: 6
+
+    Accessible.role: Accessible.Indicator
+    Accessible.name: (root.currentIndex + 1) + "/" + root.count
+
+    Repeater {
+        model: root.count > 1 ? root.count : 0
+
+        Skin {
+            id: segment
+
+            required property int index
+
+            x: Math.round((root.width - root.count * root.pitch + root.gap) / 2 + segment.index * root.pitch)
+            width: root.pitch - root.gap
+            height: root.height
+            name: segment.index === root.currentIndex ? "product-indicator-selected" : "product-indicator"
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Zorvik.Ui
+
+// Five stars. They follow a pressed pointer; lifting it over them reports the rating. It shows `value` and leaves
+// changing it to its owner.
+Item {
+    id: root
+
+    property int value
+    readonly property int steps: 5
+    readonly property int shownValue: area.containsPress ? root.valueAt(area.mouseX) : root.value
+
+    signal rated(int value)
+
+    function valueAt(x: real): int {
+        return Math.max(1, Math.min(root.steps, Math.ceil(root.steps * x / root.width)));
+    }
+
+    implicitWidth: stars.implicitWidth
+    implicitHeight: Math.round(root.width * stars.implicitHeight / stars.implicitWidth)
+
+    Accessible.role: Accessible.Slider
+    Accessible.name: root.value + "/" + root.steps
+    Accessible.onIncreaseAction: root.rated(Math.min(root.steps, root.value + 1))
+    Accessible.onDecreaseAction: root.rated(Math.max(1, root.value - 1))
+
+    Quad {
+        anchors.fill: parent
+        anchors.margins: 2
+        styleName: "RatingBar.gray"
+
+        Quad {
+            width: Math.max(0, root.width * root.shownValue / root.steps - 4)
+            height: parent.height
+            styleName: "RatingBar.primary"
+        }
+    }
+
+    // The stars are holes in this picture, through which the two bars show.
+    Skin {
+        id: stars
+
+        anchors.fill: parent
+        name: "order-review-stars"
+    }
+
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        preventStealing: true
+        onClicked: mouse => root.rated(root.valueAt(mouse.x))
+    }
+}
