@@ -7,7 +7,7 @@ Quad {
 
     property string title
     property var enabledFunction
-    readonly property bool allowed: !root.enabledFunction || root.enabledFunction(Math.trunc(Number(root.title)) || 0)
+    readonly property bool allowed: !root.enabledFunction || root.enabledFunction.call(null, Math.trunc(Number(root.title)) || 0)
 
     implicitWidth: Sizes.button_df + 8
     implicitHeight: Sizes.button_df

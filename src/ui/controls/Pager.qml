@@ -42,10 +42,18 @@ ListView {
     keyNavigationEnabled: false
     currentIndex: root.page
     onPageChanged: root.currentIndex = root.page
-    onCountChanged: Qt.callLater(root.showPageAtOnce)
-    onWidthChanged: Qt.callLater(root.showPageAtOnce)
+    onCountChanged: settled.restart()
+    onWidthChanged: settled.restart()
     onMovementEnded: root.reportTurn()
     Component.onCompleted: root.showPageAtOnce()
+
+    // The view can be positioned only after it has laid out its new pages.
+    Timer {
+        id: settled
+
+        interval: 0
+        onTriggered: root.showPageAtOnce()
+    }
 
     WheelSteps {
         // Under the pages, so that it gets what they leave, and over the view, which would scroll by pixels.

@@ -1,11 +1,8 @@
 #include "ui/controls/Skin.h"
 
 #include "ui/controls/TextureNode.h"
-#include "ui/theme/AppTheme.h"
 #include "ui/theme/ScaleGrids.h"
 #include "ui/theme/Textures.h"
-
-#include <QVariantAnimation>
 
 namespace {
 
@@ -35,31 +32,12 @@ void Skin::textureChanged()
 
     // A tap takes a toggle through several states between two frames. Fading from the texture that was drawn, and not
     // from the one that was set last, keeps those states from flashing up.
-    if (m_fades && m_drawn && isVisible())
-        startFade();
-    else if (m_fade)
-        m_fade->stop();
-}
-
-void Skin::startFade()
-{
-    if (!m_fade) {
-        m_fade = new QVariantAnimation(this);
-        m_fade->setStartValue(0.0);
-        m_fade->setEndValue(1.0);
-        connect(m_fade, &QVariantAnimation::valueChanged, this, &QQuickItem::update);
+    if (m_fades && m_drawn && m_drawn != name() && isVisible()) {
+        m_leaving = *m_drawn;
+        m_fade.start(kFadeMs);
+    } else {
+        m_fade.stop();
     }
-    m_fade->stop();
-    m_leaving = *m_drawn;
-    if (m_leaving == name())
-        return;
-    m_fade->setDuration(AppTheme::ms(kFadeMs));
-    m_fade->start();
-}
-
-qreal Skin::fadeProgress() const
-{
-    return m_fade && m_fade->state() == QAbstractAnimation::Running ? m_fade->currentValue().toReal() : 1;
 }
 
 QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
@@ -72,7 +50,7 @@ QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     };
 
     QSGNode *root = old ? old : new QSGNode;
-    const qreal progress = fadeProgress();
+    const qreal progress = m_fade.progress();
     const int layers = progress < 1 ? 2 : 1;
     while (root->childCount() < layers)
         root->prependChildNode(new TextureNode);

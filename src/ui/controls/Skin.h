@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ui/controls/Fade.h"
 #include "ui/controls/TextureItem.h"
 
 #include <optional>
-
-class QVariantAnimation;
 
 /// A texture stretched over the item on its nine-slice grid. As the state skin of a control it cross-fades from one
 /// texture to the next.
@@ -28,14 +27,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
-    void startFade();
-    qreal fadeProgress() const;
-
     QString m_grid;
     bool m_fades = false;
     bool m_fadesOutEarly = false;
     /// What the last frame showed; nothing before the first frame.
     std::optional<QString> m_drawn;
     QString m_leaving;
-    QVariantAnimation *m_fade = nullptr;
+    Fade m_fade{this};
 };

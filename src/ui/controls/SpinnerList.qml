@@ -33,7 +33,6 @@ Skin {
     height: (root.horizontal ? 1 : 5) * Sizes.button_df + 2
     name: "date-time-spinner-background"
     onSelectedIndexChanged: view.currentIndex = root.selectedIndex
-    onTitlesChanged: Qt.callLater(root.showSelectionAtOnce)
     Component.onCompleted: root.showSelectionAtOnce()
 
     Accessible.role: Accessible.SpinBox
@@ -56,6 +55,7 @@ Skin {
         highlightMoveVelocity: -1
         preferredHighlightBegin: ((root.horizontal ? view.width : view.height) - root.rowLength) / 2
         preferredHighlightEnd: view.preferredHighlightBegin + root.rowLength
+        onModelChanged: root.showSelectionAtOnce()
         onMovementEnded: root.choose(view.currentIndex)
 
         delegate: DateTimeRenderer {

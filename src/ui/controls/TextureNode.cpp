@@ -45,7 +45,8 @@ int shrinkFor(QSizeF natural, QSizeF shown, qreal pixelRatio)
 
 } // namespace
 
-void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target, const QRectF &grid)
+void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target,
+                       const QRectF &grid)
 {
     const QSizeF natural = Textures::size(name);
     if (natural.isEmpty() || target.isEmpty()) {
@@ -61,7 +62,8 @@ void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &
 
     QList<Slice> slices;
     for (const Band &row : bands(natural.height(), middle.y(), middle.height(), target.y(), target.height(), ratio)) {
-        for (const Band &column : bands(natural.width(), middle.x(), middle.width(), target.x(), target.width(), ratio)) {
+        for (const Band &column :
+             bands(natural.width(), middle.x(), middle.width(), target.x(), target.width(), ratio)) {
             const Slice slice{{QPointF(column.sourceStart * pixels.width(), row.sourceStart * pixels.height()),
                                QPointF(column.sourceEnd * pixels.width(), row.sourceEnd * pixels.height())},
                               {QPointF(column.start, row.start), QPointF(column.end, row.end)}};

@@ -10,7 +10,8 @@ class QSGTexture;
 class TextureNode : public QSGOpacityNode {
 public:
     /// `grid` is the part that stretches, in points of the texture; a null one stretches all of it.
-    void show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target, const QRectF &grid = {});
+    void show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target,
+              const QRectF &grid = {});
 
 private:
     struct Slice {

@@ -34,7 +34,8 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
     QImage image = Textures::image(name);
     image.setDevicePixelRatio(1);
     if (shrink > 1)
-        image = image.scaled((image.size() / shrink).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image =
+            image.scaled((image.size() / shrink).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (tint.isValid()) {
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);

@@ -39,7 +39,7 @@ public:
     static inline const QColor fragment_loyalty_title_font{0x222222};
     static inline const QColor menu_category{0x222222};
     static inline const QColor product_price{0x222222};
-    static inline const QColor statusbar_android{0x000000};
+    static inline const QColor statusbar_android{Qt::black};
     static inline const QColor statusbar_ios{0xFFFFFF};
     static inline const QColor stepper{0x222222};
     static inline const QColor tabbar_bottom_font{0xA9A9A9};

@@ -21,8 +21,7 @@ QHash<QString, QRect> readCuts()
     const QJsonObject description = QJsonDocument::fromJson(file.readAll()).object();
     for (auto entry = description.begin(); entry != description.end(); ++entry) {
         const QJsonValue cut = entry.value();
-        cuts.insert(entry.key(),
-                    {cut[u"x"].toInt(), cut[u"y"].toInt(), cut[u"width"].toInt(), cut[u"height"].toInt()});
+        cuts.insert(entry.key(), {cut[u"x"].toInt(), cut[u"y"].toInt(), cut[u"width"].toInt(), cut[u"height"].toInt()});
     }
     return cuts;
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/controls/Fade.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+/// The one control for pictures from the web. It takes them from the shared cache at the size shown, fades in those
+/// that it had to wait for, and shows a texture of the theme when there is no address or the picture cannot be had.
+class Picture : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
+    Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
+    Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)
+    Q_PROPERTY(bool failed READ hasFailed NOTIFY statusChanged)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY statusChanged)
+
+public:
+    enum Fill { Crop, Fit };
+    Q_ENUM(Fill)
+
+    explicit Picture(QQuickItem *parent = nullptr);
+
+    QString source() const { return m_source; }
+    void setSource(const QString &source);
+
+    bool isReady() const { return !m_image.isNull(); }
+    bool hasFailed() const { return m_failed; }
+    /// Width over height; 0 until the picture is ready.
+    qreal aspectRatio() const;
+
+signals:
+    void sourceChanged();
+    void lookChanged();
+    void statusChanged();
+
+protected:
+    void geometryChange(const QRectF &now, const QRectF &before) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+
+private:
+    void receive(const QImage &image, bool waited);
+    void redraw();
+
+    QString m_source;
+    Fill m_fill = Crop;
+    qreal m_radius = 0;
+    QString m_fallback = QStringLiteral("default-image");
+
+    QImage m_image;
+    bool m_failed = false;
+    /// In pixels; invalid until the cache has been asked for the present source.
+    QSize m_requested;
+    bool m_isTextureStale = true;
+    Fade m_fade{this};
+};
