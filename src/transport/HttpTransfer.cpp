@@ -131,10 +131,10 @@ void HttpTransfer::watch(QNetworkReply *reply)
 void HttpTransfer::readHeaders()
 {
     m_stallTimer.start();
-    // The headers of a redirect say nothing yet about the answer.
-    if (m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid() && !m_reply->isFinished())
-        return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The headers of a redirect that is being followed say nothing about the answer.
+    if (status / 100 == 3 && !m_reply->isFinished())
+        return;
     m_bytesTotal = std::max(0LL, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     if (status != 0 && std::exchange(m_result.status, status) != status)
         emit statusKnown(status);

@@ -1,0 +1,45 @@
+#include "core/AppManager.h"
+#include "core/Clock.h"
+#include "core/NativeDispatcher.h"
+#include "core/Scheduler.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(NativeDispatcher, ObserversMayChangeTheBusWhileTheyAreCalled)
+{
+    NativeDispatcher &bus = NativeDispatcher::shared();
+    QString calls;
+    QObject first, removed, added;
+    auto destroyed = std::make_unique<QObject>();
+    bus.addObserver("cart", &first, [&] {
+        calls += "first ";
+        bus.removeObserver("cart", &first);
+        bus.removeObserver("cart", &removed);
+        destroyed.reset();
+        bus.addObserver("cart", &added, [&] { calls += "added "; });
+        bus.post("network");
+    });
+    bus.addObserver("cart", &removed, [&] { calls += "removed "; });
+    bus.addObserver("cart", destroyed.get(), [&] { calls += "destroyed "; });
+    bus.addObserver("network", &removed, [&] { calls += "network "; });
+
+    bus.post("cart");
+    EXPECT_EQ(calls, "first network ");
+    bus.post("cart");
+    EXPECT_EQ(calls, "first network added ");
+}
+
+TEST(AppManager, NowStandsStillBetweenTicks)
+{
+    Scheduler::setSpeed(100);
+    AppManager &manager = AppManager::shared();
+    manager.init();
+    const QDateTime start = manager.now();
+
+    Clock::set(start.addDays(1));
+    EXPECT_EQ(manager.now(), start);
+    EXPECT_TRUE(waitUntil([&] { return manager.now() >= start.addDays(1); }));
+}
+
+} // namespace

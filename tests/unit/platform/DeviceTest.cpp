@@ -1,0 +1,109 @@
+#include "core/AppManager.h"
+#include "core/Config.h"
+#include "core/DocumentsManager.h"
+#include "core/Folders.h"
+#include "core/NativeDispatcher.h"
+#include "core/SHA.h"
+#include "platform/ApplicationExtension.h"
+#include "platform/DeviceManager.h"
+#include "platform/NetworkExtension.h"
+#include "platform/simulated/SimulatedDevice.h"
+#include "support/TestSupport.h"
+
+#include <ctime>
+
+namespace {
+
+const MDevice &start(const QString &name)
+{
+    EXPECT_TRUE(SimulatedDevice::select(name));
+    AppManager::shared().init();
+    ApplicationExtension::shared().init();
+    DeviceManager::shared().initDevice();
+    return DeviceManager::shared().device();
+}
+
+TEST(Device, APhoneDescribesItselfWithoutItsVendorId)
+{
+    qputenv("TZ", "Europe/Moscow");
+    tzset();
+    const QJsonObject expected{{"appId", Config::appId()},
+                               {"appVersion", Config::appVersion()},
+                               {"brand", "Simulated"},
+                               {"deviceId", SHA::getSHA256(Config::appId() + "simulated-android")},
+                               {"locale", ""},
+                               {"model", "Phone"},
+                               {"os", "Android"},
+                               {"osVersion", "14"},
+                               {"timezone", -180}};
+    EXPECT_EQ(start("android").toJson(), expected);
+    EXPECT_EQ(AppManager::shared().timezoneOffset(), -180);
+}
+
+TEST(Device, ADesktopAnswersNeutrally)
+{
+    const MDevice &device = start("desktop");
+    EXPECT_EQ(device.deviceId, "DSD_" + Config::appId());
+    EXPECT_EQ(device.brand + device.model, "");
+    NetworkExtension::shared().init();
+    EXPECT_EQ(DeviceManager::shared().isConnectedNetwork(), DeviceManager::kNetworkUnknown);
+    EXPECT_FALSE(SimulatedDevice::select("toaster"));
+}
+
+TEST(Device, InsetsAreInPointsAndOnlyIosHasOneAtTheTop)
+{
+    ApplicationExtension &application = ApplicationExtension::shared();
+    SimulatedDevice::select("ios");
+    EXPECT_EQ(application.safeInsetTop(), 0);
+    application.init();
+    EXPECT_DOUBLE_EQ(application.safeInsetTop(), 112.0 / 3);
+    EXPECT_EQ(application.safeInsetBottom(), 34);
+
+    NativeDevice::install(
+        std::make_unique<SimulatedDevice>(DeviceProfile{.platform = DeviceProfile::Platform::Android, .insetTop = 90}));
+    application.init();
+    EXPECT_EQ(application.safeInsetTop(), 0);
+}
+
+TEST(Device, ThePushRegistrationOutlivesTheRunButStaysOutOfIosBackups)
+{
+    static QStringList excluded;
+    struct Phone : NativeDevice {
+        DeviceProfile profile() const override { return {.platform = DeviceProfile::Platform::Ios}; }
+        void excludeFromBackup(const QString &path) override { excluded.append(path); }
+    };
+    DocumentsManager::shared().write("fcm", jsonOf(R"({"token": "t1", "state": 1})"));
+    NativeDevice::install(std::make_unique<Phone>());
+    ApplicationExtension::shared().init();
+    EXPECT_EQ(DeviceManager::shared().fcm().token, "t1");
+
+    DeviceManager::shared().setFcm("", Config::notification_state_not_enabled);
+    EXPECT_EQ(DocumentsManager::shared().read("fcm").toObject(), jsonOf(R"({"token": "", "state": 8})"));
+    EXPECT_EQ(excluded, QStringList{Folders::storage() + "/fcm"});
+}
+
+TEST(Network, OnlyAChangeIsPosted)
+{
+    start("android");
+    QObject observer;
+    QList<int> posted;
+    NativeDispatcher::shared().addObserver(NetworkExtension::event_network, &observer,
+                                           [&] { posted.append(DeviceManager::shared().isConnectedNetwork()); });
+    NetworkExtension &network = NetworkExtension::shared();
+    network.simulate(DeviceManager::kNetworkNone);
+    network.init();
+    network.simulate(DeviceManager::kNetworkCellular);
+    network.check();
+    network.simulate(DeviceManager::kNetworkNone);
+    EXPECT_THAT(posted, testing::ElementsAre(2, 0));
+}
+
+TEST(Network, AServerOnLoopbackIsAlwaysReachable)
+{
+    Config::setApiUrl("http://127.0.0.1:8080/api/");
+    start("android");
+    NetworkExtension::shared().init();
+    EXPECT_EQ(DeviceManager::shared().isConnectedNetwork(), DeviceManager::kNetworkReachable);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "transport/ApiManager.h"
+
+#include "core/Json.h"
+#include "core/Scheduler.h"
+#include "support/TestServer.h"
+#include "support/TestSupport.h"
+#include "transport/RequestManager.h"
+#include "transport/TransferLimits.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Sender : public testing::Test {
+protected:
+    Sender()
+    {
+        ApiManager::init(server.url("/api/"));
+        ApiManager::setCallbackListener(&context, [this](const ApiEvent &event) { events.append(event); });
+    }
+
+    /// Sends the request and gives what the server got.
+    TestServer::Exchange send(const RequestModel &request = {})
+    {
+        const size_t index = server.requestCount();
+        ApiManager::send(request);
+        return server.request(index);
+    }
+
+    ApiEvent nextEvent()
+    {
+        EXPECT_TRUE(waitUntil([this] { return !events.isEmpty(); }));
+        return events.isEmpty() ? ApiEvent() : events.takeFirst();
+    }
+
+    void expectFault(const char *faultCode, int statusCode = 0)
+    {
+        const ApiEvent event = nextEvent();
+        EXPECT_EQ(event.type, ApiEvent::FAULT_ERROR);
+        EXPECT_EQ(event.data.toObject(), QJsonObject({{"statusCode", statusCode}, {"faultCode", faultCode}}));
+    }
+
+    TestServer server;
+    QObject context;
+    QList<ApiEvent> events;
+};
+
+TEST_F(Sender, PostsTheWholeEnvelope)
+{
+    const QString photo(3'000'000, u'ж');
+    const RequestModel request{.service = "S", .method = "M", .data = {{"photo", photo}}, .isSigned = true};
+    const auto received = send(request);
+    EXPECT_EQ(received.method + received.path, "POST/api/");
+    EXPECT_EQ(received.headers["content-type"], "application/json; charset=UTF-8");
+    const QJsonObject expected{
+        {"service", "S"}, {"method", "M"}, {"uid", request.uid}, {"data", request.data}, {"isSigned", true}};
+    EXPECT_TRUE(jsonOf(received.body) == expected);
+}
+
+TEST_F(Sender, RepliesOutOfOrderFindTheirOwnRequests)
+{
+    // More than the six connections to which Qt would limit one host.
+    QList<RequestModel> requests;
+    for (int index = 0; index < 8; ++index)
+        send(requests.emplace_back());
+    for (int index = 7; index >= 0; --index) {
+        server.request(index).reply(Json::serialize(QJsonObject{{"resultCode", index}}));
+        const ApiEvent event = nextEvent();
+        EXPECT_EQ(event.resultCode, QString::number(index));
+        EXPECT_EQ(event.uid, requests[index].uid);
+        EXPECT_EQ(event.request, requests[index]);
+    }
+}
+
+TEST_F(Sender, ReadsEveryShapeOfReply)
+{
+    const struct {
+        QByteArray body;
+        ApiEvent::Type type;
+        QString resultCode;
+        QByteArray data = body;
+    } cases[] = {
+        {R"({"resultCode": "owc_100", "data": {"a": 1}})", ApiEvent::SUCCESS, "owc_100", R"({"a": 1})"},
+        {R"({"resultCode": 200, "message": "Hi"})", ApiEvent::SUCCESS, "200"},
+        {R"({"resultCode": "x", "data": 0})", ApiEvent::SUCCESS, "x"},
+        {"[]", ApiEvent::SUCCESS, ""},
+        {"null", ApiEvent::DATA_ERROR, ""},
+        {"0", ApiEvent::DATA_ERROR, ""},
+        {"", ApiEvent::DATA_ERROR, ""},
+        {"<html>", ApiEvent::DATA_ERROR, ""},
+    };
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.body.toStdString());
+        send().reply(expected.body);
+        const ApiEvent event = nextEvent();
+        EXPECT_EQ(event.type, expected.type);
+        EXPECT_EQ(event.resultCode, expected.resultCode);
+        EXPECT_EQ(event.data, Json::parse(expected.data));
+    }
+}
+
+TEST_F(Sender, TheListenerMayCancelACallWhoseReplyIsOnItsWay)
+{
+    const RequestModel first, cancelled, last;
+    ApiManager::setCallbackListener(&context, [&](const ApiEvent &event) {
+        events.append(event);
+        server.request(1).reply("{}");
+        ApiManager::cancel(event.uid);
+        ApiManager::cancel(cancelled.uid);
+    });
+    send(first);
+    send(cancelled);
+    server.request(0).reply("{}");
+    EXPECT_EQ(nextEvent().uid, first.uid);
+    send(last).reply("{}");
+    EXPECT_EQ(nextEvent().uid, last.uid);
+}
+
+TEST_F(Sender, ACallWhoseConnectionDropsIsNotRepeated)
+{
+    server.setHandler([](const TestServer::Exchange &exchange) { exchange.close(); });
+    for (const qsizetype size : {0, 200'000}) {
+        send({.data = {{"comment", QString(size, 'x')}}});
+        expectFault("NetworkError");
+    }
+    EXPECT_FALSE(waitUntil([this] { return server.requestCount() > 2; }, 200ms));
+}
+
+TEST_F(Sender, AConnectionThatTheServerClosesDoesNotFailTheNextCall)
+{
+    for (int round = 0; round < 5; ++round) {
+        const auto exchange = send();
+        exchange.reply("{}");
+        EXPECT_EQ(nextEvent().type, ApiEvent::SUCCESS);
+        exchange.close();
+    }
+}
+
+TEST_F(Sender, ABadStatusARedirectOrHalfAReplyIsAFault)
+{
+    send().reply(R"({"resultCode": "orc_400"})", 500);
+    expectFault("BadStatus", 500);
+
+    TestServer elsewhere;
+    for (const int status : {302, 307}) {
+        send().redirect(elsewhere.url(), status);
+        expectFault("BadStatus", status);
+    }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+
+    const auto exchange = send();
+    exchange.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{}");
+    exchange.close();
+    expectFault("NetworkError", 200);
+}
+
+TEST_F(Sender, SilenceTimesOutButASlowReplyDoesNot)
+{
+    TransferLimits::reply.timeout = 1s;
+    const auto slow = send();
+    slow.write("HTTP/1.1 200 OK\r\nContent-Length: 15\r\n\r\n");
+    Scheduler::every(100ms, &context, [slow] { slow.write("1"); });
+    EXPECT_EQ(nextEvent().type, ApiEvent::SUCCESS);
+
+    const auto silent = send();
+    expectFault("Timeout");
+    EXPECT_TRUE(waitUntil([&] { return !silent.isOpen(); }));
+}
+
+TEST_F(Sender, AReplyIsBoundedHoweverItComes)
+{
+    TransferLimits::reply.maxBytes = 1000;
+    send().write("HTTP/1.1 200 OK\r\nContent-Length: 1001\r\n\r\n");
+    expectFault("TooLarge", 200);
+
+    send().write("HTTP/1.1 200 OK\r\n\r\n" + QByteArray(1001, '1'));
+    expectFault("TooLarge", 200);
+
+    const QByteArray deflated = qCompress(QByteArray(100'000, '1')).mid(4);
+    send().reply(deflated, 200, "Content-Encoding: deflate\r\n");
+    expectFault("TooLarge", 200);
+}
+
+TEST_F(Sender, AnUnusableAddressIsAFaultThatComesLater)
+{
+    for (const char *url : {"file:///etc/passwd", "ftp://127.0.0.1/", "data:,{}", ""}) {
+        ApiManager::init(url);
+        ApiManager::send({});
+        EXPECT_TRUE(events.isEmpty());
+        expectFault("BadAddress");
+    }
+    ApiManager::init(TestServer().url());
+    ApiManager::send({});
+    expectFault("NetworkError");
+}
+
+TEST_F(Sender, AVisitReachesThePageAndReportsNothing)
+{
+    ApiManager::visit(server.url("/paid?order=1"));
+    const auto visit = server.request(0);
+    EXPECT_EQ(visit.method + visit.path, "GET/paid?order=1");
+    visit.reply("{}");
+
+    const RequestModel request;
+    send(request).reply("{}");
+    EXPECT_EQ(nextEvent().uid, request.uid);
+}
+
+TEST(RequestManager, ARecordKeepsItsStateWhenItsEnvelopeIsRegisteredAgain)
+{
+    const RequestModel request{.service = "S", .method = "M"};
+    RequestManager::registerRequest(request);
+    RequestManager::setRecordState(request.uid, "waiting");
+    RequestManager::setRecordState("unknown", "waiting");
+    RequestManager::registerRequest(request);
+    ASSERT_EQ(RequestManager::requests().size(), 1);
+    EXPECT_EQ(RequestManager::getRecord(request.uid)->state, "waiting");
+    EXPECT_EQ(RequestManager::checkRequest("S", "M"), request.uid);
+    EXPECT_FALSE(RequestManager::checkRequest("Other", "M"));
+
+    RequestManager::remove(request.uid);
+    EXPECT_FALSE(RequestManager::getRequest(request.uid));
+}
+
+} // namespace

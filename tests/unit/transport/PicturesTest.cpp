@@ -1,0 +1,156 @@
+#include "support/TestServer.h"
+#include "support/TestSupport.h"
+#include "transport/CacheManager.h"
+#include "transport/PictureCache.h"
+#include "transport/TransferLimits.h"
+
+#include <QBuffer>
+
+using testing::ElementsAre;
+
+namespace {
+
+QByteArray picture(QSize size = {400, 200}, const char *format = "PNG")
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QBuffer file;
+    image.save(&file, format);
+    return file.data();
+}
+
+class Pictures : public testing::Test {
+protected:
+    QImage load(const QString &source, QSize size = {})
+    {
+        QObject view;
+        std::optional<QImage> answer;
+        cache.load(source, size, &view, [&](const QImage &image) { answer = image; });
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        return answer.value_or(QImage());
+    }
+
+    /// Logs the result as the name followed by 1 or -1.
+    void enqueue(const QString &path, QObject *asker, const QString &name)
+    {
+        CacheManager::addLoad(server.url(path), asker, [this, name](const CacheEvent &event) {
+            if (event.result != 0)
+                results.append(name + QString::number(event.result));
+            else
+                progress[name] = event.fileProgress();
+        });
+    }
+
+    TestServer server;
+    PictureCache &cache = CacheManager::textureCache();
+    QStringList results;
+    QHash<QString, double> progress;
+    QObject first, second;
+};
+
+TEST_F(Pictures, OneFetchServesEveryCallerAndSize)
+{
+    server.serve("/a", picture({400, 200}, "JPEG"));
+    const QString url = server.url("/a");
+    QSize otherCallersSize;
+    cache.load(url, {}, &first, [&](const QImage &image) { otherCallersSize = image.size(); });
+
+    EXPECT_EQ(load(url, {50, 50}).size(), QSize(100, 50));
+    EXPECT_EQ(load(url, {40, 0}).size(), QSize(40, 20));
+    EXPECT_EQ(load(url, {800, 800}).size(), QSize(400, 200));
+    EXPECT_TRUE(waitUntil([&] { return otherCallersSize == QSize(400, 200); }));
+    EXPECT_FALSE(cache.find(url, {50, 50}).isNull());
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    cache.clear();
+    EXPECT_TRUE(cache.find(url, {50, 50}).isNull());
+}
+
+TEST_F(Pictures, AFailureAnswersNullAndLeavesNoTrace)
+{
+    server.serve("/missing", picture(), 404);
+    server.serve("/text", "no picture");
+    server.serve("/empty", "");
+    server.serve("/huge", picture({6000, 6000}));
+    for (const char *path : {"/missing", "/text", "/empty", "/huge"})
+        EXPECT_TRUE(load(server.url(path)).isNull()) << path;
+
+    server.serve("/text", picture());
+    EXPECT_FALSE(load(server.url("/text")).isNull());
+
+    TransferLimits::picture.timeout = std::chrono::milliseconds(100);
+    EXPECT_TRUE(load(server.url("/silent")).isNull());
+}
+
+TEST_F(Pictures, RowsThatScrolledAwayAreNotFetchedAndFreeTheirConnections)
+{
+    auto rows = std::make_unique<QObject[]>(2000);
+    for (int row = 0; row < 2000; ++row)
+        cache.load(server.url("/row" + QString::number(row)), {}, &rows[row], [](const QImage &) { FAIL(); });
+    const auto stalled = server.request(3);
+    rows.reset();
+
+    server.serve("/visible", picture());
+    EXPECT_FALSE(load(server.url("/visible")).isNull());
+    EXPECT_EQ(server.requestCount(), 5u);
+    EXPECT_TRUE(waitUntil([&] { return !stalled.isOpen(); }));
+}
+
+TEST_F(Pictures, ACallbackMayCancelAnotherCaller)
+{
+    server.serve("/a", picture());
+    cache.load(server.url("/a"), {}, &first, [&](const QImage &) { cache.cancel(&second); });
+    cache.load(server.url("/a"), {}, &second, [](const QImage &) { FAIL(); });
+    EXPECT_FALSE(load(server.url("/a")).isNull());
+}
+
+TEST_F(Pictures, TheOldestPicturesLeaveAFullMemory)
+{
+    const QByteArray file = picture({2000, 2000});
+    server.setHandler([&](const auto &exchange) { exchange.reply(file); });
+    for (const char *path : {"/1", "/2", "/3", "/4"})
+        load(server.url(path));
+    EXPECT_TRUE(cache.find(server.url("/1")).isNull());
+    EXPECT_FALSE(cache.find(server.url("/4")).isNull());
+}
+
+TEST_F(Pictures, TheQueueGoesOnAfterABadPictureAndSharesAGoodOne)
+{
+    server.serve("/bad", "no picture");
+    server.serve("/a", picture());
+    enqueue("/bad", &first, "bad");
+    enqueue("/a", &first, "first");
+    enqueue("/a", &first, "twice");
+    enqueue("/a", &second, "second");
+    EXPECT_TRUE(CacheManager::isLoading(server.url("/a")));
+
+    ASSERT_TRUE(waitUntil([&] { return !CacheManager::isLoading(server.url("/a")); }));
+    enqueue("/a", &first, "held");
+    EXPECT_THAT(results, ElementsAre("bad-1", "first1", "second1", "held1"));
+    EXPECT_EQ(progress["second"], 1);
+    EXPECT_THAT(server.paths(), ElementsAre("/bad", "/a"));
+
+    cache.clear();
+    EXPECT_FALSE(cache.find(server.url("/a"), {10, 10}).isNull());
+    CacheManager::clear();
+    EXPECT_TRUE(CacheManager::getBitmap(server.url("/a")).isNull());
+}
+
+TEST_F(Pictures, AListenerMayClearTheQueueDuringATransferOfUnknownSize)
+{
+    server.serve("/next", picture());
+    CacheManager::addLoad(server.url("/a"), &first, [&](const CacheEvent &event) {
+        EXPECT_EQ(event.result, 0);
+        EXPECT_EQ(event.fileProgress(), 0);
+        CacheManager::clear();
+        enqueue("/next", &first, "next");
+    });
+    enqueue("/a", &second, "dropped");
+    server.request(0).write("HTTP/1.1 200 OK\r\n\r\n" + picture());
+
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
+    EXPECT_THAT(results, ElementsAre("next1"));
+    EXPECT_FALSE(progress.contains("dropped"));
+}
+
+} // namespace
