@@ -1,0 +1,199 @@
+#include "core/Config.h"
+#include "core/DocumentsManager.h"
+#include "core/Folders.h"
+#include "core/Json.h"
+#include "domain/account/App.h"
+#include "domain/account/LoyaltyManager.h"
+#include "domain/account/OrdersManager.h"
+#include "domain/account/SignOut.h"
+#include "domain/account/User.h"
+#include "domain/cart/CartManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/order/PayCards.h"
+#include "domain/place/FileManager.h"
+#include "support/SampleAccount.h"
+#include "support/StandInStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kStateFile = "state.json";
+const MAuth kSignedIn{"79001234567", "4821", "refresh-1", "session-1", "token-1"};
+
+struct LoginRecord : testing::Test {
+    LoginRecord() { ProtectedStore::install(std::make_unique<StandInStore>(keyring.path())); }
+
+    static MAuth atNextStart() { return AuthManager().auth(); }
+
+    QTemporaryDir keyring;
+    DocumentsManager &documents = DocumentsManager::shared();
+};
+
+void startWith(const QByteArray &state)
+{
+    DocumentsManager::shared().writeFile(Folders::storage() + '/' + kStateFile, state);
+    App::init(kStateFile);
+    App::readFromStorage();
+}
+
+QJsonObject writtenState()
+{
+    App::writeToStorage();
+    return DocumentsManager::shared().read(kStateFile).toObject();
+}
+
+} // namespace
+
+TEST_F(LoginRecord, FollowsASignInAndIsKeptInTheStoreAlone)
+{
+    AuthManager &manager = AuthManager::shared();
+    manager.setLogin({.login = "79001234567"});
+    manager.setAuth({.session = "session-1"});
+    manager.setLogin({.login = "79001234567", .password = "4821"});
+    EXPECT_FALSE(manager.isAuthed());
+    manager.addAfterRefresh(MAuth::fromJson(jsonOf(R"({"token": "token-1", "refreshToken": "refresh-1"})")));
+    EXPECT_TRUE(manager.isAuthed());
+    EXPECT_EQ(atNextStart(), kSignedIn);
+    EXPECT_THAT(QDir(Folders::storage()).entryList(QDir::Files), testing::IsEmpty());
+
+    manager.clearWithLogin();
+    EXPECT_EQ(atNextStart(), MAuth{.login = "79001234567"});
+}
+
+TEST_F(LoginRecord, ADamagedRecordMeansSignedOut)
+{
+    for (const char *entry : {"", "{", "[1]", R"({"token": "t", "session": "s", "password": "1"})"}) {
+        ProtectedStore::shared().write("auth", entry);
+        EXPECT_EQ(atNextStart(), MAuth()) << entry;
+    }
+}
+
+TEST_F(LoginRecord, TheOldDocumentGoesOnlyOnceTheStoreHoldsTheRecord)
+{
+    documents.write("auth", kSignedIn.toJson());
+    QDir(keyring.path()).removeRecursively();
+    EXPECT_EQ(atNextStart(), kSignedIn);
+    EXPECT_TRUE(documents.read("auth").isObject());
+
+    QDir().mkpath(keyring.path());
+    EXPECT_EQ(atNextStart(), kSignedIn);
+    EXPECT_TRUE(documents.read("auth").isUndefined());
+    EXPECT_EQ(atNextStart(), kSignedIn);
+}
+
+TEST(AppState, AFreshInstallWritesNullsForTheUserAlone)
+{
+    startWith("not JSON");
+    EXPECT_EQ(writtenState(), jsonOf(R"({"ownerId": null, "customServer": null,
+        "client": {"id": null, "name": "", "phone": null, "birthday": null, "isNew": false, "rank": null},
+        "orderAddress": {"city": null, "deafMode": null, "discontCard": null, "entrance": null, "flat": null,
+            "floor": null, "house": null, "intercom": null, "name": null, "phone": null, "point": null,
+            "street": null, "structure": null}})"));
+    EXPECT_FALSE(QFile::permissions(Folders::storage() + '/' + kStateFile) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(AppState, WhatWasReadIsWrittenBackAndAMissingKeyChangesNothing)
+{
+    const QByteArray state = R"({"ownerId": "5", "customServer": "",
+        "client": {"id": "7", "name": "Ann", "phone": "7900", "birthday": "", "isNew": true,
+            "rank": {"name": "Gold", "ttl": "never", "extra": 1}},
+        "orderAddress": {"city": {"id": 1, "name": "city"}, "deafMode": true, "discontCard": "D1", "entrance": "1",
+            "flat": "2", "floor": "3", "house": "4", "intercom": "", "name": "Bob", "phone": "7901", "structure": null,
+            "point": {"id": 3, "extra": 1}, "street": {"id": 7, "name": "street", "cityId": 1}}})";
+    startWith(state);
+    EXPECT_EQ(writtenState(), jsonOf(state));
+    EXPECT_FALSE(User::client().rank->expiry);
+
+    startWith(R"({"ownerId": 6, "orderAddress": null})");
+    QJsonObject expected = jsonOf(state);
+    expected["ownerId"] = "6";
+    EXPECT_EQ(writtenState(), expected);
+}
+
+TEST(AppState, OnlyAWebAddressReplacesTheServerAndOnlyAtTheNextStart)
+{
+    for (const QByteArray address : {"", "hello", "file:///api/", "ftp://host/", "http://", "http://a b/"}) {
+        startWith(R"({"customServer": ")" + address + "\"}");
+        EXPECT_EQ(App::apiUrl(), Config::API_URL()) << address.data();
+    }
+
+    const QString defaultCache = FileManager::ownerPath("5");
+    App::setCustomServer("http://127.0.0.1:81/api/");
+    App::writeToStorage();
+    EXPECT_EQ(FileManager::ownerPath("5"), defaultCache);
+    App::readFromStorage();
+    EXPECT_EQ(App::apiUrl(), "http://127.0.0.1:81/api/");
+    EXPECT_NE(FileManager::ownerPath("5"), defaultCache);
+}
+
+TEST(Account, ListsOnlyTheSavedAddressesThatFitTheCatalogue)
+{
+    openSampleCatalogue();
+    User::setAddressHistory(Json::parse(R"([
+        {"id": "1", "addressValue": {"cityId": "1", "streetId": 7, "house": 5},
+         "address": "{\"cityId\": 1, \"city\": \"Old Harbour\"}"},
+        {"id": 2, "addressValue": {"cityId": 1, "street": "Typed in a city with streets"}},
+        {"id": 3, "addressValue": {"cityId": 2, "street": "Quay"}, "address": "{"},
+        {"id": 4, "addressValue": {"cityId": 9, "streetId": 7}},
+        {"id": 5}])"));
+    ASSERT_EQ(User::addressHistory().size(), 2);
+    EXPECT_EQ(User::addressHistory()[0].house, "5");
+
+    User::removeAddressById(1);
+    ASSERT_EQ(User::addressHistory().size(), 1);
+    EXPECT_EQ(User::addressHistory()[0].street, MStreet{.name = "Quay"});
+    EXPECT_EQ(User::getHistoryAddressCity(1), (MCity{1, "Old Harbour"}));
+    EXPECT_EQ(User::getHistoryAddressCity(3), MCity());
+}
+
+TEST(Account, SigningOutLeavesNothingForTheNextGuest)
+{
+    openSampleCatalogue();
+    signInSampleGuest();
+    startWith(R"({"client": {"id": 7, "name": "Ann"}})");
+    const QJsonValue items = Json::parse(R"([{"id": 15, "type": 2, "addressValue": {"cityId": 2}}])");
+    User::setAddressHistory(items);
+    OrdersManager::shared().add(items);
+    LoyaltyManager::shared().add(items);
+    LoyaltyManager::shared().setTotal(120);
+    PayCards::setItems(items);
+    CartManager::shared().add(ProductsManager::shared().getProduct(101), {}, 1);
+    CartManager::shared().add(ProductsManager::shared().getProduct(201), {}, 1);
+    ASSERT_EQ(OrdersManager::shared().items().first().uid, "15_2_7");
+
+    signOutLocally();
+    EXPECT_FALSE(AuthManager::shared().isAuthed());
+    EXPECT_EQ(DocumentsManager::shared().read(kStateFile)["client"]["name"], "");
+    EXPECT_THAT(User::addressHistory(), testing::IsEmpty());
+    EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
+    EXPECT_THAT(LoyaltyManager::shared().items(), testing::IsEmpty());
+    EXPECT_EQ(LoyaltyManager::shared().total(), 0);
+    EXPECT_THAT(PayCards::items(), testing::IsEmpty());
+    EXPECT_EQ(CartManager::shared().amount(), 1);
+}
+
+TEST(PushMessage, IsReadFromEveryPayloadShape)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"({"data": {"documentType": "1024", "sum": "150"}, "title": "T", "text": "B"})", "1024 T B 150 0"},
+        {R"({"documentType": 8, "orderId": 77})", "8   0 77"},
+        {R"({"aps": {"alert": {"title": "T", "body": "B"}}})", "4 T B 0 0"},
+        {R"({"notification": {"title": "inner", "body": "B"}, "title": "T"})", "4 T B 0 0"},
+        {R"({"data": {"documentType": "0"}, "documentType": 16})", "16   0 0"},
+    };
+    for (const auto &[payload, expected] : cases) {
+        const MNotification message = MNotification::fromJson(jsonOf(payload));
+        const QString read = QString("%1 %2 %3").arg(message.documentType).arg(message.title, message.text);
+        EXPECT_EQ(read + QString(" %1 %2").arg(message.sum).arg(message.orderId), expected);
+    }
+}
+
+TEST(PushMessage, RepeatsAreToldByUidOrElseByPayload)
+{
+    const auto keyOf = [](const QByteArray &payload) { return MNotification::fromJson(jsonOf(payload)).repeatKey; };
+    EXPECT_EQ(keyOf(R"({"uid": 5, "text": "a"})"), keyOf(R"({"data": {"uid": "5"}, "text": "b"})"));
+    EXPECT_EQ(keyOf(R"({"text": "a", "title": "t"})"), keyOf(R"({"title": "t", "text": "a"})"));
+    EXPECT_NE(keyOf(R"({"text": "a"})"), keyOf(R"({"text": "b"})"));
+}
