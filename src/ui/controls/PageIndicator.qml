@@ -22,15 +22,23 @@ Item {
     Repeater {
         model: root.count > 1 ? root.count : 0
 
-        Skin {
+        Rectangle {
             id: segment
 
             required property int index
+            readonly property bool current: segment.index === root.currentIndex
 
             x: Math.round((root.width - root.count * root.pitch + root.gap) / 2 + segment.index * root.pitch)
             width: root.pitch - root.gap
             height: root.height
-            name: segment.index === root.currentIndex ? "product-indicator-selected" : "product-indicator"
+            radius: root.height / 2
+            color: !root.dots ? "transparent" : segment.current ? AppColors.primary : Qt.alpha(AppColors.gray, 0.5)
+
+            Skin {
+                anchors.fill: parent
+                visible: !root.dots
+                name: segment.current ? "product-indicator-selected" : "product-indicator"
+            }
         }
     }
 }

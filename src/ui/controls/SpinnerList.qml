@@ -43,6 +43,7 @@ Skin {
     ListView {
         id: view
 
+        objectName: "rows"
         anchors.fill: parent
         anchors.margins: 1
         clip: true

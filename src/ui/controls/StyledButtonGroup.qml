@@ -14,17 +14,20 @@ Item {
     readonly property bool isDialog: root.styleName === "style-button-group-dialog"
     readonly property bool isPayment: root.styleName === "button_group_payment"
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
-    readonly property bool stacked: root.isDialog && root.sum(button => button.implicitWidth) > root.innerWidth
+    readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
+    readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
+    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + root.answerWidth(button), 0) > root.innerWidth
 
     signal chosen(int index)
 
-    function sum(measure: var): real {
-        return Array.from(grid.children).reduce((total, child) => total + measure(child), 0);
+    // Even "OK" has to be easy to hit.
+    function answerWidth(button: Item): real {
+        return Math.max(56, button.implicitWidth);
     }
 
     function styleAt(index: int): string {
         if (root.isDialog)
-            return index === buttons.count - 1 ? "style-button-quiet-primary" : "style-button-quiet-gray";
+            return index === repeater.count - 1 ? "style-button-quiet-primary" : "style-button-quiet-gray";
         return root.isPayment ? "toggle" : "style-button-toggle";
     }
 
@@ -33,19 +36,18 @@ Item {
     Grid {
         id: grid
 
-        readonly property real shareWidth: (root.innerWidth - grid.spacing * (buttons.count - 1)) / buttons.count
+        readonly property real shareWidth: (root.innerWidth - grid.spacing * (repeater.count - 1)) / repeater.count
 
         anchors.right: parent.right
-        columns: root.stacked ? 1 : Math.max(1, buttons.count)
+        columns: root.stacked ? 1 : Math.max(1, repeater.count)
         horizontalItemAlignment: Grid.AlignRight
-        verticalItemAlignment: Grid.AlignVCenter
         spacing: root.isDialog ? 0 : root.isPayment ? 16 : 8
         padding: root.isPayment ? 0 : 16
         topPadding: root.isDialog ? 8 : grid.padding
         bottomPadding: grid.topPadding
 
         Repeater {
-            id: buttons
+            id: repeater
 
             model: root.labels
 
@@ -55,7 +57,8 @@ Item {
                 required property int index
                 required property string modelData
 
-                width: root.isDialog ? Math.min(button.implicitWidth, root.innerWidth) : grid.shareWidth
+                width: root.isDialog ? Math.min(root.answerWidth(button), root.innerWidth) : grid.shareWidth
+                height: root.buttonHeight
                 styleName: root.styleAt(button.index)
                 text: button.modelData
                 selected: button.index === root.selectedIndex

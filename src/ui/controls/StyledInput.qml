@@ -38,14 +38,28 @@ T.TextField {
         id: filter
 
         // The filter's rewriting counts as an edit too, also when the owner answers an edit by setting the text.
-        property bool reporting
+        property bool muted
+
+        // A text that was set before the mask has not passed the filter yet.
+        function reformat() {
+            if (!filter.phoneMask)
+                return;
+            const digits = root.text;
+            filter.muted = true;
+            root.remove(0, root.length);
+            root.insert(0, digits);
+            filter.muted = false;
+        }
+
+        onRulesChanged: filter.reformat()
+        Component.onCompleted: filter.reformat()
     }
     onTextEdited: {
-        if (!root.activeFocus || filter.reporting)
+        if (!root.activeFocus || filter.muted)
             return;
-        filter.reporting = true;
+        filter.muted = true;
         root.edited(root.text);
-        filter.reporting = false;
+        filter.muted = false;
     }
 
     Accessible.name: root.prompt

@@ -100,7 +100,7 @@ TEST_F(Gallery, DrawsEveryControlInEveryStyleAndState)
             Item { width: 340; height: 80; BottomBar { StyledButton { anchors.centerIn: parent; text: "Continue" } } }
         }
     )qml",
-         {1140, 900});
+         {1140, 1000});
 
     const QImage sheet = m_window.grabWindow();
     ASSERT_FALSE(sheet.isNull());

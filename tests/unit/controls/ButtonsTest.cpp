@@ -1,0 +1,76 @@
+#include "ControlsFixture.h"
+
+#include <QTest>
+
+using Buttons = ControlsFixture;
+
+TEST_F(Buttons, FadeToThePressedSkinAndBackAndIgnoreTapsWhileDisabled)
+{
+    show(R"(StyledButton { id: button; width: 200; text: "OK"; onClicked: root.log.push("tap") })");
+    const QPoint skin(30, 20);
+    const QColor up = colorAt(skin);
+    EXPECT_LT(up.lightness(), 100);
+
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, skin);
+    EXPECT_TRUE(waitUntil([&] { return colorAt(skin) != up; }));
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, skin);
+    EXPECT_TRUE(waitUntil([&] { return colorAt(skin) == up; }));
+
+    eval("button.enabled = false");
+    tap(skin);
+    EXPECT_EQ(logged(), "tap");
+}
+
+TEST_F(Buttons, ACheckLeavesItsStateToItsOwnerAndAMarkLetsTapsThrough)
+{
+    show(R"(MouseArea { anchors.fill: parent; onClicked: root.log.push("row") }
+            StyledCheck { id: check; text: "Call me"; selected: true; onClicked: root.log.push("check") }
+            StyledCheck { y: 100; styleName: "style-button-radio"; interactive: false })");
+    tap({50, 10});
+    tap({10, 110});
+    EXPECT_EQ(logged(), "check|row");
+    EXPECT_TRUE(eval("check.selected").toBool());
+}
+
+TEST_F(Buttons, AGroupSharesItsWidthOrStacksLongAnswers)
+{
+    show(R"(StyledButtonGroup { width: 360; styleName: "button_group_payment"; labels: ["a", "b", "c"]
+                                onChosen: index => root.log.push(index) }
+            StyledButtonGroup { id: dialog; y: 100; width: 300; labels: ["No", "Yes"]
+                                onChosen: index => root.log.push("answer " + index) })");
+    tap({180, 20});
+    tap({350, 20});
+    tap({270, 125});
+    eval(R"(dialog.labels = ["Cancel the whole order", "Pay in cash on delivery"])");
+    ASSERT_TRUE(becomes("dialog.height > 68"));
+    tap({270, 125});
+    tap({270, 160});
+    EXPECT_EQ(logged(), "1|2|answer 1|answer 0|answer 1");
+}
+
+TEST_F(Buttons, AStepperStopsAtZeroAndCollapsesUnderItsPlus)
+{
+    show(R"(Stepper { id: stepper; onStepped: change => { root.log.push(change); value += change } })");
+    for (const int x : {18, 86, 86, 18, 18, 18})
+        tap({x, 18});
+    EXPECT_EQ(logged(), "1|1|-1|-1");
+
+    eval("stepper.collapsed = true");
+    ASSERT_TRUE(becomes("stepper.width === 36"));
+    tap({18, 18});
+    EXPECT_EQ(eval("stepper.value"), 1);
+}
+
+TEST_F(Buttons, ARatingRoundsUpToAFifthAndIgnoresHoverAndALiftOutside)
+{
+    show(R"(RatingBar { id: bar; width: 200; onRated: stars => { root.log.push(stars); value = stars } })");
+    QTest::mouseMove(&m_window, {150, 10});
+    EXPECT_EQ(eval("bar.shownValue"), 0);
+
+    for (const int x : {100, 162, 0, 80})
+        tap({x, 10});
+    drag({10, 10}, {150, 10});
+    drag({10, 10}, {190, 300});
+    EXPECT_EQ(logged(), "3|5|1|2|4");
+    EXPECT_EQ(eval("bar.shownValue"), 4);
+}

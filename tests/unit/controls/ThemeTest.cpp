@@ -1,0 +1,73 @@
+#include "ControlsFixture.h"
+
+#include "core/LocalesManager.h"
+#include "ui/theme/AppTheme.h"
+
+#include <QFontInfo>
+#include <QQmlComponent>
+
+using Theme = ControlsFixture;
+
+TEST_F(Theme, AnswersFromItsTablesInTheEmbeddedFont)
+{
+    const TextFormat banner = AppTheme::getFontTextFormat("popup.CartAddPopup.Text");
+    EXPECT_EQ(banner, TextFormat(15, 0xF1F1F1, QFont::Bold, Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(QFontInfo(banner.font()).family(), "Roboto");
+    EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
+    EXPECT_EQ(AppTheme::quadColor("drawer.bg.selected").rgba(), 0x1AFFCF8FU);
+    EXPECT_EQ(AppTheme::quadColor("").alpha(), 0);
+}
+
+TEST_F(Theme, AnUnknownNameIsLoggedAndDrawnPlain)
+{
+    EXPECT_EQ(AppTheme::getFontTextFormat("nonsense"), TextFormat());
+    EXPECT_EQ(AppTheme::quadColor("nonsense"), QColor(Qt::white));
+    show(R"(Icon { name: "nonsense" })");
+    EXPECT_EQ(takeWarnings().size(), 3);
+}
+
+TEST_F(Theme, TextsFollowTheLocaleAndAreNeverMarkup)
+{
+    LocalesManager::shared().addLocales(jsonOf(R"({"ru_RU": {"K": "Да"}, "en_US": {"K": "<b>Yes</b>"}})"));
+    show(R"(StyledLabel { id: label; textKey: "K" }
+            StyledLabel { id: bare; text: "Yes" }
+            StyledButton { id: button; textKey: "K" }
+            StyledInput { id: input; promptKey: "K" })");
+    const QString texts = "[label.text, button.text, input.prompt].join()";
+    EXPECT_EQ(eval(texts).toString(), "Да,Да,Да");
+
+    LocalesManager::shared().setCurrent("en_US");
+    EXPECT_EQ(eval(texts).toString(), "<b>Yes</b>,<b>Yes</b>,<b>Yes</b>");
+    EXPECT_TRUE(eval("label.width > 2 * bare.width").toBool());
+}
+
+TEST_F(Theme, ServesOneEngineAfterAnother)
+{
+    for (int run = 0; run < 2; ++run) {
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData(R"(import Zorvik.Ui
+            StyledLabel { text: Tr.texts.of("K") + [Sizes.header, AppColors.worktime[1], AppTheme.ms(300)] })", {});
+        const std::unique_ptr<QObject> label(component.create());
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->property("text").toString(), "48,#cb3338,30");
+    }
+}
+
+TEST_F(Theme, NothingIsDrawnAtRest)
+{
+    show(R"(Spinner { id: spinner } StyledButton { y: 100; text: "OK" })");
+    int frames = 0;
+    const QObject scope;
+    QObject::connect(&m_window, &QQuickWindow::frameSwapped, &scope, [&] { ++frames; });
+    ASSERT_TRUE(waitUntil([&] { return frames > 3; }));
+
+    tap({20, 120});
+    eval("spinner.visible = false");
+    const auto isStill = [&] {
+        frames = 0;
+        return !waitUntil([&] { return frames > 0; }, std::chrono::milliseconds(200));
+    };
+    EXPECT_TRUE(waitUntil(isStill, std::chrono::seconds(10)));
+}
