@@ -1,8 +1,8 @@
 import QtQuick
 import Zorvik.Ui
 
-// Pages side by side, turned by a swipe or the wheel. Only the pages in view exist. It opens on `page`, slides when
-// `page` changes, and reports the page on which the guest's own turn comes to rest.
+// Pages side by side, turned by a swipe or the wheel. Only the shown page and its neighbours exist. It opens on
+// `page`, slides when `page` changes, and reports the page on which the guest's own turn comes to rest.
 ListView {
     id: root
 

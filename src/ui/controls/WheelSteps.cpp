@@ -29,6 +29,6 @@ void WheelSteps::wheelEvent(QWheelEvent *event)
     m_angle %= kNotch;
     if (steps == 0 || (m_oncePerGesture && m_hasStepped))
         return;
-    m_hasStepped = true;
+    m_hasStepped = !isNotch;
     emit stepped(m_oncePerGesture ? std::clamp(steps, -1, 1) : steps);
 }

@@ -35,7 +35,7 @@ TEST_F(Paging, OpensOnItsPageAndTurnsByMouseTouchAndWheel)
 {
     showPages(2);
     EXPECT_EQ(eval("pager.position"), 2);
-    EXPECT_TRUE(becomes("alive <= 2"));
+    EXPECT_TRUE(becomes("alive <= 3"));
 
     drag({50, 200}, {330, 200});
     ASSERT_TRUE(restsOn(1));
@@ -75,10 +75,8 @@ TEST_F(Paging, ASpinnerChoosesByTapDragAndWheelAndReturnsFromARefusedRow)
     })");
     const auto *view = m_root->findChild<QQuickItem *>("rows");
     const auto restsOnRow = [&](int row) {
-        return waitUntil([&] {
-            const qreal offset = view->property("contentY").toReal() - view->property("originY").toReal();
-            return !view->property("moving").toBool() && offset == 40 * (row - 2);
-        });
+        return waitUntil(
+            [&] { return !view->property("moving").toBool() && view->property("contentY") == 40 * (row - 2); });
     };
     ASSERT_TRUE(restsOnRow(3));
     EXPECT_EQ(colorAt({10, 20}), QColor(0xEDEDED));

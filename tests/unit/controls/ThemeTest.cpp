@@ -48,7 +48,8 @@ TEST_F(Theme, ServesOneEngineAfterAnother)
         engine.addImportPath("qrc:/qt/qml");
         QQmlComponent component(&engine);
         component.setData(R"(import Zorvik.Ui
-            StyledLabel { text: Tr.texts.of("K") + [Sizes.header, AppColors.worktime[1], AppTheme.ms(300)] })", {});
+            StyledLabel { text: Tr.texts.of("K") + [Sizes.header, AppColors.worktime[1], AppTheme.ms(300)] })",
+                          {});
         const std::unique_ptr<QObject> label(component.create());
         ASSERT_TRUE(label);
         EXPECT_EQ(label->property("text").toString(), "48,#cb3338,30");
