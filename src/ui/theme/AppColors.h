@@ -47,7 +47,7 @@ public:
     static inline const QColor tabbar_font{0x222222};
     static inline const QColor tabbar_font_selected{0xFFCF8F};
 
-    /// Before the news starts, while it runs, after it has ended, and without a term.
+    /// Before the news starts, while it runs, after it has ended, and a neutral grey.
     static inline const QList<QColor> news_status{0xFFA309, 0x379700, 0xBE1522, 0x6B6B6B};
     /// Open around the clock, and closed.
     static inline const QList<QColor> worktime{0x3B9E40, 0xCB3338};

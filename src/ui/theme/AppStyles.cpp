@@ -101,7 +101,7 @@ QHash<QString, TextFormat> textFormats()
         {{21, 0x676767, kRegular, kLeft}, {"input_lg_ph"}},
         {{31, 0x222222, kBold, kLeft}, {"renderer.MainHomeScreenLoyaltyRenderer.label"}},
         {{31, 0xFFFFFF, kBold, kLeft}, {"popup.NotificationLoyaltyPopup.loyalty"}},
-        // These two controls have always shown their label in the default format.
+        // These two controls show their label in the default format.
         {{}, {"style-button-product-add", "style-button-check"}},
     };
 
