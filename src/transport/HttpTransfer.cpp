@@ -48,10 +48,19 @@ bool isSuccess(int status)
     return status >= 200 && status < 300;
 }
 
-QNetworkAccessManager &sharedNetwork()
+/// Owns every connection, and goes before the application does: Qt cannot close a TLS connection after that.
+struct Network : QObject {
+    QNetworkAccessManager *manager = new QNetworkAccessManager(this);
+};
+
+Network *sharedNetwork()
 {
-    static auto *network = new QNetworkAccessManager(QCoreApplication::instance());
-    return *network;
+    static QPointer<Network> network;
+    if (!network) {
+        network = new Network;
+        qAddPostRoutine([] { delete network; });
+    }
+    return network;
 }
 
 } // namespace
@@ -69,7 +78,7 @@ HttpTransfer *HttpTransfer::get(const QString &url, TransferLimits limits, QObje
 
     auto *transfer = new HttpTransfer(limits, parent);
     if (isWebAddress(request.url()))
-        transfer->watch(sharedNetwork().get(request));
+        transfer->watch(sharedNetwork()->manager->get(request));
     return transfer;
 }
 
@@ -87,8 +96,8 @@ HttpTransfer *HttpTransfer::postJson(const QString &url, const QByteArray &json,
     if (isWebAddress(request.url())) {
         // A call that cannot be repeated must not meet an idle connection that the server has closed meanwhile. With a
         // manager of its own it always gets a fresh one.
-        auto *network = new QNetworkAccessManager(transfer);
-        transfer->watch(network->post(request, new OneShotBody(json, transfer)));
+        transfer->m_ownNetwork = new QNetworkAccessManager(sharedNetwork());
+        transfer->watch(transfer->m_ownNetwork->post(request, new OneShotBody(json, transfer)));
     }
     return transfer;
 }
@@ -110,6 +119,7 @@ HttpTransfer::~HttpTransfer()
     if (m_reply)
         m_reply->disconnect(this);
     delete m_reply;
+    delete m_ownNetwork;
 }
 
 void HttpTransfer::cancel()
@@ -122,6 +132,7 @@ void HttpTransfer::watch(QNetworkReply *reply)
 {
     m_reply = reply;
     m_stallTimer.start(m_limits.timeout);
+    connect(sharedNetwork(), &QObject::destroyed, this, &HttpTransfer::cancel);
     connect(reply, &QNetworkReply::uploadProgress, this, [this] { m_stallTimer.start(); });
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readHeaders);
     connect(reply, &QNetworkReply::readyRead, this, &HttpTransfer::readBody);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 /// How a transfer ended.
@@ -63,6 +64,7 @@ private:
 
     TransferLimits m_limits;
     QTimer m_stallTimer;
+    QPointer<QNetworkAccessManager> m_ownNetwork;
     QPointer<QNetworkReply> m_reply;
     HttpResult m_result;
     qint64 m_bytesTotal = 0;

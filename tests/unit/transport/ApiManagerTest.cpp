@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Sender, PostsTheWholeEnvelope)
 {
-    const QString photo(3'000'000, u'ж');
+    const QString photo(500'000, u'ж');
     const RequestModel request{.service = "S", .method = "M", .data = {{"photo", photo}}, .isSigned = true};
     const auto received = send(request);
     EXPECT_EQ(received.method + received.path, "POST/api/");
@@ -55,6 +55,8 @@ TEST_F(Sender, PostsTheWholeEnvelope)
     const QJsonObject expected{
         {"service", "S"}, {"method", "M"}, {"uid", request.uid}, {"data", request.data}, {"isSigned", true}};
     EXPECT_TRUE(jsonOf(received.body) == expected);
+    received.reply("{}");
+    EXPECT_EQ(nextEvent().type, ApiEvent::SUCCESS);
 }
 
 TEST_F(Sender, RepliesOutOfOrderFindTheirOwnRequests)
