@@ -11,6 +11,7 @@ Item {
     property string styleName: "style-button-group-dialog"
     property var labels: []
     property int selectedIndex: -1
+    property string loneButtonStyleName: "style-button-quiet-primary"
     readonly property bool isDialog: root.styleName === "style-button-group-dialog"
     readonly property bool isPayment: root.styleName === "button_group_payment"
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
@@ -26,6 +27,8 @@ Item {
     }
 
     function styleAt(index: int): string {
+        if (root.isDialog && buttons.count === 1)
+            return root.loneButtonStyleName;
         if (root.isDialog)
             return index === repeater.count - 1 ? "style-button-quiet-primary" : "style-button-quiet-gray";
         return root.isPayment ? "toggle" : "style-button-toggle";

@@ -90,13 +90,10 @@ ListView {
 
             target: root.rows
         },
-        // Qt's own wheel handling crawls; this moves three lines a notch.
-        WheelHandler {
+        ScrollWheel {
             parent: root
-            target: null
             enabled: root.interactive && root.isVertical
-            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-            onWheel: event => root.scrollBy(-(event.pixelDelta.y || event.angleDelta.y * 0.75))
+            onTurned: distance => root.scrollBy(distance)
         }
     ]
 

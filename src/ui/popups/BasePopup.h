@@ -17,6 +17,8 @@ class BasePopup : public Presenter {
     Q_PROPERTY(double overlayOpacity READ overlayOpacity NOTIFY moved)
     /// How far the popup is from its place, in parts of the way to the edge that it slides from.
     Q_PROPERTY(QPointF shift READ shift NOTIFY moved)
+    /// Written by the popup's frame, for a view that limits its height to a part of the stage.
+    Q_PROPERTY(double stageHeight MEMBER m_stageHeight NOTIFY stageHeightChanged)
 
 public:
     BasePopup(Screens::Id id, const QString &view, PopupStyle style);
@@ -43,6 +45,7 @@ public:
 signals:
     void moved();
     void closed();
+    void stageHeightChanged();
 
 protected:
     /// Closes the popup with this answer. Only the first answer counts.
@@ -53,5 +56,6 @@ protected:
 private:
     PopupStyle m_style;
     Tween m_presence;
+    double m_stageHeight = 0;
     bool m_isClosing = false;
 };

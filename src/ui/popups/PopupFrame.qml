@@ -6,14 +6,32 @@ FocusScope {
     id: root
 
     required property BasePopup record
+    property bool ownsKeyboard
     // Two bindings, because a view's height may follow from its width.
     readonly property rect across: root.record.place(root.width, root.height, 0, 0)
     readonly property rect down: root.record.place(root.width, root.height, 0, host.implicitHeight)
     readonly property point shift: root.record.shift
 
-    Component.onCompleted: {
-        if (root.record.isModal)
+    function takeKeyboard() {
+        if (root.ownsKeyboard)
             root.forceActiveFocus();
+    }
+
+    onOwnsKeyboardChanged: root.takeKeyboard()
+    Component.onCompleted: root.takeKeyboard()
+
+    // The Tab key must not lead to a button under the overlay.
+    Timer {
+        interval: 1
+        running: root.ownsKeyboard && !root.activeFocus
+        onTriggered: root.takeKeyboard()
+    }
+
+    Binding {
+        target: root.record
+        property: "stageHeight"
+        value: root.height
+        restoreMode: Binding.RestoreNone
     }
 
     InputShield {
@@ -23,7 +41,19 @@ FocusScope {
 
         Rectangle {
             anchors.fill: parent
+            visible: root.record.overlayPicture === ""
             color: "black"
+            opacity: root.record.overlayOpacity
+        }
+
+        // Covers the stage and keeps its proportions.
+        Icon {
+            readonly property real zoom: Math.max(root.width / Math.max(1, implicitWidth), root.height / Math.max(1, implicitHeight))
+
+            anchors.centerIn: parent
+            width: implicitWidth * zoom
+            height: implicitHeight * zoom
+            name: root.record.overlayPicture
             opacity: root.record.overlayOpacity
         }
     }

@@ -19,9 +19,10 @@ PopupLayer &PopupLayer::shared()
     return *instance;
 }
 
-bool PopupLayer::hasModal() const
+BasePopup *PopupLayer::topModal() const
 {
-    return std::ranges::any_of(m_popups, &BasePopup::isModal);
+    const auto top = std::find_if(m_popups.crbegin(), m_popups.crend(), std::mem_fn(&BasePopup::isModal));
+    return top == m_popups.crend() ? nullptr : *top;
 }
 
 bool PopupLayer::pressBackKey()

@@ -9,6 +9,7 @@ class PopupLayer : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by Main")
     Q_PROPERTY(RowModel *frames READ frames CONSTANT)
+    Q_PROPERTY(BasePopup *topModal READ topModal NOTIFY popupsChanged)
 
 public:
     explicit PopupLayer(QObject *parent = nullptr);
@@ -37,7 +38,9 @@ public:
     }
 
     const QList<BasePopup *> &popups() const { return m_popups; }
-    bool hasModal() const;
+    bool hasModal() const { return topModal() != nullptr; }
+    /// The popup that has the keyboard, if any.
+    BasePopup *topModal() const;
     /// Gives the back key to the top popup. False when there is none to take it.
     bool pressBackKey();
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorvik.Ui
 
@@ -10,7 +12,9 @@ Item {
         model: root.popups.frames
 
         PopupFrame {
-            anchors.fill: parent
+            width: root.width
+            height: root.height
+            ownsKeyboard: root.popups.topModal === record
         }
     }
 }

@@ -1,0 +1,26 @@
+#include "platform/DialogExtension.h"
+
+namespace {
+
+std::unique_ptr<DialogExtension> &installed()
+{
+    static auto extension = std::make_unique<DialogExtension>();
+    return extension;
+}
+
+} // namespace
+
+DialogExtension &DialogExtension::shared()
+{
+    return *installed();
+}
+
+void DialogExtension::install(std::unique_ptr<DialogExtension> extension)
+{
+    installed() = std::move(extension);
+}
+
+void DialogExtension::showAlert(const QString &title, const QString &message, const QString &cancelButton)
+{
+    showAlert({.title = title, .message = message, .cancelButton = cancelButton}, nullptr, {});
+}

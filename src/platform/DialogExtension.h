@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/DialogRecords.h"
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+/// The device's dialogs. Each answers its own caller, at most once, and only while `context` lives; a cancelled dialog
+/// does not answer. Until dialogs are installed, nothing is shown.
+class DialogExtension {
+public:
+    using ActionCallback = std::function<void(const MAlertAction &pressed)>;
+    /// The chosen row of the first wheel.
+    using PickerCallback = std::function<void(const QString &text, int index)>;
+    using DateTimeCallback = std::function<void(const DateTimeChoice &choice)>;
+
+    virtual ~DialogExtension() = default;
+
+    static DialogExtension &shared();
+    static void install(std::unique_ptr<DialogExtension> extension);
+
+    /// An alert that only informs.
+    void showAlert(const QString &title, const QString &message, const QString &cancelButton);
+
+    virtual void showAlert(const AlertDialogOptions &, QObject * /*context*/, const ActionCallback &) {}
+    virtual void showActionSheet(const ActionSheetOptions &, QObject * /*context*/, const ActionCallback &) {}
+    virtual void showPicker(const PickerOptions &, QObject * /*context*/, const PickerCallback &) {}
+    virtual void showDateTime(const DateTimeOptions &, QObject * /*context*/, const DateTimeCallback &) {}
+};

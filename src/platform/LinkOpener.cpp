@@ -1,0 +1,59 @@
+#include "platform/LinkOpener.h"
+
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+namespace {
+
+Q_LOGGING_CATEGORY(linksLog, "zorvik.links", QtWarningMsg)
+
+LinkOpener::Launcher &launcher()
+{
+    static LinkOpener::Launcher current = &QDesktopServices::openUrl;
+    return current;
+}
+
+bool isAllowed(const QUrl &url)
+{
+    static const QStringList webSchemes{"http", "https"};
+    static const QStringList appSchemes{"tel", "mailto", "market", "itms-apps", "whatsapp", "tg", "viber"};
+    if (!url.isValid())
+        return false;
+    return webSchemes.contains(url.scheme()) ? !url.host().isEmpty() : appSchemes.contains(url.scheme());
+}
+
+} // namespace
+
+bool LinkOpener::open(const QUrl &url)
+{
+    if (isAllowed(url))
+        return launcher()(url);
+    qCInfo(linksLog) << "Refused a link with the scheme" << url.scheme();
+    return false;
+}
+
+bool LinkOpener::open(const QString &address)
+{
+    const QString text = address.trimmed();
+    const QUrl url(text);
+    return open(url.isRelative() ? QUrl("https://" + text) : url);
+}
+
+bool LinkOpener::call(const QString &phone)
+{
+    static const QRegularExpression undialled("[^+0-9]");
+    const QString number = QString(phone).remove(undialled);
+    return number.count('+') < number.size() && open(QUrl("tel:" + number));
+}
+
+bool LinkOpener::mail(const QString &address)
+{
+    const QByteArray recipient = QUrl::toPercentEncoding(address.trimmed(), "@+");
+    return !recipient.isEmpty() && open(QUrl::fromEncoded("mailto:" + recipient));
+}
+
+void LinkOpener::setLauncher(Launcher replacement)
+{
+    launcher() = std::move(replacement);
+}

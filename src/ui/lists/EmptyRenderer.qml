@@ -1,0 +1,45 @@
+import QtQuick
+import Zorvik.Ui
+
+// What a screen shows in place of an empty list: a picture, a title and, when `button` has a text, a way on.
+Item {
+    id: root
+
+    property string icon
+    property string title
+    property string button
+    readonly property bool hasButton: root.button !== ""
+
+    signal clicked
+
+    Column {
+        // The picture stands above the middle, unless that would push it out of a low view.
+        y: Math.max(8, Math.round(root.height / 2 - (root.hasButton ? 100 : 0.1 * root.height) - picture.height / 2))
+        width: root.width
+        spacing: root.hasButton ? 32 : 24
+
+        Icon {
+            id: picture
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.hasButton ? picture.implicitWidth : Math.min(picture.implicitWidth, 0.4 * root.width)
+            height: picture.implicitHeight * picture.width / Math.max(1, picture.implicitWidth)
+            name: root.icon
+        }
+
+        StyledLabel {
+            x: root.hasButton ? 24 : 16
+            width: root.width - 2 * x
+            styleName: root.hasButton ? "empty.title" : "style-regular-gray-center"
+            text: root.title
+        }
+
+        StyledButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, root.width - 48)
+            visible: root.hasButton
+            text: root.button
+            onClicked: root.clicked()
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Zorvik.Ui
+
+// A column of a few items that scrolls when it is given less than its implicit height.
+Item {
+    id: root
+
+    property real sidePadding
+    property alias spacing: column.spacing
+    default property alias content: column.data
+    readonly property real overflow: Math.max(0, column.height - root.height)
+
+    implicitHeight: column.height
+
+    Flickable {
+        id: view
+
+        anchors.fill: parent
+        contentHeight: column.height
+        interactive: root.overflow >= 1
+        clip: view.interactive
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+
+            x: root.sidePadding
+            width: root.width - 2 * root.sidePadding
+        }
+
+        ScrollWheel {
+            parent: view
+            enabled: view.interactive
+            onTurned: distance => view.contentY = Math.max(0, Math.min(root.overflow, view.contentY + distance))
+        }
+    }
+
+    // Tells that there is more to read.
+    Rectangle {
+        x: root.width - 7
+        y: view.visibleArea.yPosition * root.height
+        width: 3
+        height: view.visibleArea.heightRatio * root.height
+        radius: 1.5
+        visible: view.interactive
+        color: AppColors.gray
+        opacity: 0.5
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Zorvik.Ui
+
+PopupSurface {
+    id: root
+
+    required property BusyPopup presenter
+
+    implicitHeight: Math.max(80, caption.height)
+
+    Accessible.name: root.presenter.caption
+
+    Spinner {
+        x: root.presenter.caption === "" ? (root.width - width) / 2 : 24
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    StyledLabel {
+        id: caption
+
+        x: 56
+        width: root.width - caption.x
+        anchors.verticalCenter: parent.verticalCenter
+        padding: 24
+        styleName: "style-loader"
+        text: root.presenter.caption
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Zorvik.Ui
+
+// The view of a popup in the middle of the stage: a title or an icon, a text, further content, and the answers.
+// Its children stand in a column under the text, `contentWidth` wide, and scroll with it when they are too tall.
+PopupSurface {
+    id: root
+
+    required property BasePopup popup
+    property string title
+    // Shown in place of the title.
+    property string icon
+    property string text
+    property alias labels: buttons.labels
+    property alias loneButtonStyleName: buttons.loneButtonStyleName
+    // The part of the stage's height that the content may take.
+    property real maximumShare: 0.6
+    property real sidePadding: 24
+    readonly property real contentWidth: root.width - 2 * root.sidePadding
+    default property alias content: body.content
+
+    signal chosen(int index)
+
+    implicitHeight: body.y + Math.min(body.implicitHeight, root.maximumShare * root.popup.stageHeight) + footer.height
+
+    Accessible.name: root.title
+
+    Column {
+        id: header
+
+        x: 24
+        y: 24
+        width: root.width - 48
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.icon !== ""
+            name: root.icon
+        }
+
+        StyledLabel {
+            width: parent.width
+            visible: root.icon === "" && root.title !== ""
+            styleName: "dialog.title"
+            text: root.title
+        }
+    }
+
+    ScrollColumn {
+        id: body
+
+        y: header.y + header.height + (header.height > 0 ? 16 : 0)
+        width: root.width
+        height: footer.y - body.y
+        sidePadding: root.sidePadding
+        spacing: 16
+
+        StyledLabel {
+            x: 24 - root.sidePadding
+            width: header.width
+            visible: root.text !== ""
+            styleName: "dialog.text"
+            text: root.text
+            horizontalAlignment: root.icon === "" ? Text.AlignLeft : Text.AlignHCenter
+        }
+    }
+
+    Item {
+        id: footer
+
+        y: root.height - footer.height
+        width: root.width
+        height: buttons.labels.length > 0 ? 16 + buttons.implicitHeight : 24
+
+        StyledButtonGroup {
+            id: buttons
+
+            y: 16
+            width: parent.width
+            onChosen: index => root.chosen(index)
+        }
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Zorvik.Ui
+
+// The ground of a popup that floats above the screen.
+Card {
+    radius: 12
+
+    Accessible.role: Accessible.Dialog
+}

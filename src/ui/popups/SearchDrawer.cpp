@@ -1,0 +1,42 @@
+#include "ui/popups/SearchDrawer.h"
+
+#include "ui/popups/ResultText.h"
+#include "ui/theme/Sizes.h"
+
+namespace {
+
+PopupStyle drawerStyle()
+{
+    return {.placement = AnchorLayoutDataBuilder(0, 0, 0).percentWidth(75).build(),
+            .closesOnOutsideTap = true,
+            .slidesFrom = PopupStyle::Edge::Right,
+            .slidesOut = true,
+            .opacityBefore = 1,
+            .opacityAfter = 1};
+}
+
+} // namespace
+
+SearchDrawer::SearchDrawer(QList<Item> items, Operations::Operation key, QString title)
+    : BasePopup(Screens::DRAWER_SEARCH, "Ui/popups/SearchDrawerView", drawerStyle()), m_items(std::move(items)),
+      m_title(std::move(title)), m_rows(VerticalLayoutBuilder().setPaddingBottom(Sizes::bottom()).build())
+{
+    connect(&m_rows, &RowModel::reported, this, [this, key](const CustomEvent &event) {
+        finish(key, m_items.at(event.item.value<DefaultDrawerRow>().position).item);
+    });
+    filter({});
+}
+
+void SearchDrawer::filter(const QString &text)
+{
+    Rows rows;
+    for (int position = 0; position < m_items.size(); ++position) {
+        const QString shown = shownText(m_items.at(position).name);
+        if (shown.contains(text, Qt::CaseInsensitive))
+            rows.append(DefaultDrawerRow{shown, position});
+    }
+    // Starting afresh puts the first match at the top, and is quicker than comparing thousands of streets.
+    m_rows.setRows({});
+    m_rows.setRows(rows);
+    m_rows.scrollToRow(0);
+}

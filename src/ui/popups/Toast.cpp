@@ -1,0 +1,44 @@
+#include "ui/popups/Toast.h"
+
+#include "core/LocalesManager.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/ResultText.h"
+#include "ui/theme/Sizes.h"
+
+namespace {
+
+constexpr Scheduler::Duration kLifetime{3500};
+constexpr int kSideMargin = 8;
+constexpr int kBottomMargin = 30;
+
+PopupStyle toastStyle()
+{
+    const int bottom = std::max(kBottomMargin, Sizes::bottom() + kSideMargin);
+    return {.placement = AnchorLayoutDataBuilder(AnchorLayoutData::kFree, kSideMargin, bottom, kSideMargin).build(),
+            .isModal = false,
+            .slidesFrom = PopupStyle::Edge::Bottom,
+            .opacityBefore = 1};
+}
+
+} // namespace
+
+void Toast::showToast(const QString &text, const QString &title, const QString &icon, Scheduler::Duration delay)
+{
+    const auto open = [=] { PopupLayer::open<Toast>(text, title, icon.isEmpty() ? "toast-icon" : icon); };
+    if (delay == delay.zero())
+        open();
+    else
+        Scheduler::after(delay, &PopupLayer::shared(), open);
+}
+
+void Toast::showError(const QString &resultCode)
+{
+    showToast(resultText("TOAST_" + resultCode), LocalesManager::shared().getValue("toast_title_error"));
+}
+
+Toast::Toast(QString text, QString title, QString icon)
+    : BasePopup(Screens::TOAST, "Ui/popups/ToastView", toastStyle()), m_text(std::move(text)),
+      m_title(std::move(title)), m_icon(std::move(icon))
+{
+    Scheduler::after(kLifetime, this, [this] { hide(); });
+}
