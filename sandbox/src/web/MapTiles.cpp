@@ -20,6 +20,7 @@ constexpr int kZoomOfOneBlockPerTile = 18;
 constexpr int kQuickPngQuality = 80;
 
 const QColor kLand(0xf1eee7);
+const QColor kSuburb(0xeaecdf);
 const QColor kWater(0xaed4ee);
 const QColor kPark(0xcbe5bd);
 const QColor kBuilding(0xe0dad0);
@@ -48,10 +49,9 @@ public:
     /// Each layer has a cell size, and is left out once its cells would be too small to make out.
     void paint()
     {
-        forEachCell(256, 16, [this](int x, int y) { paintPatch(x, y, 256, 0.10, 0.0); });
-        forEachCell(32, 12, [this](int x, int y) { paintPatch(x, y, 32, 0.08, 0.0); });
-        forEachCell(4, 8, [this](int x, int y) { paintPatch(x, y, 4, 0.07, 0.025); });
-        forEachCell(1, 8, [this](int x, int y) { paintPatch(x, y, 1, 0.06, 0.0); });
+        forEachCell(32, 12, [this](int x, int y) { paintSuburb(x, y); });
+        forEachCell(4, 8, [this](int x, int y) { paintPark(x, y); });
+        forEachCell(1, 8, [this](int x, int y) { paintGarden(x, y); });
         forEachCell(1, 30, [this](int x, int y) { paintBuildings(x, y); });
         paintRoads(1, 14, std::max(0.11 * m_scale, 1.5), kStreet, kStreetEdge);
         paintRoads(4, 14, std::max(0.18 * m_scale, 1.8), kStreet, kStreetEdge);
@@ -103,19 +103,28 @@ private:
                               side(x + width, y + height, -width, 0) + side(x, y + height, 0, -height));
     }
 
-    void paintPatch(int x, int y, int size, double parkShare, double lakeShare)
+    static bool isInPark(int x, int y) { return chance(x & ~3, y & ~3, 4) < 0.095; }
+    static bool isGarden(int x, int y) { return chance(x, y, 1) < 0.06; }
+
+    void paintSuburb(int x, int y)
     {
-        const double kind = chance(x, y, size);
-        // Wider patches are only a tint, so that no quarter of the town is left without streets and houses.
-        if (size > 4) {
-            if (kind < parkShare * 3)
-                fill(x, y, size, size, QColor(kPark.red(), kPark.green(), kPark.blue(), 50));
+        if (chance(x, y, 32) < 0.25)
+            fill(x, y, 32, 32, kSuburb);
+    }
+
+    void paintPark(int x, int y)
+    {
+        if (!isInPark(x, y))
             return;
-        }
-        if (kind < parkShare + lakeShare && (size > 1 || !isInPark(x, y)))
-            fill(x, y, size, size, kPark);
-        if (kind < lakeShare)
-            paintLake(x + size / 2.0, y + size / 2.0, size * 0.34);
+        fill(x, y, 4, 4, kPark);
+        if (chance(x, y, 5) < 0.35)
+            paintLake(x + 2, y + 2, 1.35);
+    }
+
+    void paintGarden(int x, int y)
+    {
+        if (isGarden(x, y) && !isInPark(x, y))
+            fill(x, y, 1, 1, kPark);
     }
 
     void paintLake(double x, double y, double radius)
@@ -129,11 +138,9 @@ private:
         m_painter.drawPolygon(shore);
     }
 
-    static bool isInPark(int x, int y) { return chance(x & ~3, y & ~3, 4) < 0.07 + 0.025; }
-
     void paintBuildings(int x, int y)
     {
-        if (isInPark(x, y) || chance(x, y, 1) < 0.06)
+        if (isInPark(x, y) || isGarden(x, y))
             return;
         for (int lot = 0; lot < 4; ++lot) {
             const double width = 0.2 + 0.13 * chance(x, y, 10 + lot);
