@@ -5,6 +5,7 @@
 #include "domain/account/App.h"
 #include "domain/place/Place.h"
 #include "domain/place/ZipArchive.h"
+#include "platform/DeviceManager.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSysInfo>
 #include <QUrl>
 
 namespace {
@@ -106,7 +106,7 @@ bool FileManager::unzip(const QString &archive, const QString &folder)
 
 QString FileManager::defaultPath()
 {
-    if (QSysInfo::productType() == u"android" || QSysInfo::productType() == u"ios")
+    if (DeviceManager::shared().isMobile())
         return {};
     const QString appId = Config::appId();
     return appId.section(u'.', 0, 1) + u'/' + appId + u'/';
