@@ -10,6 +10,8 @@ public:
     virtual ClStackScreenNavigator &navigator() = 0;
     /// Routes an intent that crosses features.
     virtual void this_eventHandler(const CustomEvent &event) = 0;
+    /// Lets the start-up chain go on after a choice of the guest.
+    virtual void updatePlaceInfo() = 0;
 
     static Transition transitionLeftFunction() { return Transition::slideLeft(); }
     static Transition transitionRightFunction() { return Transition::slideRight(); }

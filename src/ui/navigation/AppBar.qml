@@ -1,0 +1,56 @@
+import QtQuick
+import Zorvik.Ui
+
+Item {
+    id: root
+
+    required property BaseScreen screen
+
+    implicitHeight: Sizes.header
+
+    Skin {
+        anchors.fill: parent
+        name: "background-header"
+        grid: "appbar"
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: Sizes.statusbar
+        anchors.leftMargin: 4
+
+        StyledButton {
+            visible: root.screen.hasBack || root.screen.hasMenu
+            styleName: "style-button-appbar"
+            iconName: root.screen.hasBack ? "appbar-back" : "appbar-menu"
+            textKey: root.screen.hasBack ? "APPBAR_BUTTON_BACK" : "APPBAR_BUTTON_MENU"
+            onClicked: root.screen.hasBack ? root.screen.pressBackKey() : root.screen.pressMenuKey()
+        }
+
+        StyledLabel {
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: -2
+            width: root.width - (root.screen.hasCart ? 144 : 96)
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            styleName: "navbar_pr_c"
+            text: root.screen.title
+        }
+
+        Picture {
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: -2
+            width: root.width - 160
+            height: Sizes.appbar - 8
+            fill: Picture.Fit
+            fallback: ""
+            source: root.screen.logo
+        }
+
+        CartButton {
+            anchors.right: parent.right
+            visible: root.screen.hasCart
+            screen: root.screen
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "ui/navigation/BaseScreen.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "core/NativeDispatcher.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/CurrenciesManager.h"
+#include "domain/place/Place.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/PopupLayer.h"
+
+BaseScreen::BaseScreen(Screens::Id id, const QString &view, QList<Operations::Operation> buttons)
+    : StackScreen(id, view), m_buttons(std::move(buttons))
+{
+    NativeDispatcher::shared().addObserver(Config::event_cart_change, this, [this] { onCartChange(); });
+}
+
+QString BaseScreen::price() const
+{
+    const double total = CartManager::shared().price();
+    return total > 0 ? CurrenciesManager::shared().getPriceString(total) : QString();
+}
+
+int BaseScreen::amount() const
+{
+    return CartManager::shared().amount();
+}
+
+void BaseScreen::pressBackKey()
+{
+    if (hasBack() && !BaseHandler::root().isTransitionActive() && !PopupLayer::shared().hasModal())
+        back_triggeredHandler();
+}
+
+void BaseScreen::pressMenuKey()
+{
+    if (hasMenu())
+        emit reported({Operations::MENU, Screens::BASE});
+}
+
+void BaseScreen::openCart()
+{
+    emit reported({Operations::CART, Screens::BASE});
+}
+
+void BaseScreen::setTitle(const QString &title)
+{
+    m_title = title;
+    emit headerChanged();
+}
+
+void BaseScreen::setTitleKey(const QString &key)
+{
+    setTitle(LocalesManager::shared().getValue(key));
+}
+
+void BaseScreen::setButtons(const QList<Operations::Operation> &buttons)
+{
+    m_buttons = buttons;
+    emit headerChanged();
+}
+
+void BaseScreen::showLogo()
+{
+    m_logo = Place::ownerInfo().logo;
+    setTitle({});
+}
+
+void BaseScreen::back_triggeredHandler()
+{
+    emit reported({Operations::BACK, Screens::BASE});
+}
+
+void BaseScreen::onCartChange()
+{
+    emit cartChanged();
+    if (amount() > 0 && !BaseHandler::root().isTransitionActive())
+        emit animateCart();
+    if (isBuilt())
+        cart_onChange();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/navigation/StackScreen.h"
+
+/// A stacked screen with an app bar: a title or the owner's logo, and the back, menu and cart buttons.
+class BaseScreen : public StackScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(QString title READ title NOTIFY headerChanged)
+    Q_PROPERTY(QString logo READ logo NOTIFY headerChanged)
+    Q_PROPERTY(bool hasBack READ hasBack NOTIFY headerChanged)
+    Q_PROPERTY(bool hasMenu READ hasMenu NOTIFY headerChanged)
+    Q_PROPERTY(bool hasCart READ hasCart NOTIFY headerChanged)
+    /// The cart's total; "" while it is 0.
+    Q_PROPERTY(QString price READ price NOTIFY cartChanged)
+    Q_PROPERTY(int amount READ amount NOTIFY cartChanged)
+
+public:
+    /// `buttons` takes `BACK`, `MENU` and `CART`.
+    BaseScreen(Screens::Id id, const QString &view, QList<Operations::Operation> buttons = {Operations::BACK});
+
+    QString title() const { return m_title; }
+    QString logo() const { return m_logo; }
+    bool hasBack() const { return m_buttons.contains(Operations::BACK); }
+    bool hasMenu() const { return m_buttons.contains(Operations::MENU); }
+    bool hasCart() const { return m_buttons.contains(Operations::CART); }
+    QString price() const;
+    int amount() const;
+
+    Q_INVOKABLE void pressBackKey() final;
+    Q_INVOKABLE void pressMenuKey() final;
+    Q_INVOKABLE void openCart();
+
+signals:
+    void headerChanged();
+    void cartChanged();
+    void animateCart();
+
+protected:
+    void setTitle(const QString &title);
+    void setTitleKey(const QString &key);
+    void setButtons(const QList<Operations::Operation> &buttons);
+    void showLogo();
+
+    /// The cart has changed. The app bar follows by itself.
+    virtual void cart_onChange() {}
+    /// The guest really leaves: no transition runs and no modal popup is open.
+    virtual void back_triggeredHandler();
+
+private:
+    void onCartChange();
+
+    QList<Operations::Operation> m_buttons;
+    QString m_title;
+    QString m_logo;
+};

@@ -1,0 +1,74 @@
+import QtQuick
+import Zorvik.Ui
+
+// The app bar's cart, with its total below and the number of items on it. It hops when the cart changes.
+MouseArea {
+    id: root
+
+    required property BaseScreen screen
+    property int frame: 0
+
+    implicitWidth: Math.max(56, total.implicitWidth + 16)
+    implicitHeight: Sizes.appbar
+    opacity: root.pressed ? 0.6 : 1
+    onClicked: root.screen.openCart()
+    Accessible.role: Accessible.Button
+    Accessible.name: Tr.texts.of("APPBAR_BUTTON_CART")
+    Accessible.onPressAction: root.screen.openCart()
+
+    Connections {
+        function onAnimateCart() {
+            hop.restart();
+        }
+
+        target: root.screen
+    }
+
+    NumberAnimation {
+        id: hop
+
+        readonly property int framesPerSecond: 36
+
+        target: root
+        property: "frame"
+        from: 0
+        to: AppTheme.cartAnimations.length
+        duration: AppTheme.ms(1000 * hop.to / hop.framesPerSecond)
+    }
+
+    Icon {
+        id: cart
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: total.text ? -5 : 0
+        name: AppTheme.cartAnimations[root.frame % AppTheme.cartAnimations.length]
+    }
+
+    StyledLabel {
+        id: total
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        styleName: "appbar.price"
+        text: root.screen.price
+    }
+
+    Rectangle {
+        x: root.width / 2 + 5
+        y: 2
+        width: Math.max(16, counter.implicitWidth + 6)
+        height: 16
+        radius: 8
+        color: AppColors.badge
+        visible: root.screen.amount > 0
+
+        StyledLabel {
+            id: counter
+
+            anchors.centerIn: parent
+            styleName: "appbar.amount"
+            text: root.screen.amount
+        }
+    }
+}
