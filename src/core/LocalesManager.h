@@ -40,3 +40,16 @@ private:
     QStringList m_locales;
     mutable QString m_current;
 };
+
+/// The text of a key in the current locale; "" for an unknown key.
+inline QString translate(const QString &key)
+{
+    return LocalesManager::shared().getValue(key);
+}
+
+/// For a name that may be a key or a plain text.
+inline QString translateOrKeep(const QString &keyOrText)
+{
+    const QString text = translate(keyOrText);
+    return text.isEmpty() ? keyOrText : text;
+}

@@ -11,5 +11,9 @@ struct MImage {
     int width = 0;
 
     static MImage fromJson(const QJsonObject &json);
+
+    /// The height over the width, or `fallback` while the size is unknown.
+    double heightRatio(double fallback) const;
+
     bool operator==(const MImage &) const = default;
 };

@@ -51,7 +51,7 @@ void BaseScreen::setTitle(const QString &title)
 
 void BaseScreen::setTitleKey(const QString &key)
 {
-    setTitle(LocalesManager::shared().getValue(key));
+    setTitle(translate(key));
 }
 
 void BaseScreen::setButtons(const QList<Operations::Operation> &buttons)

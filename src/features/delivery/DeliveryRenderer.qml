@@ -1,0 +1,37 @@
+import QtQuick
+import Zorvik.Delivery
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property deliveryRow record
+
+    // Three tiles fill the list.
+    implicitHeight: Math.floor(((root.list?.height ?? 0) - 64) / 3)
+    operation: Operations.APPLY
+    Accessible.role: Accessible.Button
+    Accessible.name: root.record.name
+
+    Card {
+        anchors.fill: parent
+        opacity: root.pressed ? 0.7 : 1
+
+        Icon {
+            id: icon
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -16
+            name: root.record.icon
+        }
+
+        StyledLabel {
+            x: 16
+            anchors.top: icon.bottom
+            anchors.topMargin: 16
+            width: root.width - 32
+            styleName: "style-title-center"
+            text: root.record.name
+        }
+    }
+}

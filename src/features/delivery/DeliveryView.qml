@@ -1,0 +1,24 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Zorvik.Delivery
+import Zorvik.Ui
+
+Item {
+    id: root
+
+    required property DeliveryScreen presenter
+
+    Quad {
+        anchors.fill: parent
+        visible: root.presenter.isAtStart
+        styleName: "screen.bg"
+    }
+
+    RowList {
+        anchors.fill: parent
+        anchors.bottomMargin: Sizes.bottom
+        rows: root.presenter.rows
+
+        DelegateChoice { roleValue: "DeliveryRenderer"; DeliveryRenderer {} }
+    }
+}

@@ -1,0 +1,71 @@
+#include "features/news/MainNewsDp.h"
+
+#include "core/AppManager.h"
+#include "core/Config.h"
+#include "core/DateTime.h"
+#include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
+#include "domain/catalogue/DataManager.h"
+#include "features/tiles/Tiles.h"
+#include "ui/theme/AppColors.h"
+
+namespace {
+
+/// The order of `news_status` in the palette.
+enum Status { BeforeStart, Running, Ended };
+
+// An end that is half a year away is nothing to count down to.
+constexpr qint64 kLongestCountdownSeconds = 15'768'000;
+
+QString timeLeftText(qint64 seconds)
+{
+    QString text;
+    if (const int days = DateTime::getDaysFromSeconds(seconds)) {
+        text = StringFormatter::replaceFirst(translate("RENDERER_NEWS_TEXT_TIME_DAYS"), Config::pattern_value,
+                                             QString::number(days));
+        text += ' ';
+    }
+    return seconds > 0 ? text + DateTime::getHHMMSSFromSeconds(seconds) : QString();
+}
+
+void addCountdown(NewsRow &row, const MNews &news)
+{
+    const auto show = [&row](Status status, const QString &key, qint64 seconds) {
+        row.countdown = translate(key) + timeLeftText(seconds);
+        row.countdownColor = AppColors::shared().news_status[status];
+    };
+    const QDateTime now = AppManager::shared().now();
+    if (news.dateStartDate && now < *news.dateStartDate) {
+        show(BeforeStart, "RENDERER_NEWS_TITLE_TIME_BEFORE", now.secsTo(*news.dateStartDate));
+    } else if (news.dateEndDate) {
+        const qint64 seconds = now.secsTo(*news.dateEndDate);
+        if (seconds <= 0)
+            show(Ended, "RENDERER_NEWS_TITLE_TIME_ENDED", 0);
+        else if (seconds < kLongestCountdownSeconds)
+            show(Running, "RENDERER_NEWS_TITLE_TIME_PROGRESS", seconds);
+    }
+}
+
+} // namespace
+
+Rows MainNewsDp::rows()
+{
+    Rows rows;
+    for (const MNews &news : DataManager::shared().news().items()) {
+        rows.append(TitleRow{translate(news.name)});
+        rows.append(rowOf(news));
+    }
+    return rows;
+}
+
+NewsRow MainNewsDp::rowOf(const MNews &news)
+{
+    NewsRow row{
+        .id = news.id,
+        .name = translate(news.name),
+        .picture = news.previewImage.source,
+        .heightRatio = news.previewImage.heightRatio(Tiles::kBannerHeightRatio),
+    };
+    addCountdown(row, news);
+    return row;
+}

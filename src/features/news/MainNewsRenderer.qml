@@ -1,0 +1,19 @@
+import QtQuick
+import Zorvik.News
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property newsRow record
+
+    implicitHeight: picture.height
+
+    NewsPicture {
+        id: picture
+
+        width: root.width
+        news: root.record
+        onClicked: root.send(Operations.NEWS, root.record.id)
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqml.h>
+
+/// The picture of a news item, with its countdown if it has one.
+struct NewsRow {
+    Q_GADGET
+    QML_VALUE_TYPE(newsRow)
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString picture MEMBER picture)
+    Q_PROPERTY(double heightRatio MEMBER heightRatio)
+    Q_PROPERTY(QString countdown MEMBER countdown)
+    Q_PROPERTY(QColor countdownColor MEMBER countdownColor)
+
+public:
+    static constexpr auto kType = "MainNewsRenderer";
+
+    int id = 0;
+    QString name;
+    QString picture;
+    double heightRatio = 0;
+    /// "" hides the badge.
+    QString countdown;
+    QColor countdownColor;
+
+    bool operator==(const NewsRow &) const = default;
+};

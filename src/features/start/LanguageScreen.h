@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/place/OwnerInfoModel.h"
+#include "ui/navigation/StackScreen.h"
+
+/// The choice among the holder's languages, at start or from the drawer. It reports "LOCALE" with the chosen
+/// `MLanguage` as the item and leaves applying it to the root.
+class LanguageScreen : public StackScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(QStringList names READ names CONSTANT)
+    Q_PROPERTY(int selectedIndex MEMBER m_selectedIndex NOTIFY selectedIndexChanged)
+
+public:
+    LanguageScreen();
+
+    QStringList names() const;
+    Q_INVOKABLE void apply();
+    /// From the drawer, the guest may leave without choosing.
+    void pressBackKey() override;
+
+signals:
+    void selectedIndexChanged();
+
+private:
+    QList<MLanguage> m_languages;
+    int m_selectedIndex = 0;
+};

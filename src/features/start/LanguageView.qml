@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorvik.Start
+import Zorvik.Ui
+
+Quad {
+    id: root
+
+    required property LanguageScreen presenter
+
+    styleName: "screen.bg"
+
+    Icon {
+        id: logo
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Sizes.statusbar + Math.max(32, root.height * 0.12)
+        name: "language-logo"
+    }
+
+    StyledLabel {
+        id: title
+
+        x: 16
+        anchors.top: logo.bottom
+        anchors.topMargin: 32
+        width: root.width - 32
+        styleName: "style-title-center"
+        textKey: "SCREEN_LANGUAGE_TEXT"
+    }
+
+    Flickable {
+        anchors.top: title.bottom
+        anchors.topMargin: 16
+        anchors.bottom: footer.top
+        width: root.width
+        contentHeight: choices.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: choices
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            padding: 16
+            spacing: 12
+
+            Repeater {
+                model: root.presenter.names
+
+                StyledCheck {
+                    id: choice
+
+                    required property int index
+                    required property string modelData
+
+                    styleName: "style-check-as-radio"
+                    text: choice.modelData
+                    selected: choice.index === root.presenter.selectedIndex
+                    onClicked: root.presenter.selectedIndex = choice.index
+                }
+            }
+        }
+    }
+
+    BottomBar {
+        id: footer
+
+        contentHeight: 72
+
+        StyledButton {
+            x: 16
+            y: 16
+            width: root.width - 32
+            textKey: "POPUP_PLACES_BUTTON"
+            onClicked: root.presenter.apply()
+        }
+    }
+}

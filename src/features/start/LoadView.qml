@@ -1,0 +1,58 @@
+import QtQuick
+import Zorvik.Start
+import Zorvik.Ui
+
+Item {
+    id: root
+
+    required property LoadScreen presenter
+
+    Backdrop {
+        anchors.fill: parent
+        name: "splash"
+    }
+
+    Icon {
+        anchors.right: parent.right
+        y: Sizes.statusbar
+        size: 40
+        name: "splash_age"
+        tint: AppColors.black
+    }
+
+    Column {
+        anchors.bottom: parent.bottom
+        // Clear of the toasts that come with a failure.
+        anchors.bottomMargin: 128 + Sizes.bottom
+        width: root.width
+        spacing: 16
+
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.presenter.isLoading
+            size: 36
+        }
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: !root.presenter.isLoading
+            size: 48
+            name: "load-error"
+            tint: AppColors.primary
+        }
+
+        StyledLabel {
+            x: 32
+            width: root.width - 64
+            styleName: "style-title-center"
+            textKey: root.presenter.messageKey
+        }
+
+        StyledButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.presenter.canRepeat
+            textKey: "SCREEN_LOAD_BUTTON_REPEAT"
+            onClicked: root.presenter.repeat()
+        }
+    }
+}

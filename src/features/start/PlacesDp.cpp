@@ -1,0 +1,32 @@
+#include "features/start/PlacesDp.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "features/start/OwnerChoice.h"
+#include "features/start/PlacesRows.h"
+#include "ui/theme/Sizes.h"
+
+namespace {
+constexpr double kUnknownHeightRatio = 0.3;
+}
+
+ListLayout PlacesDp::layout()
+{
+    const bool hasHeader = !Config::places_header().source.isEmpty();
+    return VerticalLayoutBuilder()
+        .setPaddingTop(hasHeader ? 0 : Sizes::header())
+        .setPaddingBottom(Sizes::bottom())
+        .build();
+}
+
+Rows PlacesDp::rows()
+{
+    Rows rows;
+    if (const MImage header = Config::places_header(); !header.source.isEmpty())
+        rows.append(PlacesHeaderRow{header.source, header.heightRatio(kUnknownHeightRatio)});
+    for (const OwnerInfoModel &owner : OwnerChoice::candidates()) {
+        rows.append(PlacesRow{translateOrKeep(owner.name), owner.placesBg.source,
+                              owner.placesBg.heightRatio(kUnknownHeightRatio), owner.id});
+    }
+    return rows;
+}

@@ -1,0 +1,12 @@
+#include "features/start/PlacesHandler.h"
+
+#include "features/start/OwnerChoice.h"
+#include "features/start/PlacesRows.h"
+
+void PlacesHandler::perform(const CustomEvent &event)
+{
+    if (const auto owner = OwnerChoice::findCandidate(event.item.value<PlacesRow>().ownerId)) {
+        OwnerChoice::takeAndStore(*owner);
+        root().updatePlaceInfo();
+    }
+}

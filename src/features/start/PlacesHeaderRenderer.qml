@@ -1,0 +1,17 @@
+import QtQuick
+import Zorvik.Start
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property placesHeaderRow record
+
+    implicitHeight: Math.floor(root.width * root.record.heightRatio)
+
+    Picture {
+        anchors.fill: parent
+        fallback: ""
+        source: root.record.picture
+    }
+}

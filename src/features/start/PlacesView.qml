@@ -1,0 +1,20 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Zorvik.Start
+import Zorvik.Ui
+
+Quad {
+    id: root
+
+    required property PlacesScreen presenter
+
+    styleName: "screen.bg"
+
+    RowList {
+        anchors.fill: parent
+        rows: root.presenter.rows
+
+        DelegateChoice { roleValue: "PlacesHeaderRenderer"; PlacesHeaderRenderer {} }
+        DelegateChoice { roleValue: "PlacesRenderer"; PlacesRenderer {} }
+    }
+}

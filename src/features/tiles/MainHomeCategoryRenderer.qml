@@ -1,0 +1,19 @@
+import QtQuick
+import Zorvik.Tiles
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property categoryRow record
+
+    implicitHeight: tile.height
+
+    CategoryTile {
+        id: tile
+
+        width: root.width
+        section: root.record
+        onClicked: root.send(Operations.CATEGORY, tile.section.id)
+    }
+}

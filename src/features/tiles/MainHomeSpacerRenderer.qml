@@ -1,0 +1,5 @@
+import Zorvik.Ui
+
+ListRow {
+    implicitHeight: 16
+}

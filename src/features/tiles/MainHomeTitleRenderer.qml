@@ -1,0 +1,21 @@
+import QtQuick
+import Zorvik.Tiles
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property titleRow record
+
+    implicitHeight: Math.max(40, title.implicitHeight + 20)
+
+    StyledLabel {
+        id: title
+
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 4
+        width: root.width
+        styleName: "fragment.out.title"
+        text: root.record.title
+    }
+}

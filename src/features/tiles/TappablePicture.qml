@@ -1,0 +1,23 @@
+import QtQuick
+import Zorvik.Ui
+
+// A picture with rounded corners that works as a button. Its height follows from its width.
+MouseArea {
+    id: root
+
+    required property string name
+    required property string source
+    required property real heightRatio
+    readonly property real radius: 8
+
+    implicitHeight: Math.round(root.width * root.heightRatio)
+    Accessible.role: Accessible.Button
+    Accessible.name: root.name
+
+    Picture {
+        anchors.fill: parent
+        opacity: root.pressed ? 0.85 : 1
+        radius: root.radius
+        source: root.source
+    }
+}

@@ -1,0 +1,50 @@
+#include "features/tiles/Tiles.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
+#include "domain/account/LoyaltyManager.h"
+#include "domain/catalogue/DataManager.h"
+
+namespace {
+
+CategoryRow tileOf(const MCategory &section)
+{
+    const QString picture = StringFormatter::replaceFirst(Config::category_image_url(), Config::pattern_id,
+                                                          QString::number(section.mediaId));
+    return {
+        .id = section.id,
+        .name = translate(section.name),
+        .showsName = !Config::category_hide_title(),
+        .picture = section.mediaId ? picture : QString(),
+        .heightRatio = std::clamp(1 / Config::category_image_aspect_ratio(), 0.1, 4.0),
+    };
+}
+
+} // namespace
+
+BannerRow Tiles::banner(const QString &name, const MImage &image, Operations::Operation operation)
+{
+    return {name, image.source, image.heightRatio(kBannerHeightRatio), operation};
+}
+
+BalanceRow Tiles::balance(const BannerRow &banner)
+{
+    return {banner, CurrenciesManager::shared().getPriceStringWithout(LoyaltyManager::shared().total())};
+}
+
+Rows Tiles::categories(const QList<int> &ids)
+{
+    QList<CategoryRow> tiles;
+    for (const int id : ids) {
+        if (const MCategory section = DataManager::shared().categories().getItem(id); section.id)
+            tiles.append(tileOf(section));
+    }
+    if (Config::category_image_type() == Config::category_image_type_vertical)
+        return {tiles.cbegin(), tiles.cend()};
+
+    Rows rows;
+    for (qsizetype i = 0; i < tiles.size(); i += 2)
+        rows.append(CategoryPairRow{tiles[i], tiles.value(i + 1)});
+    return rows;
+}
