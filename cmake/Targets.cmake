@@ -68,6 +68,7 @@ function(zorvik_add_feature name)
     string(TOLOWER "zorvik_${name}" target)
     zorvik_add_qml_module(${target} URI Zorvik.${name} IMPORTS Zorvik.Ui ${imports} LINKS zorvik_ui ${links})
     set_property(GLOBAL APPEND PROPERTY ZORVIK_FEATURES ${target})
+    set_property(GLOBAL APPEND PROPERTY ZORVIK_FEATURE_MODULES Zorvik.${name})
 endfunction()
 
 # zorvik_add_tests(<target> LABEL <label> [QUICK] LINKS <target>...)

@@ -6,8 +6,7 @@
 #include "features/news/MainNewsScreen.h"
 
 MainScreen::MainScreen()
-    : BaseScreen(Screens::MAIN, "Home/MainScreenView", {Operations::MENU, Operations::CART}),
-      m_home(new MainHomeScreen)
+    : BaseScreen(Screens::MAIN, "Home/MainScreenView", {Operations::MENU, Operations::CART}), m_home(new MainHomeScreen)
 {
     fillLate();
     showLogo();

@@ -32,7 +32,7 @@ void addCountdown(NewsRow &row, const MNews &news)
 {
     const auto show = [&row](Status status, const QString &key, qint64 seconds) {
         row.countdown = translate(key) + timeLeftText(seconds);
-        row.countdownColor = AppColors::shared().news_status[status];
+        row.countdownColor = AppColors::news_status[status];
     };
     const QDateTime now = AppManager::shared().now();
     if (news.dateStartDate && now < *news.dateStartDate) {

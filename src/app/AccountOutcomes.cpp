@@ -1,0 +1,77 @@
+#include "app/AccountOutcomes.h"
+
+#include "api/ApiRequests.h"
+#include "app/ReplyRouter.h"
+#include "core/Json.h"
+#include "domain/account/App.h"
+#include "domain/account/LoyaltyManager.h"
+#include "domain/account/OrdersManager.h"
+#include "domain/account/User.h"
+#include "transport/ApiNames.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/Toast.h"
+
+namespace {
+
+bool onGetProfile(const ApiEvent &event)
+{
+    if (event.resultCode == "prc200") {
+        User::setClient(ClientModel::fromJson(event.data["item"].toObject()));
+        App::writeToStorage();
+        ApiRequests::sbs_getSavedCards();
+        ApiRequests::getTransactions();
+    } else {
+        User::setClient({});
+        Toast::showError(event.resultCode);
+    }
+    BaseHandler::root().refreshActiveScreen();
+    return true;
+}
+
+bool onGetAddresses(const ApiEvent &event)
+{
+    if (event.resultCode == "cus800")
+        User::setAddressHistory(event.data["items"]);
+    else
+        Toast::showError(event.resultCode);
+    User::setIsCheckedProfileAddresses(true);
+    return true;
+}
+
+bool onGetOrders(const ApiEvent &event)
+{
+    if (event.resultCode == "clc_200")
+        OrdersManager::shared().add(event.data["items"]);
+    else
+        Toast::showError(event.resultCode);
+    return true;
+}
+
+bool onGetBalance(const ApiEvent &event)
+{
+    if (event.resultCode != "lc_1100")
+        return false;
+    LoyaltyManager::shared().setTotal(Json::integer(event.data["item"]["balance"]));
+    return true;
+}
+
+bool onGetTransactions(const ApiEvent &event)
+{
+    if (event.resultCode != "loc_200")
+        return false;
+    LoyaltyManager::shared().add(event.data["items"]);
+    LoyaltyManager::shared().setTotal(Json::integer(event.data["balance"]));
+    return true;
+}
+
+} // namespace
+
+AccountOutcomes::AccountOutcomes(EventRouter &, ReplyRouter &replies)
+{
+    replies.onReply(ApiMethod::GET_PROFILE, onGetProfile);
+    replies.onReply(ApiMethod::GET_ADDRESSES, onGetAddresses);
+    replies.onReply(ApiMethod::GET_ORDERS, onGetOrders);
+    replies.onReply(ApiRequests::method_get_balance, onGetBalance);
+    replies.onReply(ApiMethod::GET_TRANSACTIONS, onGetTransactions);
+    QObject::connect(&replies, &ReplyRouter::signedOut, [] { BaseHandler::root().refreshActiveScreen(); });
+}

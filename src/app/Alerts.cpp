@@ -1,0 +1,25 @@
+#include "app/Alerts.h"
+
+#include "core/LocalesManager.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/ResultText.h"
+
+AlertPopup *createAlert(AlertPopup::Content content)
+{
+    auto *alert = PopupLayer::open<AlertPopup>(std::move(content));
+    QObject::connect(alert, &Presenter::reported,
+                     [](const CustomEvent &event) { BaseHandler::root().this_eventHandler(event); });
+    return alert;
+}
+
+AlertButton alertButton(const QString &labelKey, Operations::Operation operation)
+{
+    return {translate(labelKey), operation};
+}
+
+AlertPopup *showNotice(const QString &titleKey, const QString &textKey, const QString &buttonKey)
+{
+    return createAlert(
+        {.title = translate(titleKey), .text = resultText(textKey), .buttons = {alertButton(buttonKey)}});
+}

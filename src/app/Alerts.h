@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/popups/AlertPopup.h"
+
+/// Opens an alert whose buttons reach the event router.
+AlertPopup *createAlert(AlertPopup::Content content);
+
+AlertButton alertButton(const QString &labelKey, Operations::Operation operation = Operations::DESTROY);
+
+/// An alert with one button that only closes it. A text key that has no text gives the general error's.
+AlertPopup *showNotice(const QString &titleKey, const QString &textKey,
+                       const QString &buttonKey = QStringLiteral("ALERT_BUTTON_DESTROY"));

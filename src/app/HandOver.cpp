@@ -1,0 +1,89 @@
+#include "app/HandOver.h"
+
+#include "api/ApiRequests.h"
+#include "core/Config.h"
+#include "domain/account/App.h"
+#include "domain/account/User.h"
+#include "domain/catalogue/DataManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/Place.h"
+#include "features/start/StartNotifications.h"
+#include "transport/CacheManager.h"
+#include "transport/PictureCache.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/PopupLayer.h"
+
+namespace {
+
+void validateCityAndStreet()
+{
+    const AddressManager &addresses = DataManager::shared().addresses();
+    const MCity city =
+        addresses.citiesCount() == 1 ? addresses.getCityByIndex(0) : addresses.getCityById(CurrentOrder::city().id);
+    CurrentOrder::setCity(city);
+
+    const MStreet street = CurrentOrder::street();
+    if (city.id && street.id)
+        CurrentOrder::setStreet(addresses.getStreetById(street.id));
+    else if (!city.id || addresses.isEnabledStreetsInCity(city.id))
+        CurrentOrder::setStreet(std::nullopt);
+}
+
+// The stored address may be from older account data or from another owner.
+void validateRestoredData()
+{
+    validateCityAndStreet();
+    if (const int pointId = CurrentOrder::point().id)
+        CurrentOrder::setPoint(Place::getPointById(pointId));
+
+    const SettingsManager &settings = DataManager::shared().settings();
+    const std::pair<bool, void (*)(const QString &)> parts[] = {
+        {settings.isEnabledOrderHouse, CurrentOrder::setHouse},
+        {Config::isEnabledIntercom(), CurrentOrder::setIntercom},
+        {settings.isEnabledOrderEntrance, CurrentOrder::setEntrance},
+        {settings.isEnabledOrderFloor, CurrentOrder::setFloor},
+        {settings.isEnabledOrderFlat, CurrentOrder::setFlat},
+        {settings.isEnabledOrderStruct, CurrentOrder::setStructure},
+    };
+    for (const auto &[isEnabled, set] : parts) {
+        if (!isEnabled || !CurrentOrder::city().id)
+            set({});
+    }
+}
+
+/// False when the guest has to choose among several points.
+bool settlePickUpPoint()
+{
+    if (!Place::deliveryAtStart() || CurrentOrder::deliveryId() != Config::delivery_type_self)
+        return true;
+    QList<MPoint> points = Place::getPointsForCity(CurrentOrder::city().id);
+    if (!CurrentOrder::city().id || points.isEmpty())
+        points = Place::points();
+    if (points.size() == 1) {
+        CurrentOrder::setPoint(points.first());
+        App::writeToStorage();
+    }
+    return points.size() <= 1;
+}
+
+} // namespace
+
+void startContent()
+{
+    if (!User::startNotifications().isEmpty())
+        PopupLayer::open<StartNotifications>(User::startNotifications());
+    CacheManager::textureCache().clear();
+
+    ApiRequests::getProfile();
+    ApiRequests::getProfileOrders();
+    ApiRequests::getProfileAddresses();
+
+    validateRestoredData();
+    if (settlePickUpPoint())
+        BaseHandler::root().popToRootScreenAndReplace(Screens::MAIN, Transition::fadeOut());
+    else
+        BaseHandler::root().popToRootScreenAndReplace(Screens::DELIVERY_POINT, Transition::slideLeft());
+
+    ApiRequests::dvc_register();
+    ApiRequests::lc_getBalance();
+}

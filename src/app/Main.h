@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/AccountOutcomes.h"
+#include "app/EventRouter.h"
+#include "app/ReplyRouter.h"
+#include "app/StartupChain.h"
+#include "platform/ProtectedStore.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/ClBusyLoader.h"
+#include "ui/popups/PopupLayer.h"
+
+/// The application root. It owns what lives for the whole run and wires it together; the duties are its members'.
+class Main : public Presenter, public Root {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by Startup")
+    Q_PROPERTY(ClStackScreenNavigator *navigator READ navigatorObject CONSTANT)
+    Q_PROPERTY(PopupLayer *popups READ popups CONSTANT)
+
+public:
+    /// Makes the store for the login record, once the server is known.
+    using StoreFactory = std::function<std::unique_ptr<ProtectedStore>(const QUrl &api)>;
+
+    Main();
+    ~Main() override;
+
+    void init(const StoreFactory &makeStore);
+    void this_activateHandler();
+    void pressBackKey();
+    void pressMenuKey();
+
+    ClStackScreenNavigator &navigator() override { return m_navigator; }
+    void this_eventHandler(const CustomEvent &event) override { m_events.route(event); }
+    void updatePlaceInfo() override { m_chain.updatePlaceInfo(); }
+
+    PopupLayer *popups() { return &m_popups; }
+
+private:
+    ClStackScreenNavigator *navigatorObject() { return &m_navigator; }
+    void initPlatform();
+    void connectAnnouncements();
+
+    ClStackScreenNavigator m_navigator;
+    PopupLayer m_popups;
+    ClBusyLoader m_busyLoader;
+    EventRouter m_events;
+    ReplyRouter m_replies{m_busyLoader};
+    StartupChain m_chain{m_events, m_replies};
+    AccountOutcomes m_account{m_events, m_replies};
+};

@@ -1,0 +1,75 @@
+#include "app/NavigationRoutes.h"
+
+#include "api/ApiRequests.h"
+#include "app/EventRouter.h"
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "domain/account/App.h"
+#include "domain/account/OrdersManager.h"
+#include "domain/account/User.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/MDelivery.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/OwnerInfoModel.h"
+#include "ui/navigation/BaseHandler.h"
+
+namespace {
+
+void openOrderForm(const CustomEvent &event)
+{
+    Root &root = BaseHandler::root();
+    if (root.isTransitionActive())
+        return;
+    const int type = event.item.value<MDelivery>().id;
+    CurrentOrder::setDeliveryId(type);
+    if (type == Config::delivery_type_courier)
+        root.pushScreen(Screens::ORDER_COURIER);
+    else if (type == Config::delivery_type_self)
+        root.pushScreen(Screens::ORDER_SELF);
+}
+
+void applyLanguage(const CustomEvent &event)
+{
+    const QString code = event.item.value<MLanguage>().code;
+    if (!code.isEmpty() && code != LocalesManager::shared().current()) {
+        LocalesManager::shared().setCurrent(code);
+        // The server writes both lists in the guest's language.
+        OrdersManager::shared().clear();
+        User::setAddressHistory({});
+        ApiRequests::getProfileAddresses();
+        ApiRequests::getProfileOrders();
+    }
+    App::writeToStorage();
+
+    Root &root = BaseHandler::root();
+    if (root.navigator().rootScreenId() == Screens::LOAD)
+        root.updatePlaceInfo();
+    else
+        root.popScreen();
+}
+
+} // namespace
+
+void addNavigationRoutes(EventRouter &events)
+{
+    events.on(Screens::BASE, Operations::BACK, [](auto &) { BaseHandler::root().popScreen(); });
+    events.on(Screens::BASE, Operations::CART, [](auto &) { openCart(); });
+    events.on(Screens::DELIVERY, Operations::APPLY, openOrderForm);
+    events.on(Screens::DELIVERY_POINT, Operations::APPLY,
+              [](auto &) { BaseHandler::root().popToRootScreenAndReplace(Screens::MAIN, Transition::fadeOut()); });
+    events.on(Screens::LANGUAGE, Operations::LOCALE, applyLanguage);
+    events.on(Screens::POPUP_ALERT, Operations::DESTROY, [](auto &) {
+        User::setCurrentNotification({});
+        User::setOrderForRepeat(std::nullopt);
+    });
+}
+
+void openCart()
+{
+    Root &root = BaseHandler::root();
+    if (root.activeScreenId() == Screens::CART || root.isTransitionActive())
+        return;
+    CartManager::shared().removeZeroItems();
+    root.navigator().findAndDestroy(Screens::CART);
+    root.pushScreen(Screens::CART);
+}

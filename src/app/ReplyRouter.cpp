@@ -1,0 +1,147 @@
+#include "app/ReplyRouter.h"
+
+#include "api/ApiRequests.h"
+#include "api/BusyLoader.h"
+#include "core/Config.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/SignOut.h"
+#include "transport/ApiManager.h"
+#include "transport/ApiNames.h"
+#include "transport/RequestManager.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/Toast.h"
+
+namespace {
+
+const QString kTokenExpired = QStringLiteral("s152");
+
+bool bringsOutcome(const ApiEvent &event)
+{
+    static const QStringList silentCodes{"s102", "s103", "s151", kTokenExpired, "s181"};
+    return event.type == ApiEvent::SUCCESS && !silentCodes.contains(event.resultCode);
+}
+
+QList<RequestModel> waitingRequests()
+{
+    QList<RequestModel> waiting;
+    for (const RequestManagerModel &record : RequestManager::requests()) {
+        if (record.state == Config::app_state_waiting_for_refresh)
+            waiting.append(record.request);
+    }
+    return waiting;
+}
+
+void tellActiveScreen(const ApiEvent &event)
+{
+    BaseHandler::root().navigator().activeScreen()->api_eventHandler(event);
+}
+
+} // namespace
+
+void ReplyRouter::api_eventHandler(const ApiEvent &event)
+{
+    if (event.request.method == ApiMethod::REFRESH_TOKEN)
+        onRefreshToken(event);
+    else if (event.resultCode != kTokenExpired || !waitForNewToken(event))
+        conclude(event);
+}
+
+// The request stays registered and on the busy popup, so the guest cannot send it a second time meanwhile.
+bool ReplyRouter::waitForNewToken(const ApiEvent &event)
+{
+    AuthManager &login = AuthManager::shared();
+    // A sign-out is about the token that it was signed with, never about a newer one.
+    if (!login.isAuthed() || event.request.method == ApiMethod::DELETE_TOKEN || m_hasWaited.contains(event.uid))
+        return false;
+    m_hasWaited.insert(event.uid);
+
+    const bool isRefreshing =
+        RequestManager::checkRequest(ApiService::CLIENT_AUTH, ApiMethod::REFRESH_TOKEN).has_value();
+    const bool isRenewedAlready = event.request.data["token"].toString() != login.auth().token;
+    if (isRenewedAlready && !isRefreshing) {
+        ApiRequests::sendRequest(event.request);
+        return true;
+    }
+    RequestManager::setRecordState(event.uid, Config::app_state_waiting_for_refresh);
+    if (!isRefreshing)
+        ApiRequests::refreshToken();
+    return true;
+}
+
+void ReplyRouter::onRefreshToken(const ApiEvent &event)
+{
+    release(event.uid);
+    const MAuth tokens = MAuth::fromJson(event.data.toObject());
+    if (event.resultCode == "cas400" && !tokens.token.isEmpty()) {
+        AuthManager::shared().addAfterRefresh(tokens);
+        for (const RequestModel &request : waitingRequests()) {
+            RequestManager::setRecordState(request.uid);
+            ApiRequests::sendRequest(request);
+        }
+        return;
+    }
+
+    Toast::showError(event.resultCode);
+    // Only the server can end a sign-in; a lost connection cannot.
+    if (event.type == ApiEvent::SUCCESS)
+        signOut();
+    else
+        failWaitingRequests();
+}
+
+void ReplyRouter::failWaitingRequests()
+{
+    for (const RequestModel &request : waitingRequests()) {
+        const ApiEvent failure{ApiEvent::SUCCESS, kTokenExpired, request.uid, request};
+        release(request.uid);
+        fail(failure);
+        tellActiveScreen(failure);
+    }
+}
+
+void ReplyRouter::conclude(const ApiEvent &event)
+{
+    release(event.uid);
+    const ReplyHandler handler = m_replyHandlers.value(event.request.method);
+    if (!bringsOutcome(event) || (handler && !handler(event))) {
+        if (event.type != ApiEvent::SUCCESS || event.request.isBusy)
+            Toast::showError(event.resultCode);
+        fail(event);
+    }
+    tellActiveScreen(event);
+}
+
+void ReplyRouter::fail(const ApiEvent &event) const
+{
+    if (const FailureHandler handler = m_failureHandlers.value(event.request.method))
+        handler(event);
+}
+
+void ReplyRouter::release(const QString &uid)
+{
+    m_busyLoader.removeRequestById(uid);
+    m_hasWaited.remove(uid);
+    RequestManager::remove(uid);
+}
+
+void ReplyRouter::cancel(const QString &method)
+{
+    for (const RequestManagerModel &record : RequestManager::requests()) {
+        if (record.request.method == method) {
+            ApiManager::cancel(record.uid());
+            release(record.uid());
+        }
+    }
+}
+
+void ReplyRouter::signOut()
+{
+    for (const QString &method :
+         {ApiMethod::REFRESH_TOKEN, ApiMethod::GET_PROFILE, ApiMethod::SAVE_PROFILE, ApiMethod::GET_ADDRESSES,
+          ApiMethod::REMOVE_CLIENT_ADDRESS, ApiMethod::GET_ORDERS, ApiMethod::GET_ORDERS_BY_ID,
+          ApiMethod::GET_TRANSACTIONS, ApiRequests::method_get_balance, ApiMethod::get_saved_cards})
+        cancel(method);
+    failWaitingRequests();
+    signOutLocally();
+    emit signedOut();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "transport/ApiEvent.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+
+class BusyLoader;
+
+/// Receives every reply of the server. It holds back requests whose access token has expired until one refresh has
+/// ended, and gives each request exactly one final outcome: to its method's handlers, then to the active screen.
+class ReplyRouter : public QObject {
+    Q_OBJECT
+
+public:
+    /// Gives false for a result code that it has no answer to. The request then counts as failed.
+    using ReplyHandler = std::function<bool(const ApiEvent &)>;
+    using FailureHandler = std::function<void(const ApiEvent &)>;
+
+    explicit ReplyRouter(BusyLoader &busyLoader) : m_busyLoader(busyLoader) {}
+
+    void onReply(const QString &method, ReplyHandler handler) { m_replyHandlers.insert(method, std::move(handler)); }
+    /// Called when a request ends without an answer that its reply handler knew: a transport fault, an unreadable
+    /// reply, a code that brings no outcome, or a token that could not be renewed. A guest who was waiting has been
+    /// shown a toast.
+    void onFailure(const QString &method, FailureHandler handler)
+    {
+        m_failureHandlers.insert(method, std::move(handler));
+    }
+
+    void api_eventHandler(const ApiEvent &event);
+
+    /// Abandons every pending request of this method. No outcome follows.
+    void cancel(const QString &method);
+    /// Forgets the account on this device. Replies that would bring some of it back are abandoned.
+    void signOut();
+
+signals:
+    /// By the guest's wish or by the server's refusal of a refresh.
+    void signedOut();
+
+private:
+    bool waitForNewToken(const ApiEvent &event);
+    void onRefreshToken(const ApiEvent &event);
+    void failWaitingRequests();
+    void conclude(const ApiEvent &event);
+    void fail(const ApiEvent &event) const;
+    void release(const QString &uid);
+
+    BusyLoader &m_busyLoader;
+    QHash<QString, ReplyHandler> m_replyHandlers;
+    QHash<QString, FailureHandler> m_failureHandlers;
+    /// The uids of the pending requests that have had their one wait for a new token.
+    QSet<QString> m_hasWaited;
+};

@@ -1,0 +1,27 @@
+#include "app/ScreenRegistry.h"
+
+#include "features/delivery/DeliveryScreen.h"
+#include "features/home/MainScreen.h"
+#include "features/start/LanguageScreen.h"
+#include "features/start/LoadScreen.h"
+#include "features/start/PlacesScreen.h"
+#include "ui/navigation/ClStackScreenNavigator.h"
+
+namespace {
+
+template <typename Screen>
+void registerScreen(ClStackScreenNavigator &navigator, Screens::Id id)
+{
+    navigator.addScreen(id, [] { return new Screen; });
+}
+
+} // namespace
+
+void registerScreens(ClStackScreenNavigator &navigator)
+{
+    registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
+    registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);
+    registerScreen<LoadScreen>(navigator, Screens::LOAD);
+    registerScreen<MainScreen>(navigator, Screens::MAIN);
+    registerScreen<PlacesScreen>(navigator, Screens::PLACES);
+}

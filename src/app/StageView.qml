@@ -1,0 +1,27 @@
+import QtQuick
+import Zorvik.App
+import Zorvik.Ui
+
+// Everything in the window: the application, and at first the launch picture over it.
+Item {
+    id: root
+
+    required property Startup startup
+
+    ViewHost {
+        anchors.fill: parent
+        presenter: root.startup.root
+    }
+
+    Backdrop {
+        anchors.fill: parent
+        name: root.startup.splash
+    }
+
+    Icon {
+        anchors.right: parent.right
+        size: 40
+        name: root.startup.showsAge ? "splash_age" : ""
+        tint: AppColors.black
+    }
+}

@@ -1,0 +1,104 @@
+#include "app/Startup.h"
+
+#include "core/Scheduler.h"
+#include "platform/DeviceManager.h"
+#include "platform/NativeDevice.h"
+#include "ui/theme/SplashScreens.h"
+
+#include <QKeyEvent>
+#include <QQmlEngine>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Time for the platform to settle the stage's size, and then to draw the launch picture.
+constexpr auto kStageDelay = 50ms;
+constexpr auto kRootDelay = 100ms;
+constexpr auto kLaunchPictureLinger = 300ms;
+constexpr QRgb kStageColor = 0x1F1F1F;
+
+} // namespace
+
+Startup::Startup(Main::StoreFactory makeStore)
+    : m_makeStore(std::move(makeStore)), m_window(std::make_unique<QQuickView>())
+{
+    Scheduler::after(DeviceManager::shared().isIos() ? 0ms : kStageDelay, this, [this] { showLaunchPicture(); });
+    openWindow();
+}
+
+Startup::~Startup()
+{
+    // The views go before the objects that they are bound to.
+    m_window->disconnect(this);
+    m_window.reset();
+}
+
+void Startup::openWindow()
+{
+    const QSize stage = NativeDevice::current().profile().stageSize;
+    m_window->setTitle(QStringLiteral("Zorvik"));
+    m_window->setColor(kStageColor);
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window->resize(stage);
+    m_window->setMinimumSize(stage);
+    m_window->setMaximumSize(stage);
+    m_window->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_window->setInitialProperties({{"startup", QVariant::fromValue(this)}});
+    m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zorvik/App/StageView.qml")));
+    m_window->installEventFilter(this);
+    connect(m_window.get(), &QWindow::visibilityChanged, this, &Startup::followVisibility);
+    m_window->show();
+}
+
+void Startup::showLaunchPicture()
+{
+    if (DeviceManager::shared().isIos()) {
+        const DeviceProfile profile = NativeDevice::current().profile();
+        m_splash = SplashScreens::forResolution(profile.stageSize * profile.density);
+        emit changed();
+    }
+    Scheduler::after(kRootDelay, this, [this] { startRoot(); });
+}
+
+void Startup::startRoot()
+{
+    DeviceManager::shared().init(m_window->width(), m_window->height());
+    auto root = std::make_unique<Main>();
+    root->init(m_makeStore);
+    m_root = std::move(root);
+    m_showsAge = true;
+    emit changed();
+    Scheduler::after(kLaunchPictureLinger, this, [this] { splash_completeHandler(); });
+}
+
+void Startup::splash_completeHandler()
+{
+    m_splash.clear();
+    m_showsAge = false;
+    emit changed();
+}
+
+// Qt stops drawing a window that cannot be seen by itself.
+void Startup::followVisibility(QWindow::Visibility visibility)
+{
+    const bool wasInBackground = m_isInBackground;
+    m_isInBackground = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
+    if (m_root && wasInBackground && !m_isInBackground)
+        m_root->this_activateHandler();
+}
+
+bool Startup::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_root)
+        return false;
+    const auto *press = static_cast<QKeyEvent *>(event);
+    const bool isBack = press->key() == Qt::Key_Escape || press->key() == Qt::Key_Back;
+    const bool isMenu = press->key() == Qt::Key_F10 || press->key() == Qt::Key_Menu;
+    // One press does one thing, however long it is held.
+    if (isBack && !press->isAutoRepeat())
+        m_root->pressBackKey();
+    if (isMenu && !press->isAutoRepeat())
+        m_root->pressMenuKey();
+    return isBack || isMenu;
+}

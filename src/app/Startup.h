@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Main.h"
+
+#include <QQuickView>
+
+#include <memory>
+
+/// The first object of the process. It opens the window under a launch picture, makes `Main`, and hands it the device
+/// keys and the returns from the background.
+class Startup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by main()")
+    /// Null until it has been initialised.
+    Q_PROPERTY(Presenter *root READ root NOTIFY changed)
+    /// "" on a device that has none.
+    Q_PROPERTY(QString splash MEMBER m_splash NOTIFY changed)
+    Q_PROPERTY(bool showsAge MEMBER m_showsAge NOTIFY changed)
+
+public:
+    explicit Startup(Main::StoreFactory makeStore);
+    ~Startup() override;
+
+    Main *root() const { return m_root.get(); }
+    QQuickView &window() const { return *m_window; }
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openWindow();
+    void showLaunchPicture();
+    void startRoot();
+    void splash_completeHandler();
+    void followVisibility(QWindow::Visibility visibility);
+
+    Main::StoreFactory m_makeStore;
+    QString m_splash;
+    bool m_showsAge = false;
+    bool m_isInBackground = false;
+    std::unique_ptr<Main> m_root;
+    std::unique_ptr<QQuickView> m_window;
+};

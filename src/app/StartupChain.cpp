@@ -1,0 +1,307 @@
+#include "app/StartupChain.h"
+
+#include "api/ApiRequests.h"
+#include "app/Alerts.h"
+#include "app/EventRouter.h"
+#include "app/HandOver.h"
+#include "app/ReplyRouter.h"
+#include "core/AppVersion.h"
+#include "core/Clock.h"
+#include "core/Config.h"
+#include "core/Json.h"
+#include "core/LocalesManager.h"
+#include "core/UserDefaultsManager.h"
+#include "domain/account/User.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/FileManager.h"
+#include "domain/place/Place.h"
+#include "features/delivery/DeliveryScreen.h"
+#include "features/start/LoadScreen.h"
+#include "features/start/OwnerChoice.h"
+#include "features/start/UpdateBlockerPopup.h"
+#include "transport/ApiNames.h"
+#include "transport/CacheManager.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/theme/AppTranslates.h"
+
+namespace {
+
+const QString kDataErrorTitle = QStringLiteral("ALERT_TITLE_DATA_ERROR");
+
+void takeHolder(const QJsonValue &holder)
+{
+    Place::setHolderAppInfo(holder["app"].toObject());
+    Place::setHolderSettings(holder["settings"].toObject());
+    Place::setLanguages(Json::records<MLanguage>(holder["languages"]["languages"]));
+    AppTranslates::setSettings(holder["translates"].toObject());
+    AppTranslates::merge();
+    if (const QJsonValue settings = holder["settings"]; settings.isObject()) {
+        Config::setDisplaySettings(settings.toObject());
+        Place::setting_drawer_navigation_multiaccount_type =
+            Json::text(settings[Config::setting_drawer_navigation_multiaccount_type]);
+    }
+    QList<OwnerInfoModel> owners = Json::records<OwnerInfoModel>(holder["items"]);
+    owners.removeIf([](const OwnerInfoModel &owner) { return owner.id.isEmpty(); });
+    Place::setOwnersInfo(owners);
+}
+
+/// False when the guest has to choose; the holder's default language is then current meanwhile.
+bool settleLanguage()
+{
+    const QList<MLanguage> languages = Place::languages();
+    if (languages.size() == 1)
+        LocalesManager::shared().setCurrent(languages.first().code);
+    if (languages.size() <= 1 ||
+        Json::isTrue(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale)))
+        return true;
+
+    if (const auto usual = std::ranges::find_if(languages, &MLanguage::isDefault); usual != languages.end())
+        LocalesManager::shared().setCurrent(usual->code);
+    return false;
+}
+
+// A missing part counts as 0, so that the minimum "2.1" reads as "2.1.0".
+bool isOlder(QString version, QString minimum)
+{
+    while (version.count('.') < minimum.count('.'))
+        version += ".0";
+    while (minimum.count('.') < version.count('.'))
+        minimum += ".0";
+    return AppVersion::compare(version, minimum) < 0;
+}
+
+void showNoOwnersAlert()
+{
+    showNotice("alert_title_owc_100_no_items", "alert_text_owc_100_no_items");
+}
+
+// With several owners, one that cannot be used must not keep the guest from the others.
+void offerOtherOwners()
+{
+    if (Place::ownersInfo().size() > 1)
+        OwnerChoice::forget();
+}
+
+} // namespace
+
+StartupChain::StartupChain(EventRouter &events, ReplyRouter &replies) : m_replies(replies)
+{
+    connect(&m_download, &DownloadManager::reported, this, &StartupChain::downloadManager_handler);
+
+    replies.onReply(ApiMethod::GET_OBJECTS, [this](auto &event) { return onGetObjects(event); });
+    replies.onFailure(ApiMethod::GET_OBJECTS, [this](auto &) { showLoadScreen(LoadScreen::failureState()); });
+    replies.onReply(ApiMethod::GET_NOTIFICATIONS, [this](auto &event) { return onGetNotifications(event); });
+    replies.onFailure(ApiMethod::GET_NOTIFICATIONS, [this](auto &) { onNotificationsFailed(); });
+
+    events.on(Screens::LOAD, Operations::REPEAT, [this](auto &) { repeat(); });
+    events.when(DeliveryScreen::isAtStart, Screens::DELIVERY, Operations::APPLY, [this](const CustomEvent &event) {
+        chooseDeliveryType(event.item.value<MDelivery>().id);
+        updatePlaceInfo();
+    });
+    // The pick-up chooser is the root after a choice of pick-up at start; going back asks that question again.
+    const auto isOnRootChooser = [] {
+        return root().activeScreenId() == Screens::DELIVERY_POINT && root().navigator().stackCount() == 1;
+    };
+    events.when(isOnRootChooser, Screens::BASE, Operations::BACK, [this](auto &) {
+        Place::setOwnerInfo({});
+        forgetDeliveryChoice();
+        root().popToRootScreenAndReplace(Screens::LOAD);
+        repeat();
+    });
+}
+
+void StartupChain::start()
+{
+    root().pushScreen(Screens::LOAD, {}, {});
+    ApiRequests::getObjects();
+    ApiRequests::getStartNotifications();
+}
+
+void StartupChain::repeat()
+{
+    m_replies.cancel(ApiMethod::GET_OBJECTS);
+    m_download.clear();
+    m_dataLoaded = false;
+    showLoadScreen(Config::app_state_loading);
+    for (AlertPopup *alert : PopupLayer::opened<AlertPopup>()) {
+        if (alert->title() == translate(kDataErrorTitle))
+            alert->hide();
+    }
+
+    ApiRequests::getObjects();
+    if (m_notifications == Notifications::Failed) {
+        m_notifications = Notifications::Pending;
+        ApiRequests::getStartNotifications();
+    }
+}
+
+bool StartupChain::onGetObjects(const ApiEvent &event)
+{
+    if (event.resultCode != "owc_100") {
+        showNotice("alert_title_" + event.resultCode, "alert_text_" + event.resultCode, "ALERT_BUTTON_OK");
+        return false;
+    }
+    takeHolder(event.data);
+    if (Place::ownersInfo().isEmpty()) {
+        showNoOwnersAlert();
+        return false;
+    }
+    if (settleLanguage())
+        updatePlaceInfo();
+    else
+        root().pushScreen(Screens::LANGUAGE, {}, {});
+    return true;
+}
+
+bool StartupChain::onGetNotifications(const ApiEvent &event)
+{
+    if (event.resultCode != "nos200")
+        return false;
+    User::setStartNotifications(Json::records<StartNotification>(event.data["items"]));
+    m_notifications = Notifications::Received;
+    startInstance();
+    return true;
+}
+
+void StartupChain::onNotificationsFailed()
+{
+    m_notifications = Notifications::Failed;
+    startInstance();
+}
+
+void StartupChain::updatePlaceInfo()
+{
+    m_dataLoaded = false;
+    if (!settleDeliveryType() || !settleOwner())
+        return;
+    ApiRequests::dvc_register();
+    if (!passVersionGate())
+        return;
+    showLoadScreen(Config::app_state_loading);
+    loadAccountData();
+}
+
+bool StartupChain::settleDeliveryType()
+{
+    const QList<MDelivery> types = Place::holderDeliveries();
+    if (!Place::deliveryAtStart() || types.isEmpty() || m_deliveryChecked)
+        return true;
+    if (types.size() == 1) {
+        chooseDeliveryType(types.first().id);
+        return true;
+    }
+    Place::setOwnerInfo({});
+    root().popToRootScreenAndReplace(Screens::DELIVERY, Transition::fadeOut());
+    return false;
+}
+
+void StartupChain::chooseDeliveryType(int id)
+{
+    CurrentOrder::setDeliveryId(id);
+    m_deliveryChecked = true;
+}
+
+bool StartupChain::settleOwner()
+{
+    if (OwnerChoice::takeWithoutAsking())
+        return true;
+    if (!OwnerChoice::candidates().isEmpty()) {
+        root().popToRootScreenAndReplace(Screens::PLACES, Transition::fadeIn());
+        return false;
+    }
+    // Nobody serves this delivery type. The guest can choose another, at once or after a repeat.
+    forgetDeliveryChoice();
+    if (root().activeScreenId() != Screens::DELIVERY)
+        showLoadScreen(Config::app_state_repeat);
+    showNoOwnersAlert();
+    return false;
+}
+
+bool StartupChain::passVersionGate()
+{
+    const OwnerInfoModel owner = Place::ownerInfo();
+    if (!isOlder(Config::appVersion(), owner.appMinVersion))
+        return true;
+    offerOtherOwners();
+    showLoadScreen(Config::app_state_repeat);
+    PopupLayer::open<UpdateBlockerPopup>(owner.appUrl, owner.appMinVersion);
+    return false;
+}
+
+void StartupChain::loadAccountData()
+{
+    const OwnerInfoModel owner = Place::ownerInfo();
+    m_download.clear();
+    if (owner.dataVersion > Place::version() || owner.jsonVersion != Place::jsonVersion()) {
+        m_download.load({owner.dataUrl + "?time=" + QString::number(Clock::now().toMSecsSinceEpoch())});
+        return;
+    }
+    m_dataLoaded = true;
+    startInstance();
+}
+
+void StartupChain::downloadManager_handler(const DownloadEvent &event)
+{
+    if (event.type == DownloadEvent::PROGRESS) {
+        showLoadScreen(Config::app_state_loading);
+    } else if (event.type == DownloadEvent::COMPLETE) {
+        saveAccountData(event.byteArray);
+    } else if (event.type == DownloadEvent::ERROR) {
+        showLoadScreen(LoadScreen::failureState());
+        showNotice("ALERT_TITLE_DOWNLOAD_ERROR", "ALERT_TEXT_DOWNLOAD_ERROR");
+    }
+}
+
+void StartupChain::saveAccountData(const QByteArray &archive)
+{
+    switch (FileManager::save(FileManager::ACCOUNT_DATA, archive)) {
+    case FileManager::Saved:
+        Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, Place::ownerInfo().id));
+        m_dataLoaded = true;
+        startInstance();
+        break;
+    case FileManager::NotWritten:
+        showLoadScreen(Config::app_state_critical_error);
+        showNotice("ALERT_TITLE_MEMORY_CRITICAL_ERROR", "ALERT_TEXT_MEMORY_CRITICAL_ERROR");
+        break;
+    case FileManager::Damaged:
+        offerOtherOwners();
+        showLoadScreen(Config::app_state_repeat);
+        showNotice(kDataErrorTitle, "ALERT_TEXT_DATA_ERROR");
+        break;
+    }
+}
+
+// Waits for the account data and the start notifications, in either order, then for each notification's picture.
+void StartupChain::startInstance()
+{
+    if (!m_dataLoaded || m_notifications == Notifications::Pending)
+        return;
+    for (const StartNotification &notification : User::startNotifications()) {
+        if (!CacheManager::getBitmap(notification.imgUrl).isNull())
+            continue;
+        if (!CacheManager::isLoading(notification.imgUrl))
+            CacheManager::addLoad(notification.imgUrl, this, [this](auto &event) { this_cacheHandler(event); });
+        return;
+    }
+    m_dataLoaded = false;
+    startContent();
+}
+
+void StartupChain::this_cacheHandler(const CacheEvent &event)
+{
+    if (event.result == CacheEvent::kFailed) {
+        QList<StartNotification> notifications = User::startNotifications();
+        notifications.removeIf([&event](const StartNotification &one) { return one.imgUrl == event.source; });
+        User::setStartNotifications(notifications);
+    }
+    if (event.result != 0)
+        startInstance();
+}
+
+void StartupChain::showLoadScreen(const QString &state)
+{
+    if (root().activeScreenId() != Screens::LOAD)
+        root().popToRootScreenAndReplace(Screens::LOAD, Transition::crossfade());
+    root().activeScreen<LoadScreen>()->setCurrentState(state);
+}

@@ -1,0 +1,15 @@
+import Zorvik.Start
+import Zorvik.Ui
+
+DialogCard {
+    id: root
+
+    required property UpdateBlockerPopup presenter
+
+    popup: root.presenter
+    title: root.presenter.title
+    text: Tr.texts.of("SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED")
+    labels: root.presenter.labels
+    loneButtonStyleName: "style-button-quiet-gray"
+    onChosen: index => root.presenter.press(index)
+}
