@@ -47,7 +47,7 @@ void Main::init(const StoreFactory &makeStore)
     ApiRequests::setBusyLoader(&m_busyLoader);
 
     initPlatform();
-    AppTranslates::merge();
+    AppTranslates::addAppTranslates();
     m_chain.start();
 }
 

@@ -34,7 +34,7 @@ void takeHolder(const QJsonValue &holder)
     Place::setHolderSettings(holder["settings"].toObject());
     Place::setLanguages(Json::records<MLanguage>(holder["languages"]["languages"]));
     AppTranslates::setSettings(holder["translates"].toObject());
-    AppTranslates::merge();
+    AppTranslates::addAppTranslates();
     if (const QJsonValue settings = holder["settings"]; settings.isObject()) {
         Config::setDisplaySettings(settings.toObject());
         Place::setting_drawer_navigation_multiaccount_type =

@@ -49,8 +49,12 @@ Sandbox::Sandbox(const QString &scenario) : m_process(std::make_unique<QProcess>
     m_process->closeReadChannel(QProcess::StandardOutput);
 }
 
+Sandbox::Sandbox(const QUrl &origin) : m_origin(origin.toString()) {}
+
 Sandbox::~Sandbox()
 {
+    if (!m_process)
+        return;
     for (const QString &violation : takeViolations())
         ADD_FAILURE() << "The sandbox refused a malformed request: " << violation.toStdString();
     m_process->kill();

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QProcess;
+class QUrl;
 
 /// The sandbox server as a child process on a free port. Every call is synchronous and runs no event loop. A request
 /// that the server found malformed fails the test, unless the test takes it with takeViolations().
@@ -51,6 +52,8 @@ public:
 
     /// "default", "delivery-at-start", "one-restaurant" or "large". Throws when the server does not start.
     explicit Sandbox(const QString &scenario = "default");
+    /// Uses a server that another process has started and will end.
+    explicit Sandbox(const QUrl &origin);
     ~Sandbox();
 
     /// Writes the "rc_menu.json" of the scenario "large" with that many products.

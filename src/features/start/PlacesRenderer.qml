@@ -13,20 +13,16 @@ ListRow {
     Accessible.name: root.record.name
 
     Picture {
-        id: picture
-
         anchors.fill: parent
         opacity: root.pressed ? 0.85 : 1
         fallback: "places_default"
         source: root.record.picture
     }
 
-    // An owner's picture carries its name. Without the picture, the rows could not be told apart.
     Quad {
         anchors.bottom: parent.bottom
         width: root.width
         height: name.implicitHeight + 16
-        visible: !picture.ready || picture.failed
         styleName: "menu.category.bg"
 
         StyledLabel {

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The stages are no higher than 800 points, so that the window fits a laptop's screen.
+// The stages are about 800 points high, so that the window fits a laptop's screen.
 QMap<QString, DeviceProfile> profiles()
 {
     using enum DeviceProfile::Platform;
@@ -19,7 +19,7 @@ QMap<QString, DeviceProfile> profiles()
           .vendorId = "simulated-android"}},
         {"ios",
          {.platform = Ios,
-          .stageSize = {390, 800},
+          .stageSize = {375, 812},
           .density = 3,
           .insetTop = 132,
           .insetBottom = 102,

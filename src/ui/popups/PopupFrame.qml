@@ -46,13 +46,8 @@ FocusScope {
             opacity: root.record.overlayOpacity
         }
 
-        // Covers the stage and keeps its proportions.
-        Icon {
-            readonly property real zoom: Math.max(root.width / Math.max(1, implicitWidth), root.height / Math.max(1, implicitHeight))
-
-            anchors.centerIn: parent
-            width: implicitWidth * zoom
-            height: implicitHeight * zoom
+        Backdrop {
+            anchors.fill: parent
             name: root.record.overlayPicture
             opacity: root.record.overlayOpacity
         }

@@ -1,0 +1,166 @@
+#include "support/journey/Journey.h"
+
+#include "core/Folders.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/Place.h"
+#include "platform/DeviceManager.h"
+#include "platform/NetworkExtension.h"
+
+#include <QFile>
+
+class Start : public Journey {
+protected:
+    void withoutNotifications() { sandbox().patchNotifications({{"items", QJsonArray()}}); }
+    void closeAlert(const QString &textKey)
+    {
+        see(Target::key(textKey));
+        tap(Target::key("ALERT_BUTTON_DESTROY"));
+    }
+    void tapRepeat() { tap(Target::key("SCREEN_LOAD_BUTTON_REPEAT")); }
+};
+
+TEST_F(Start, FirstStartAsksForLanguageAndRestaurantAndShowsTheNotification)
+{
+    launch();
+    seeScreen(Screens::LANGUAGE);
+    shot("language");
+    tap("Eesti");
+    tap(Target::key("POPUP_PLACES_BUTTON"));
+    seeScreen(Screens::PLACES);
+    shot("places");
+    tap("Harwick Old Town");
+
+    see(Target::key("POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"));
+    shot("start-notification");
+    pressBack();
+    doubleTap(Target::key("POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"));
+    scrollTo("Pitsad");
+    waitForReplies();
+
+    EXPECT_EQ(sandbox().count("SetInfo"), 1);
+    EXPECT_EQ(sandbox().lastData("Register")["lang"], "et_EE");
+    EXPECT_EQ(sandbox().lastData("Register")["owner"].toObject()["id"], "2001");
+}
+
+TEST_F(Start, RestartAsksNothingAndDownloadsOnlyNewerData)
+{
+    inEarlierRun([&] {
+        withoutNotifications();
+        launch();
+        tap(Target::key("POPUP_PLACES_BUTTON"));
+        tap("Harwick Harbour");
+        scrollTo("From the sea");
+    });
+    inEarlierRun([&] {
+        launch();
+        scrollTo("From the sea");
+        EXPECT_EQ(sandbox().count(Sandbox::kArchive), 1);
+    });
+
+    sandbox().patchAccountData(Sandbox::kSecondOwnerId, jsonOf(R"({"mainContent": [{"id": "menu", "title": "t"}],
+                                                                  "translates": {"en_US": {"t": "New this week"}}})"));
+    launch();
+    see("New this week");
+    EXPECT_EQ(sandbox().count(Sandbox::kArchive), 2);
+}
+
+TEST_F(Start, DeliveryTypeAtStartNarrowsTheRestaurants)
+{
+    useScenario("delivery-at-start");
+    withoutNotifications();
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"deliveries", QJsonArray{3}}});
+    sandbox().patchOwner(Sandbox::kSecondOwnerId, {{"deliveries", QJsonArray{"2"}}});
+    launch({.owner = Sandbox::kFirstOwnerId});
+    seeScreen(Screens::DELIVERY);
+    shot("delivery-at-start");
+
+    tap(Target::key("delivery.courier"));
+    closeAlert("alert_text_owc_100_no_items");
+    tap(Target::key("delivery.pickup"));
+
+    // The stored restaurant has no pick-up, and the other has one point, so there is nothing more to ask.
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(Place::ownerInfo().id, "2002");
+    EXPECT_EQ(CurrentOrder::point().id, 21);
+}
+
+TEST_F(Start, RepeatAfterTheServerWasDownAlsoFetchesTheNotifications)
+{
+    sandbox().goDown();
+    launch({});
+    see(Target::key("SCREEN_LOAD_MESSAGE_STATE_REPEAT"));
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForReplies();
+    shot("load-repeat");
+
+    sandbox().goUp();
+    doubleTap(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
+    tap(Target::key("POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"));
+    scrollTo("Pizza");
+    EXPECT_EQ(sandbox().count("GetNotifications"), 1);
+}
+
+TEST_F(Start, CodesWithoutAnOutcomeLeaveNoEndlessSpinner)
+{
+    sandbox().failNext("GetObjects", Fault::reply("s102"));
+    sandbox().failNext("GetNotifications", Fault::reply("s151").always());
+    launch({});
+    tapRepeat();
+    seeScreen(Screens::MAIN);
+}
+
+TEST_F(Start, GoesOnByItselfWhenTheNetworkIsBack)
+{
+    withoutNotifications();
+    sandbox().goDown();
+    NetworkExtension::shared().simulate(DeviceManager::kNetworkNone);
+    launch({});
+    see(Target::key("SCREEN_LOAD_MESSAGE_STATE_INTERNET_CONNECTION_ERROR"));
+
+    sandbox().goUp();
+    NetworkExtension::shared().simulate(DeviceManager::kNetworkCellular);
+    seeScreen(Screens::MAIN);
+}
+
+TEST_F(Start, AFailedDownloadCanBeRepeatedAndADamagedArchiveOffersTheOtherRestaurants)
+{
+    withoutNotifications();
+    sandbox().failNext(Sandbox::kArchive, Fault::status(503));
+    launch({});
+    closeAlert("ALERT_TEXT_DOWNLOAD_ERROR");
+
+    sandbox().damageNextArchive();
+    tapRepeat();
+    closeAlert("ALERT_TEXT_DATA_ERROR");
+    tapRepeat();
+    tap("Harwick Old Town");
+    scrollTo("Pizza");
+}
+
+TEST_F(Start, AnUnwritableCacheStopsWithAMessage)
+{
+    QFile inTheWay(Folders::storage() + "/cache");
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    launch({});
+    closeAlert("ALERT_TEXT_MEMORY_CRITICAL_ERROR");
+    see(Target::key("SCREEN_LOAD_MESSAGE_STATE_CRITICAL_ERROR"));
+    seeNo(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
+}
+
+TEST_F(Start, ABlockedVersionLeadsOnlyToTheStoreOrToAnotherRestaurant)
+{
+    withoutNotifications();
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"appMinVersion", "3.27"}});
+    sandbox().patchOwner(Sandbox::kSecondOwnerId, {{"appMinVersion", "2.1"}});
+    launch({});
+    see(Target::containing("3.27"));
+    shot("update-blocker");
+    pressBack();
+    tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DOWNLOAD"));
+    EXPECT_EQ(openedLinks(), QList{QUrl("https://store.example/harwick")});
+
+    tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    tapRepeat();
+    tap("Harwick Harbour");
+    seeScreen(Screens::MAIN);
+}

@@ -1,0 +1,77 @@
+#include "support/journey/Journey.h"
+
+#include "api/ApiRequests.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/LoyaltyManager.h"
+#include "domain/account/OrdersManager.h"
+#include "domain/account/User.h"
+#include "ui/popups/PopupLayer.h"
+
+class TokenRefresh : public Journey {
+protected:
+    TokenRefresh()
+    {
+        startSignedIn();
+        sandbox().expireTokens();
+    }
+
+    static void askForTheAccount()
+    {
+        ApiRequests::getProfile(true);
+        ApiRequests::getProfileOrders();
+        ApiRequests::lc_getBalance();
+    }
+};
+
+TEST_F(TokenRefresh, ThreeRequestsShareOneRefreshAndTheBusyPopupStaysUp)
+{
+    OrdersManager::shared().clear();
+    sandbox().failNext("RefreshToken", Fault::stall());
+    askForTheAccount();
+    waitFor([&] { return sandbox().stalledCount() == 1; });
+    ASSERT_EQ(PopupLayer::opened<BasePopup>().size(), 1);
+    EXPECT_EQ(PopupLayer::opened<BasePopup>().first()->id(), Screens::BUSY_LOADER);
+
+    sandbox().release();
+    waitForReplies();
+    waitForRest();
+
+    EXPECT_EQ(sandbox().count("RefreshToken"), 1);
+    const QList<QJsonObject> asked = sandbox().requests("GetOrders");
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[1]["uid"], asked[2]["uid"]);
+    EXPECT_FALSE(OrdersManager::shared().items().isEmpty());
+    EXPECT_THAT(toasts(), testing::IsEmpty());
+}
+
+TEST_F(TokenRefresh, ARequestWaitsForOneRefreshOnly)
+{
+    sandbox().failNext("GetProfile", Fault::reply("s152").always());
+    ApiRequests::getProfile(true);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForRest();
+    EXPECT_EQ(sandbox().count("RefreshToken"), 1);
+}
+
+TEST_F(TokenRefresh, ALostRefreshKeepsTheSignInAndARefusedOneEndsIt)
+{
+    sandbox().failNext("RefreshToken", Fault::drop());
+    ApiRequests::getProfile(true);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForRest();
+    EXPECT_TRUE(AuthManager::shared().isAuthed());
+
+    // The server has answered this one for the sign-in that is about to end.
+    sandbox().failNext("GetTransactions", Fault::stall().carriedOut());
+    ApiRequests::getTransactions();
+    sandbox().failNext("RefreshToken", Fault::reply("s152"));
+    askForTheAccount();
+    waitFor([] { return !AuthManager::shared().isAuthed(); });
+    sandbox().release();
+    waitForReplies();
+
+    seeNo(Target::key("FRAGMENT_MAIN_LOYALTY_COUNT_TITLE"));
+    EXPECT_FALSE(User::client().isLoaded());
+    EXPECT_EQ(LoyaltyManager::shared().total(), 0);
+    EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
+}
