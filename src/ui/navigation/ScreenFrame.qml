@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zorvik.Ui
 
@@ -29,9 +27,7 @@ FocusScope {
 
         width: root.width
         active: root.record instanceof BaseScreen
-        sourceComponent: AppBar {
-            screen: root.record as BaseScreen
-        }
+        Component.onCompleted: appBar.setSource("AppBar.qml", { screen: root.record })
     }
 
     InputShield {
