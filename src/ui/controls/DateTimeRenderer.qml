@@ -1,13 +1,14 @@
 import QtQuick
 import Zorvik.Ui
 
-// A row of a spinner list. It is greyed out when `enabledFunction` refuses the number in its title.
+// A row of a spinner list. It is greyed out when `enabledFunction` refuses the number in its title and its place.
 Quad {
     id: root
 
     property string title
+    property int place
     property var enabledFunction
-    readonly property bool allowed: !root.enabledFunction || root.enabledFunction.call(null, Math.trunc(Number(root.title)) || 0)
+    readonly property bool allowed: !root.enabledFunction || root.enabledFunction.call(null, Math.trunc(Number(root.title)) || 0, root.place)
 
     implicitWidth: Sizes.button_df + 8
     implicitHeight: Sizes.button_df

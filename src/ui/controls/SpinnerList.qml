@@ -24,6 +24,12 @@ Skin {
         view.currentIndex = root.selectedIndex;
     }
 
+    // Stops a turning wheel at the row that is under the overlay.
+    function settle() {
+        view.cancelFlick();
+        root.choose(view.currentIndex);
+    }
+
     function showSelectionAtOnce() {
         view.currentIndex = root.selectedIndex;
         view.positionViewAtIndex(root.selectedIndex, ListView.SnapPosition);
@@ -68,6 +74,7 @@ Skin {
             width: root.horizontal ? root.rowLength : view.width
             height: root.horizontal ? view.height : root.rowLength
             title: row.modelData
+            place: row.index
             enabledFunction: root.enabledFunction
 
             MouseArea {

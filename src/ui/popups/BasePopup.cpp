@@ -33,12 +33,17 @@ void BasePopup::tapOutside()
         hide();
 }
 
+bool BasePopup::beginClosing()
+{
+    const bool wasOpen = !m_isClosing;
+    hide();
+    return wasOpen;
+}
+
 void BasePopup::finish(Operations::Operation operation, const QVariant &item, const QVariant &value)
 {
-    if (m_isClosing)
-        return;
-    hide();
-    send(operation, item, value);
+    if (beginClosing())
+        send(operation, item, value);
 }
 
 double BasePopup::opacity() const

@@ -48,6 +48,8 @@ signals:
     void stageHeightChanged();
 
 protected:
+    /// Starts the exit for an answer. False when it is under way already: then the answer must not be given.
+    bool beginClosing();
     /// Closes the popup with this answer. Only the first answer counts.
     void finish(Operations::Operation operation, const QVariant &item = {}, const QVariant &value = {});
     /// The last thing that the popup does.

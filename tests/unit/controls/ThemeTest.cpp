@@ -1,4 +1,4 @@
-#include "ControlsFixture.h"
+#include "support/ControlsFixture.h"
 
 #include "core/LocalesManager.h"
 #include "ui/theme/AppTheme.h"

@@ -1,4 +1,4 @@
-#include "ControlsFixture.h"
+#include "support/ControlsFixture.h"
 
 #include "core/Scheduler.h"
 
@@ -47,7 +47,10 @@ QStringList ControlsFixture::takeWarnings()
 void ControlsFixture::show(const QByteArray &body, QSize size)
 {
     QQmlComponent component(&m_engine);
-    component.setData("import QtQuick; import Zorvik.Ui; Item { id: root; property var log: []; " + body + "}", {});
+    component.setData("import QtQuick; import Qt.labs.qmlmodels; import Zorvik.Ui;"
+                      "Item { id: root; property var log: []; " +
+                          body + "}",
+                      {});
     m_root.reset(qobject_cast<QQuickItem *>(component.create()));
     if (!m_root)
         throw std::runtime_error(component.errorString().toStdString());
