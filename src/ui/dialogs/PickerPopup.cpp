@@ -15,7 +15,7 @@ void PickerPopup::accept()
 PickerWheel *PickerPopup::addWheel(const QStringList &titles, const QString &name, double weight)
 {
     auto *wheel = new PickerWheel(titles, name, weight, this);
-    m_wheels.setRows(m_wheels.rows() + Rows{Row::ofObject(wheel)});
+    m_wheels.append(wheel);
     m_totalWeight += weight;
     return wheel;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/dialogs/PickerWheel.h"
-#include "ui/lists/RowModel.h"
 #include "ui/popups/BasePopup.h"
 
 /// The base of the pickers: a sheet with wheels, a cancel button and an accept button.
@@ -12,12 +11,11 @@ class PickerPopup : public BasePopup {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString acceptLabel MEMBER m_acceptLabel CONSTANT)
     Q_PROPERTY(QString cancelLabel MEMBER m_cancelLabel CONSTANT)
-    Q_PROPERTY(RowModel *wheels READ wheels CONSTANT)
+    Q_PROPERTY(QList<QObject *> wheels MEMBER m_wheels CONSTANT)
     Q_PROPERTY(double totalWeight MEMBER m_totalWeight CONSTANT)
 
 public:
     QString title() const { return m_title; }
-    RowModel *wheels() { return &m_wheels; }
 
     Q_INVOKABLE void accept();
 
@@ -32,6 +30,6 @@ private:
     QString m_title;
     QString m_acceptLabel;
     QString m_cancelLabel;
-    RowModel m_wheels;
+    QList<QObject *> m_wheels;
     double m_totalWeight = 0;
 };

@@ -39,19 +39,11 @@ BottomSheet {
 
             model: root.presenter.wheels
 
-            SpinnerList {
+            PickerWheelView {
                 id: wheel
 
-                required property PickerWheel record
-
-                width: (root.contentWidth - row.spacing * (wheels.count - 1)) * wheel.record.weight / root.presenter.totalWeight
-                titles: wheel.record.titles
-                selectedIndex: wheel.record.selectedIndex
-                enabledFunction: (value, index) => index >= wheel.record.firstAllowed && index <= wheel.record.lastAllowed
-                onChosen: index => wheel.record.turned(index)
+                widthPerWeight: (root.contentWidth - row.spacing * (wheels.count - 1)) / root.presenter.totalWeight
                 Component.onCompleted: root.accepting.connect(wheel.settle)
-
-                Accessible.description: wheel.record.name
             }
         }
     }

@@ -78,7 +78,7 @@ ListView {
         role: "type"
     }
 
-    resources: [
+    data: [
         Connections {
             function onPositionWanted() {
                 root.savePosition();
@@ -91,7 +91,6 @@ ListView {
             target: root.rows
         },
         ScrollWheel {
-            parent: root
             enabled: root.interactive && root.isVertical
             onTurned: distance => root.scrollBy(distance)
         }

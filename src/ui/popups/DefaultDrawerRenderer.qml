@@ -17,6 +17,12 @@ ListRow {
         styleName: root.containsPress ? "drawer.bg.selected" : ""
     }
 
+    HSep {
+        x: 16
+        width: root.width - 32
+        anchors.bottom: parent.bottom
+    }
+
     StyledLabel {
         id: label
 

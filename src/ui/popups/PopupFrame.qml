@@ -6,26 +6,23 @@ FocusScope {
     id: root
 
     required property BasePopup record
-    property bool ownsKeyboard
+    required property PopupLayer popups
+    readonly property BasePopup topModal: root.popups.topModal
     // Two bindings, because a view's height may follow from its width.
     readonly property rect across: root.record.place(root.width, root.height, 0, 0)
     readonly property rect down: root.record.place(root.width, root.height, 0, host.implicitHeight)
     readonly property point shift: root.record.shift
 
     function takeKeyboard() {
-        if (root.ownsKeyboard)
+        // Asked afresh: a newer frame takes the keyboard before this one hears of it.
+        if (root.record && root.popups.topModal === root.record && !root.activeFocus)
             root.forceActiveFocus();
     }
 
-    onOwnsKeyboardChanged: root.takeKeyboard()
-    Component.onCompleted: root.takeKeyboard()
-
+    onTopModalChanged: root.takeKeyboard()
     // The Tab key must not lead to a button under the overlay.
-    Timer {
-        interval: 1
-        running: root.ownsKeyboard && !root.activeFocus
-        onTriggered: root.takeKeyboard()
-    }
+    onActiveFocusChanged: root.takeKeyboard()
+    Component.onCompleted: root.takeKeyboard()
 
     Binding {
         target: root.record

@@ -14,7 +14,7 @@ Item {
         PopupFrame {
             width: root.width
             height: root.height
-            ownsKeyboard: root.popups.topModal === record
+            popups: root.popups
         }
     }
 }

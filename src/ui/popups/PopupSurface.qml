@@ -2,7 +2,8 @@ import QtQuick
 import Zorvik.Ui
 
 // The ground of a popup that floats above the screen.
-Card {
+Quad {
+    styleName: "popup.bg"
     radius: 12
 
     Accessible.role: Accessible.Dialog

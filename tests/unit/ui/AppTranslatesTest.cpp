@@ -2,8 +2,8 @@
 
 #include "core/LocalesManager.h"
 
+#include "support/TestSupport.h"
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
