@@ -17,7 +17,7 @@ Item {
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
     readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
     readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
-    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + root.answerWidth(button), 0) > root.innerWidth
+    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + root.answerWidth(button), -grid.spacing) > root.innerWidth
 
     signal chosen(int index)
 
@@ -27,7 +27,7 @@ Item {
     }
 
     function styleAt(index: int): string {
-        if (root.isDialog && buttons.count === 1)
+        if (root.isDialog && repeater.count === 1)
             return root.loneButtonStyleName;
         if (root.isDialog)
             return index === repeater.count - 1 ? "style-button-quiet-primary" : "style-button-quiet-gray";
@@ -44,10 +44,9 @@ Item {
         anchors.right: parent.right
         columns: root.stacked ? 1 : Math.max(1, repeater.count)
         horizontalItemAlignment: Grid.AlignRight
-        spacing: root.isDialog ? 0 : root.isPayment ? 16 : 8
+        spacing: root.isDialog ? 4 : root.isPayment ? 16 : 8
         padding: root.isPayment ? 0 : 16
         topPadding: root.isDialog ? 8 : grid.padding
-        bottomPadding: grid.topPadding
 
         Repeater {
             id: repeater

@@ -14,6 +14,9 @@ constexpr int kHour = 60;
 constexpr int kLastMinute = 24 * kHour - 1;
 constexpr int kMinuteMs = 60'000;
 
+enum DateWheel { DayWheel, MonthWheel, YearWheel };
+enum TimeWheel { HourWheel, MinuteWheel };
+
 QStringList numbers(int first, int last, int digits = 1)
 {
     QStringList titles;
@@ -69,32 +72,34 @@ DatePicker::DatePicker(const DateTimeOptions &options)
     : PickerPopup(Screens::POPUP_DATE, options.title, options.acceptLabel, options.cancelLabel),
       m_first(dayOf(options.earliest, {kFirstYear, 1, 1})),
       m_last(std::max(m_first, dayOf(options.latest, {kLastYear, kMonths, 31}))),
-      m_time(options.time.value_or(QTime(0, 0))), m_days(addWheel({})), m_months(addWheel(monthNames(), {}, 2)),
-      m_years(addWheel(numbers(m_first.year(), m_last.year()), {}, 1.25))
+      m_time(options.time.value_or(QTime(0, 0)))
 {
-    connect(m_days, &PickerWheel::turned, this, [this](int row) { moveTo(m_date.year(), m_date.month(), row + 1); });
-    connect(m_months, &PickerWheel::turned, this, [this](int row) { moveTo(m_date.year(), row + 1, m_date.day()); });
-    connect(m_years, &PickerWheel::turned, this,
-            [this](int row) { moveTo(m_first.year() + row, m_date.month(), m_date.day()); });
-
     const QDate preset = options.date && options.date->isValid() ? *options.date : AppManager::shared().now().date();
     moveTo(preset.year(), preset.month(), preset.day());
+}
+
+void DatePicker::turn(int wheel, int row)
+{
+    moveTo(wheel == YearWheel ? m_first.year() + row : m_date.year(), wheel == MonthWheel ? row + 1 : m_date.month(),
+           wheel == DayWheel ? row + 1 : m_date.day());
 }
 
 void DatePicker::moveTo(int year, int month, int day)
 {
     m_date = std::clamp(QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())), m_first, m_last);
 
-    const QDate monthStart(m_date.year(), m_date.month(), 1);
-    const QDate monthEnd = monthStart.addDays(m_date.daysInMonth() - 1);
-    m_days->setTitles(numbers(1, m_date.daysInMonth()));
-    m_days->select(m_date.day() - 1, std::max(m_first, monthStart).day() - 1, std::min(m_last, monthEnd).day() - 1);
-
-    const QDate yearStart(m_date.year(), 1, 1);
-    const QDate yearEnd(m_date.year(), kMonths, 31);
-    m_months->select(m_date.month() - 1, std::max(m_first, yearStart).month() - 1,
-                     std::min(m_last, yearEnd).month() - 1);
-    m_years->select(m_date.year() - m_first.year());
+    const int length = m_date.daysInMonth();
+    const int firstDay = std::max(m_first, QDate(m_date.year(), m_date.month(), 1)).day();
+    const int lastDay = std::min(m_last, QDate(m_date.year(), m_date.month(), length)).day();
+    const int firstMonth = m_date.year() == m_first.year() ? m_first.month() : 1;
+    const int lastMonth = m_date.year() == m_last.year() ? m_last.month() : kMonths;
+    showWheels({
+        {numbers(1, length), m_date.day() - 1, firstDay - 1, lastDay - 1, 0.25},
+        {monthNames(), m_date.month() - 1, firstMonth - 1, lastMonth - 1, 0.45},
+        {.titles = numbers(m_first.year(), m_last.year()),
+         .selectedIndex = m_date.year() - m_first.year(),
+         .share = 0.3},
+    });
 }
 
 void DatePicker::answer()
@@ -105,28 +110,29 @@ void DatePicker::answer()
 TimePicker::TimePicker(const DateTimeOptions &options)
     : PickerPopup(Screens::POPUP_DATE, options.title, options.acceptLabel, options.cancelLabel),
       m_day(options.date.value_or(AppManager::shared().now().date())), m_first(firstMinute(m_day, options.earliest)),
-      m_last(lastMinute(m_day, options.latest)), m_hours(addWheel(numbers(0, 23, 2))),
-      m_minutes(addWheel(numbers(0, kHour - 1, 2)))
+      m_last(lastMinute(m_day, options.latest))
 {
-    connect(m_hours, &PickerWheel::turned, this, [this](int row) { moveTo(row, m_time % kHour); });
-    connect(m_minutes, &PickerWheel::turned, this, [this](int row) { moveTo(m_time / kHour, row); });
-
     const QTime preset = options.time.value_or(AppManager::shared().now().time());
     moveTo(preset.hour(), preset.minute());
 }
 
+void TimePicker::turn(int wheel, int row)
+{
+    moveTo(wheel == HourWheel ? row : m_time / kHour, wheel == MinuteWheel ? row : m_time % kHour);
+}
+
 void TimePicker::moveTo(int hour, int minute)
 {
+    const bool hasChoice = m_first <= m_last;
     m_time = hour * kHour + minute;
-    if (m_first > m_last) {
-        m_hours->select(hour, 0, -1);
-        m_minutes->select(minute, 0, -1);
-        return;
-    }
-    m_time = std::clamp(m_time, m_first, m_last);
+    if (hasChoice)
+        m_time = std::clamp(m_time, m_first, m_last);
+
     const int hourStart = m_time - m_time % kHour;
-    m_hours->select(m_time / kHour, m_first / kHour, m_last / kHour);
-    m_minutes->select(m_time - hourStart, m_first - hourStart, m_last - hourStart);
+    showWheels({
+        {numbers(0, kLastMinute / kHour, 2), m_time / kHour, m_first / kHour, hasChoice ? m_last / kHour : -1, 0.5},
+        {numbers(0, kHour - 1, 2), m_time - hourStart, m_first - hourStart, m_last - hourStart, 0.5},
+    });
 }
 
 void TimePicker::answer()

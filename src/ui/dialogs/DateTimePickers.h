@@ -10,6 +10,8 @@ class DatePicker : public PickerPopup {
 public:
     explicit DatePicker(const DateTimeOptions &options);
 
+    void turn(int wheel, int row) override;
+
 signals:
     void answered(const DateTimeChoice &choice);
 
@@ -23,9 +25,6 @@ private:
     QDate m_last;
     QDate m_date;
     QTime m_time;
-    PickerWheel *m_days;
-    PickerWheel *m_months;
-    PickerWheel *m_years;
 };
 
 /// Wheels for the hour and the minute of one day. A time beyond the limits turns back to the nearest allowed one; when
@@ -35,6 +34,8 @@ class TimePicker : public PickerPopup {
 
 public:
     explicit TimePicker(const DateTimeOptions &options);
+
+    void turn(int wheel, int row) override;
 
 signals:
     void answered(const DateTimeChoice &choice);
@@ -50,6 +51,4 @@ private:
     int m_first;
     int m_last;
     int m_time = 0;
-    PickerWheel *m_hours;
-    PickerWheel *m_minutes;
 };

@@ -10,6 +10,8 @@ class ListPicker : public PickerPopup {
 public:
     explicit ListPicker(const PickerOptions &options);
 
+    void turn(int wheel, int row) override;
+
 signals:
     void answered(const QString &text, int index);
 
@@ -17,5 +19,5 @@ protected:
     void answer() override;
 
 private:
-    PickerWheel *m_first = nullptr;
+    QList<PickerWheel> m_columns;
 };

@@ -12,10 +12,7 @@ void PickerPopup::accept()
         answer();
 }
 
-PickerWheel *PickerPopup::addWheel(const QStringList &titles, const QString &name, double weight)
+void PickerPopup::showWheels(const QList<PickerWheel> &wheels)
 {
-    auto *wheel = new PickerWheel(titles, name, weight, this);
-    m_wheels.append(wheel);
-    m_totalWeight += weight;
-    return wheel;
+    m_wheels.setRows({wheels.begin(), wheels.end()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/PickerWheel.h"
+#include "ui/lists/RowModel.h"
 #include "ui/popups/BasePopup.h"
 
 /// The base of the pickers: a sheet with wheels, a cancel button and an accept button.
@@ -11,18 +12,20 @@ class PickerPopup : public BasePopup {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString acceptLabel MEMBER m_acceptLabel CONSTANT)
     Q_PROPERTY(QString cancelLabel MEMBER m_cancelLabel CONSTANT)
-    Q_PROPERTY(QList<QObject *> wheels MEMBER m_wheels CONSTANT)
-    Q_PROPERTY(double totalWeight MEMBER m_totalWeight CONSTANT)
+    Q_PROPERTY(RowModel *wheels READ wheels CONSTANT)
 
 public:
     QString title() const { return m_title; }
+    RowModel *wheels() { return &m_wheels; }
 
+    /// The guest has brought `row` of a wheel under the mark. The picker decides what becomes selected.
+    Q_INVOKABLE virtual void turn(int wheel, int row) = 0;
     Q_INVOKABLE void accept();
 
 protected:
     PickerPopup(Screens::Id id, QString title, QString acceptLabel, QString cancelLabel);
 
-    PickerWheel *addWheel(const QStringList &titles, const QString &name = {}, double weight = 1);
+    void showWheels(const QList<PickerWheel> &wheels);
     /// Tells the caller what the wheels show.
     virtual void answer() = 0;
 
@@ -30,6 +33,5 @@ private:
     QString m_title;
     QString m_acceptLabel;
     QString m_cancelLabel;
-    QList<QObject *> m_wheels;
-    double m_totalWeight = 0;
+    RowModel m_wheels;
 };

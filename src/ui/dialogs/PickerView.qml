@@ -39,11 +39,20 @@ BottomSheet {
 
             model: root.presenter.wheels
 
-            PickerWheelView {
+            SpinnerList {
                 id: wheel
 
-                widthPerWeight: (root.contentWidth - row.spacing * (wheels.count - 1)) / root.presenter.totalWeight
+                required property int index
+                required property pickerWheel record
+
+                width: Math.round((root.contentWidth - row.spacing * (wheels.count - 1)) * wheel.record.share)
+                titles: wheel.record.titles
+                selectedIndex: wheel.record.selectedIndex
+                enabledFunction: (value, place) => place >= wheel.record.firstAllowed && place <= wheel.record.lastAllowed
+                onChosen: place => root.presenter.turn(wheel.index, place)
                 Component.onCompleted: root.accepting.connect(wheel.settle)
+
+                Accessible.description: wheel.record.name
             }
         }
     }

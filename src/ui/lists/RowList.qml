@@ -15,6 +15,8 @@ ListView {
     readonly property real rowWidth: root.width - root.layout.paddingLeft - root.layout.paddingRight
     // With the paddings. Exact only while every row exists.
     readonly property real fullHeight: root.contentHeight + root.topMargin + root.bottomMargin
+    readonly property bool hasRoom: root.width > 0 && root.height > 0
+    property bool isResuming
 
     function offset(): real {
         return root.isVertical ? root.contentY : root.contentX;
@@ -53,6 +55,14 @@ ListView {
             root.scrollBy(-Infinity);
         else if (row)
             root.scrollBy((root.isVertical ? row.y : row.x) + position.y - root.offset());
+    }
+
+    // A saved position can be found again only once the list has its size.
+    function resume() {
+        if (!root.isResuming || !root.hasRoom)
+            return;
+        root.isResuming = false;
+        root.restorePosition();
     }
 
     model: root.rows
@@ -96,8 +106,9 @@ ListView {
         }
     ]
 
+    onHasRoomChanged: root.resume()
     Component.onCompleted: {
-        if (root.rows.position.x !== 0 || root.rows.position.y !== 0)
-            root.restorePosition();
+        root.isResuming = root.rows.position.x !== 0 || root.rows.position.y !== 0;
+        root.resume();
     }
 }

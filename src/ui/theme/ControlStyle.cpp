@@ -79,8 +79,9 @@ ControlStyle ControlStyle::ofButton(const QString &styleName)
         {"style-button-primary", labelled("style-button-primary", threeStates("button-primary"), Sizes::button_df, 16)},
         {"style-button-quiet-gray",
          labelled("style-button-quiet-gray", {.down = "button-gray-quiet-down"}, Sizes::button_sm, 8)},
+        // Its label has the pale primary colour, which cannot be read on white.
         {"style-button-quiet-primary",
-         labelled("style-button-quiet-primary", {.down = "button-primary-quiet-down"}, Sizes::button_sm, 8)},
+         labelled("style-button-quiet-primary", threeStates("button-primary"), Sizes::button_sm, 12)},
         {"style-button-product-add",
          labelled("style-button-product-add", {"button-product-add-up", "button-product-add-down"}, Sizes::button_lg,
                   20)},

@@ -38,6 +38,7 @@ TEST_F(Popups, TheBackKeyClosesTheTopAlertSilentlyUnlessItMustStay)
 {
     auto *lasting = open<AlertPopup>(AlertPopup::Content{.buttons = {{"Update", UPDATE}}, .isDismissible = false});
     open<AlertPopup>(AlertPopup::Content{.buttons = {{"OK", REPEAT}}});
+    EXPECT_EQ(label("OK")->property("styleName"), "style-button-quiet-gray");
     for (int press = 0; press < 2; ++press) {
         EXPECT_TRUE(m_layer.pressBackKey());
         settle();
