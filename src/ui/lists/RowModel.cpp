@@ -88,7 +88,7 @@ void RowModel::insertRun(int first, const Rows &rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    m_rows = m_rows.first(first) + rows + m_rows.sliced(first);
+    std::ranges::copy(rows, m_rows.insert(m_rows.cbegin() + first, rows.size(), Row()));
     endInsertRows();
 }
 

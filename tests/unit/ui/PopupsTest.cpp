@@ -195,3 +195,16 @@ TEST_F(Popups, ATapBesideTheDrawerClosesItWithoutAChoice)
     EXPECT_THAT(operations(), ElementsAre(DESTROY));
     EXPECT_EQ(logged(), "");
 }
+
+TEST_F(Popups, AnOverlayPictureTakesThePlaceOfTheDimming)
+{
+    PopupStyle style = PopupStyle::dialog(24);
+    style.overlayPicture = "places_default";
+    style.dim = 1;
+    open<BasePopup>(Screens::NONE, "Ui/controls/Quad", style);
+    // The stand-in view takes no presenter, and says so.
+    takeWarnings();
+
+    for (const QPoint corner : {QPoint(1, 1), QPoint(kStage.width() - 2, kStage.height() - 2)})
+        EXPECT_THAT(colorAt(corner).name(), testing::Not(testing::AnyOf("#ffffff", "#000000")));
+}
