@@ -74,6 +74,7 @@ T.TextField {
         x: root.leftPadding
         width: root.width - root.leftPadding - root.rightPadding
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.topInset / 2
         visible: !root.text && !root.preeditText
         styleName: root.look.promptFormat
         text: root.prompt
