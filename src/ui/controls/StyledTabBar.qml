@@ -60,6 +60,17 @@ Item {
             onClicked: root.chosen(tab.index)
 
             Accessible.role: Accessible.PageTab
+
+            // The selected tab's label is peach, which needs a dark ground.
+            Rectangle {
+                anchors.centerIn: parent
+                z: -0.5
+                width: Math.min(tab.width, tab.implicitWidth + 24)
+                height: 28
+                radius: 14
+                color: AppColors.black
+                visible: root.atTop && tab.selected
+            }
         }
     }
 
