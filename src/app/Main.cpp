@@ -11,6 +11,7 @@
 #include "platform/DeviceManager.h"
 #include "platform/NetworkExtension.h"
 #include "transport/ApiManager.h"
+#include "ui/dialogs/OwnDialogs.h"
 #include "ui/popups/Toast.h"
 #include "ui/theme/AppColors.h"
 #include "ui/theme/AppTranslates.h"
@@ -54,6 +55,7 @@ void Main::initPlatform()
 {
     ApplicationExtension::shared().init();
     NetworkExtension::shared().init();
+    installOwnDialogs();
     DeviceManager::shared().initDevice();
     ApplicationExtension::shared().setStatusBarColor(AppColors::statusbar_ios.rgb() & RGB_MASK,
                                                      AppColors::statusbar_android.rgb() & RGB_MASK);
