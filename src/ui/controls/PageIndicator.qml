@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvik.Ui
 
-// Shows which of several pages is in view: as segments that share the width, or as dots in the middle.
+// Shows which of several pages is in view: as segments that share the width, or as dots in the middle. Pages
+// too many to tell apart become one track with a marker.
 Item {
     id: root
 
@@ -12,6 +13,7 @@ Item {
     property bool dots
     readonly property real pitch: Math.min(root.dots ? 12 : root.width, root.width / Math.max(1, root.count))
     readonly property real gap: Math.min(root.dots ? 6 : 4, root.pitch / 2)
+    readonly property bool isCrowded: root.count > 1 && root.pitch < 8
 
     implicitWidth: 12 * root.count
     implicitHeight: 6
@@ -19,8 +21,21 @@ Item {
     Accessible.role: Accessible.Indicator
     Accessible.name: (root.currentIndex + 1) + "/" + root.count
 
+    Skin {
+        anchors.fill: parent
+        visible: root.isCrowded
+        name: "product-indicator"
+
+        Skin {
+            x: (root.width - width) * root.currentIndex / Math.max(1, root.count - 1)
+            width: 24
+            height: root.height
+            name: "product-indicator-selected"
+        }
+    }
+
     Repeater {
-        model: root.count > 1 ? root.count : 0
+        model: root.count > 1 && !root.isCrowded ? root.count : 0
 
         Rectangle {
             id: segment

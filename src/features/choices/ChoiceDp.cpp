@@ -1,0 +1,121 @@
+#include "features/choices/ChoiceDp.h"
+
+#include "core/LocalesManager.h"
+#include "domain/catalogue/CurrenciesManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "domain/catalogue/SettingsManager.h"
+#include "features/choices/ChoiceRows.h"
+#include "features/choices/ProductChoice.h"
+
+#include <QLocale>
+
+namespace {
+
+/// "Margherita/30 cm" is the dish "Margherita" in the variant "30 cm". A name that does not split stands for both.
+struct SplitName {
+    QString dish;
+    QString variant;
+};
+
+SplitName splitName(const MProduct &product)
+{
+    const SettingsManager &settings = SettingsManager::shared();
+    const QString &splitter = settings.multipleSplitter;
+    const QString name = translate(product.name);
+    const qsizetype at = settings.isEnabledMultiple && !splitter.isEmpty() ? name.indexOf(splitter) : -1;
+    if (at < 0)
+        return {name, name};
+    return {name.first(at).trimmed(), name.sliced(at + splitter.size()).trimmed()};
+}
+
+QString priceText(double price)
+{
+    return CurrenciesManager::shared().getPriceString(price);
+}
+
+/// A price on request is 0 in the catalogue, which must not read as free.
+QString offerText(const MProduct &product, double price)
+{
+    return product.isComplicated ? translate("renderer_menu_product_complicated_button") : priceText(price);
+}
+
+ModifierGroupRow groupRow(const MModifier &group)
+{
+    return {modifierName(group).toUpper() + QString(" (%1/%2)").arg(group.amount).arg(group.maxAmount)};
+}
+
+Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
+{
+    // The modifier's own price is the one that is charged: the same sauce may be free in one group only.
+    const ModifierRow row{.name = modifierName(modifier),
+                          .priceText = modifier.price == 0 ? QString() : priceText(modifier.price),
+                          .amount = modifier.amount,
+                          .isRadio = isRadio,
+                          .hasStepper = !isRadio && modifier.maxAmount != 1,
+                          .node = node,
+                          .child = child};
+    return {row, QString::number(modifier.id)};
+}
+
+} // namespace
+
+QString ChoiceDp::title(const MProduct &product)
+{
+    return product.hasMultiple ? splitName(product).dish : translate(product.name);
+}
+
+Rows ChoiceDp::variantRows(const ProductChoice &choice)
+{
+    if (choice.variants().isEmpty())
+        return {};
+    Rows rows{MultipleTextRow{}};
+    for (int position = 0; const MProduct &variant : choice.variants()) {
+        rows.append(MultipleSelectRow{.name = splitName(variant).variant,
+                                      .priceText = offerText(variant, variant.price),
+                                      .isSelected = position == choice.variantPosition(),
+                                      .position = position});
+        ++position;
+    }
+    return rows;
+}
+
+Rows ChoiceDp::modifierRows(const MProduct &selected)
+{
+    Rows rows;
+    for (int node = 0; node < selected.modifiers.size(); ++node) {
+        const MModifier &modifier = selected.modifiers[node];
+        if (!modifier.isGroup()) {
+            rows.append(modifierRow(modifier, false, node, -1));
+            continue;
+        }
+        rows.append({groupRow(modifier), QString::number(modifier.id)});
+        for (int child = 0; child < modifier.children.size(); ++child)
+            rows.append(modifierRow(modifier.children[child], modifier.isSingleChoice(), node, child));
+    }
+    return rows;
+}
+
+ProductValuesRow ChoiceDp::valuesRow(const MProduct &product)
+{
+    const std::pair<double, const char *> columns[] = {
+        {product.weight, "product_value_weight"},   {product.energy, "product_value_energy"},
+        {product.fibers, "product_value_proteins"}, {product.fats, "product_value_fats"},
+        {product.carbs, "product_value_carbs"},
+    };
+    ProductValuesRow row;
+    for (const auto &[amount, key] : columns) {
+        row.amounts.append(QString::number(amount, 'f', QLocale::FloatingPointShortest));
+        row.names.append(translate(key));
+    }
+    return row;
+}
+
+ProductAddRow ChoiceDp::addRow(const MProduct &selected)
+{
+    if (selected.isPresent)
+        return {.priceText = CurrenciesManager::shared().getPriceStringWithout(selected.lPrice), .isInPoints = true};
+
+    const bool hasOnePrice = !selected.hasModifiers && !selected.hasMultiple && !selected.isComplicated;
+    return {.priceText = offerText(selected, ProductsManager::getProductPrice(selected)),
+            .oldPriceText = hasOnePrice && selected.oldPrice > 0 ? priceText(selected.oldPrice) : QString()};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/choices/PageRows.h"
+#include "ui/lists/RowModel.h"
+
+class ProductChoice;
+struct MProduct;
+
+/// Makes the rows that the product page and the two sheets have in common.
+class ChoiceDp {
+public:
+    /// The name; of a product with variants, only the part that they share.
+    static QString title(const MProduct &product);
+    /// The caption and one row per variant; nothing without variants.
+    static Rows variantRows(const ProductChoice &choice);
+    static Rows modifierRows(const MProduct &selected);
+    static ProductValuesRow valuesRow(const MProduct &product);
+    /// What the cart will ask for one unit.
+    static ProductAddRow addRow(const MProduct &selected);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "features/choices/PageRows.h"
+#include "features/choices/ProductChoice.h"
+#include "ui/lists/RowModel.h"
+#include "ui/popups/BasePopup.h"
+
+/// A bottom sheet that settles one open question about a product on its way from a list into the cart.
+class ChoiceSheet : public BasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened through the popup layer")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(ProductAddRow bar READ bar NOTIFY barChanged)
+
+public:
+    QString title() const;
+    RowModel *rows() { return &m_rows; }
+    ProductAddRow bar() const;
+
+    /// The Add button.
+    Q_INVOKABLE virtual void add() = 0;
+
+signals:
+    void barChanged();
+
+protected:
+    using Provider = Rows (*)(const ProductChoice &);
+
+    ChoiceSheet(Screens::Id id, ProductChoice choice, Provider provider);
+
+    const ProductChoice &choice() const { return m_choice; }
+
+private:
+    ProductChoice m_choice;
+    RowModel m_rows;
+};

@@ -1,0 +1,41 @@
+import QtQuick
+import Zorvik.Choices
+import Zorvik.Ui
+
+BottomSheet {
+    id: root
+
+    required property ChoiceSheet presenter
+
+    popup: root.presenter
+    title: root.presenter.title
+
+    footer: Quad {
+        width: root.width
+        height: bar.height + 8
+        styleName: "footer.bg"
+
+        BarShadow {
+            upwards: true
+        }
+
+        ProductAddRenderer {
+            id: bar
+
+            x: 12
+            y: 4
+            width: root.width - 2 * bar.x
+            record: root.presenter.bar
+            onAdded: root.presenter.add()
+        }
+    }
+
+    ChoiceList {
+        id: list
+
+        width: root.contentWidth
+        height: list.fullHeight
+        interactive: false
+        rows: root.presenter.rows
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Zorvik.Choices
+import Zorvik.Ui
+
+TextRow {
+    styleName: "popup.MultiplePopup.TextRenderer.Title"
+    text: Tr.texts.of("popup_MultiplePopup_TextRenderer_Title")
+    spaceAbove: 12
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Zorvik.Choices
+import Zorvik.Ui
+
+// The price and the Add button. Its host gives it a ground.
+Item {
+    id: root
+
+    required property productAddRow record
+
+    signal added
+
+    implicitHeight: 56
+
+    Icon {
+        id: pointsSign
+
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        name: root.record.isInPoints ? "bonus-currency" : ""
+        size: 18
+        tint: AppTheme.getFontColor("style-button-menu-add")
+    }
+
+    Column {
+        id: prices
+
+        x: root.record.isInPoints ? pointsSign.x + pointsSign.width + 6 : 12
+        width: button.x - 8 - prices.x
+        anchors.verticalCenter: parent.verticalCenter
+
+        StyledLabel {
+            visible: root.record.oldPriceText !== ""
+            styleName: "product.price.old"
+            text: root.record.oldPriceText
+            font.strikeout: true
+        }
+
+        StyledLabel {
+            width: prices.width
+            styleName: "product.price"
+            text: root.record.priceText
+            maximumLineCount: 2
+        }
+    }
+
+    StyledButton {
+        id: button
+
+        x: root.width - 12 - button.width
+        height: 42
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalPadding: 27
+        textKey: "product_add"
+        onClicked: root.added()
+    }
+}
