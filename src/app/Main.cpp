@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "api/ApiRequests.h"
+#include "app/GeocodeOutcome.h"
 #include "app/NavigationRoutes.h"
 #include "app/ScreenRegistry.h"
 #include "core/AppManager.h"
@@ -23,6 +24,7 @@ Main::Main() : Presenter(Screens::NONE, "App/MainView")
     BaseHandler::setRoot(this);
     registerScreens(m_navigator);
     addNavigationRoutes(m_events);
+    addGeocodeOutcome(m_replies);
     connect(&m_navigator, &ClStackScreenNavigator::reported, this, &Main::this_eventHandler);
     connectAnnouncements();
 }
