@@ -11,6 +11,7 @@
 #include "domain/catalogue/MDelivery.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/OwnerInfoModel.h"
+#include "features/home/MainScreen.h"
 #include "ui/navigation/BaseHandler.h"
 
 namespace {
@@ -26,6 +27,16 @@ void openOrderForm(const CustomEvent &event)
         root.pushScreen(Screens::ORDER_COURIER);
     else if (type == Config::delivery_type_self)
         root.pushScreen(Screens::ORDER_SELF);
+}
+
+void returnToMenu(const CustomEvent &)
+{
+    Root &root = BaseHandler::root();
+    root.navigator().popToRootScreen(Root::transitionRightFunction());
+    if (auto *main = root.activeScreen<MainScreen>()) {
+        main->setPageIndex(MainScreen::page_home);
+        main->scrollToMenu();
+    }
 }
 
 void applyLanguage(const CustomEvent &event)
@@ -54,6 +65,7 @@ void addNavigationRoutes(EventRouter &events)
 {
     events.on(Screens::BASE, Operations::BACK, [](auto &) { BaseHandler::root().popScreen(); });
     events.on(Screens::BASE, Operations::CART, [](auto &) { openCart(); });
+    events.on(Screens::CART, Operations::MENU, returnToMenu);
     events.on(Screens::DELIVERY, Operations::APPLY, openOrderForm);
     events.on(Screens::DELIVERY_POINT, Operations::APPLY,
               [](auto &) { BaseHandler::root().popToRootScreenAndReplace(Screens::MAIN, Transition::fadeOut()); });

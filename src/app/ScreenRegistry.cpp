@@ -1,5 +1,7 @@
 #include "app/ScreenRegistry.h"
 
+#include "features/cart/CartScreen.h"
+#include "features/cart/StepAddScreen.h"
 #include "features/delivery/DeliveryScreen.h"
 #include "features/home/MainScreen.h"
 #include "features/start/LanguageScreen.h"
@@ -19,6 +21,8 @@ void registerScreen(ClStackScreenNavigator &navigator, Screens::Id id)
 
 void registerScreens(ClStackScreenNavigator &navigator)
 {
+    registerScreen<CartScreen>(navigator, Screens::CART);
+    registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
     registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);
     registerScreen<LoadScreen>(navigator, Screens::LOAD);

@@ -1,0 +1,155 @@
+#include "features/cart/CartDp.h"
+
+#include "core/LocalesManager.h"
+#include "core/To.h"
+#include "domain/account/AuthManager.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/CurrenciesManager.h"
+#include "domain/catalogue/ImagesManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "domain/catalogue/StepsManager.h"
+#include "features/cart/CartRows.h"
+#include "features/cart/StepAddDp.h"
+
+namespace {
+
+MProduct productOf(int id)
+{
+    return ProductsManager::shared().getProduct(id);
+}
+
+QString modifiersText(const MCart &line)
+{
+    QStringList entries;
+    for (const MModifier &modifier : line.modifiers)
+        entries.append(QString("%1 x %2").arg(modifier.amount).arg(translate(productOf(modifier.id).name)));
+    return entries.join(u" · ");
+}
+
+/// A line at 0 tells what one unit would cost.
+QString priceText(const MCart &line)
+{
+    const CurrenciesManager &currency = CurrenciesManager::shared();
+    const int units = std::max(1, line.amount);
+    return line.isPresent ? currency.getPriceStringWithout(line.lPrice * units)
+                          : currency.getPriceString(To::fixed2(line.price * units));
+}
+
+CartLineRow recordOf(const MCart &line)
+{
+    const MProduct product = productOf(line.id);
+    return {
+        .name = translate(product.name),
+        .picture = ImagesManager::shared().getItem(product.preview).source,
+        .modifiersText = modifiersText(line),
+        .priceText = priceText(line),
+        .amount = line.amount,
+        .productId = line.id,
+        .modifiersId = line.modifiersId,
+    };
+}
+
+CartLineRow offerOf(const MProduct &product)
+{
+    CartLineRow offer = recordOf({.id = product.id, .price = product.price});
+    offer.isOffer = true;
+    if (product.isComplicated)
+        offer.priceText.clear();
+    return offer;
+}
+
+Row rowOf(const QString &type, const CartLineRow &record)
+{
+    Row row(record, QString("%1_%2").arg(record.productId).arg(record.modifiersId));
+    row.type = type;
+    return row;
+}
+
+Row titleRow(const QString &key)
+{
+    return {CartTitleRow{translate(key)}, key};
+}
+
+Rows stepRows()
+{
+    if (!StepsManager::shared().isEnabled() || !AuthManager::shared().isAuthed())
+        return {};
+    if (const MCart gift = CartManager::shared().getStep(); gift.amount > 0) {
+        const CartLineRow line = recordOf(gift);
+        return {CartStepRow{line.name, line.picture, CurrenciesManager::shared().getPriceString(0)}};
+    }
+    return StepAddDp::rows().isEmpty() ? Rows() : Rows{CartStepAddRow{}};
+}
+
+Rows presentRows()
+{
+    Rows rows;
+    for (const MCart &line : CartManager::shared().getProductsList(true))
+        rows.append(rowOf("CartPresentRenderer", recordOf(line)));
+    if (!rows.isEmpty())
+        rows.prepend(titleRow("SCREEN_CART_LIST_SUBHEADER_PRESENTS"));
+    return rows;
+}
+
+Rows productRows(const QList<MCart> &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    Rows rows{titleRow("SCREEN_CART_LIST_SUBHEADER_PRODUCTS")};
+    for (const MCart &line : lines) {
+        if (!line.isRecommended)
+            rows.append(rowOf(CartLineRow::kType, recordOf(line)));
+    }
+    return rows;
+}
+
+QList<int> recommendedIds(const QList<MCart> &lines)
+{
+    QList<int> ids;
+    const auto collect = [&ids](int id) {
+        if (id != 0 && !ids.contains(id))
+            ids.append(id);
+    };
+    for (const MCart &line : lines) {
+        if (line.isRecommended)
+            collect(line.id);
+        collect(productOf(productOf(line.id).recommendedId).id);
+    }
+    return ids;
+}
+
+// Recommended lines show nowhere else, so each choice of modifiers needs a row, or it would be paid for unseen.
+QList<CartLineRow> recommendationsOf(int productId, const QList<MCart> &lines)
+{
+    QList<CartLineRow> records;
+    for (const MCart &line : lines) {
+        if (line.id == productId && (line.isRecommended || line.modifiersId.isEmpty()))
+            records.append(recordOf(line));
+    }
+    if (records.isEmpty())
+        records.append(offerOf(productOf(productId)));
+    return records;
+}
+
+Rows recommendationRows(const QList<MCart> &lines)
+{
+    Rows rows;
+    for (const int id : recommendedIds(lines)) {
+        // A present that was taken has its row among the presents.
+        if (const auto line = CartManager::shared().getItem(id); line && line->isPresent)
+            continue;
+        for (const CartLineRow &record : recommendationsOf(id, lines))
+            rows.append(rowOf("CartRecRenderer", record));
+    }
+    if (!rows.isEmpty())
+        rows.prepend(titleRow("screen_CartScreen_list_recommended"));
+    return rows;
+}
+
+} // namespace
+
+Rows CartDp::rows()
+{
+    const QList<MCart> products = CartManager::shared().getProductsList(false);
+    return stepRows() + presentRows() + productRows(products) + recommendationRows(products);
+}

@@ -1,0 +1,58 @@
+#include "features/cart/CartHandler.h"
+
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/AddressManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/Place.h"
+#include "features/cart/CartRows.h"
+
+void CartHandler::perform(const CustomEvent &event)
+{
+    switch (event.operation) {
+    case Operations::ADD:
+        changeAmount(event.item.value<CartLineRow>(), event.value.toInt());
+        break;
+    case Operations::APPLY:
+        checkOut();
+        break;
+    case Operations::MENU:
+        root().this_eventHandler({Operations::MENU, Screens::CART});
+        break;
+    case Operations::PRESENT:
+        root().pushScreen(Screens::STEP_ADD);
+        break;
+    default:
+        break;
+    }
+}
+
+void CartHandler::changeAmount(const CartLineRow &row, int change)
+{
+    if (row.isOffer)
+        CartManager::shared().add(ProductsManager::shared().getProduct(row.productId), {}, change, true);
+    else
+        CartManager::shared().changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
+}
+
+void CartHandler::checkOut()
+{
+    CartManager::shared().removeZeroItems();
+    // The cart does not announce that, and the screen may stay.
+    root().refreshActiveScreen();
+
+    const AddressManager &addresses = AddressManager::shared();
+    if (addresses.citiesCount() == 1)
+        CurrentOrder::setCity(addresses.getCityByIndex(0));
+    chooseDelivery();
+}
+
+void CartHandler::chooseDelivery()
+{
+    const QList<MDelivery> choices =
+        Place::deliveryAtStart() ? QList{MDelivery{.id = CurrentOrder::deliveryId()}} : Place::deliveries();
+    if (choices.size() == 1)
+        root().this_eventHandler({Operations::APPLY, Screens::DELIVERY, QVariant::fromValue(choices.first())});
+    else
+        root().pushScreen(Screens::DELIVERY);
+}

@@ -1,0 +1,6 @@
+import Zorvik.Cart
+
+CartProductRenderer {
+    minimumHeight: 116
+    currencyIcon: "bonus-currency"
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/navigation/ListScreen.h"
+
+/// The guest's cart, over a bar with the total and the order button.
+class CartScreen : public ListScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY committed)
+    Q_PROPERTY(QString total READ total NOTIFY cartChanged)
+    /// Presents alone make no order.
+    Q_PROPERTY(bool canOrder READ canOrder NOTIFY cartChanged)
+
+public:
+    CartScreen();
+
+    bool isEmpty() const { return m_isEmpty; }
+    QString total() const;
+    bool canOrder() const;
+
+    Q_INVOKABLE void order() { perform({Operations::APPLY}); }
+    Q_INVOKABLE void goToMenu() { perform({Operations::MENU}); }
+
+signals:
+    void committed();
+
+protected:
+    void commitData() override;
+    void cart_onChange() override { commitData(); }
+    void perform(const CustomEvent &event) override;
+
+private:
+    bool m_isEmpty = false;
+};

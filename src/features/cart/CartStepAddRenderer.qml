@@ -1,0 +1,15 @@
+import QtQuick
+import Zorvik.Cart
+import Zorvik.Ui
+
+CartItemRow {
+    id: root
+
+    name: Tr.texts.of("screen_CartScreen_step_add_title")
+    icon: "cart-steps-icon-add"
+
+    StyledButton {
+        textKey: "screen_CartScreen_step_add_button"
+        onClicked: root.send(Operations.PRESENT, undefined)
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Zorvik.Cart
+import Zorvik.Ui
+
+CartItemRow {
+    id: root
+
+    required property cartStepRow record
+
+    name: root.record.name
+    picture: root.record.picture
+
+    StyledButton {
+        horizontalPadding: 16
+        textKey: "screen_StepAddScreen_button_added"
+        onClicked: root.send(Operations.PRESENT, undefined)
+    }
+
+    CartPrice {
+        icon: "cart-steps-icon-currency"
+        text: root.record.priceText
+    }
+}

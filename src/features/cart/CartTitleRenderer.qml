@@ -1,0 +1,20 @@
+import QtQuick
+import Zorvik.Cart
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property cartTitleRow record
+
+    implicitHeight: 50
+
+    StyledLabel {
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width - 32
+        styleName: "cart.title"
+        text: root.record.title
+        maximumLineCount: 1
+    }
+}

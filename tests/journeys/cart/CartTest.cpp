@@ -1,0 +1,175 @@
+#include "support/journey/Journey.h"
+
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "ui/navigation/BaseHandler.h"
+
+#include <QJsonArray>
+
+namespace {
+
+constexpr int kBurger = 201;
+constexpr int kChickenBurger = 202;
+constexpr int kOnionRings = 205;
+constexpr int kCarbonara = 501;
+constexpr int kMeatballs = 503;
+constexpr int kCookies = 901;
+constexpr int kBun = 902;
+constexpr int kCappuccino = 903;
+
+const Target kAdd = Target::key("screen_CartScreen_button_add");
+const Target kCheckOut = Target::key("screen_CartScreen_button");
+const Target kGiftInvitation = Target::key("screen_CartScreen_step_add_title");
+const Target kChoose = Target::key("screen_StepAddScreen_button_add");
+const Target kChosen = Target::key("screen_StepAddScreen_button_added");
+
+CartManager &cart()
+{
+    return CartManager::shared();
+}
+
+QString nameOf(int id)
+{
+    return translate(ProductsManager::shared().getProduct(id).name);
+}
+
+void put(int id, int amount = 1, const QList<MModifier> &modifiers = {})
+{
+    const MProduct present = ProductsManager::shared().getPresent(id);
+    cart().add(present.id != 0 ? present : ProductsManager::shared().getProduct(id), modifiers, amount);
+}
+
+class CartJourney : public Journey {
+protected:
+    void openCart()
+    {
+        tap(Target::key("APPBAR_BUTTON_CART"));
+        seeScreen(Screens::CART);
+    }
+
+    void tapBeside(int id, const Target &control) { tap(control.near(nameOf(id))); }
+    void seeBeside(int id, const Target &text) { see(text.near(nameOf(id))); }
+    void seeTotal(const QString &total)
+    {
+        EXPECT_TRUE(Target(total).findIn(see(Target::ofType("CartBottomRenderer"))));
+    }
+};
+
+} // namespace
+
+TEST_F(CartJourney, ALineGoesToZeroAndBackAndEveryPriceAgrees)
+{
+    startAtHome();
+    put(kBurger, 1, {{.id = 3015, .price = 1.5, .amount = 2}, {.id = 3011, .price = 1.2, .amount = 1}});
+    put(kCarbonara);
+    openCart();
+    see("1 x " + nameOf(3011) + " · 2 x " + nameOf(3015));
+    seeTotal("€28.20");
+    shot("cart");
+
+    tapBeside(kCarbonara, "−");
+    seeBeside(kCarbonara, "€11.50");
+    tapBeside(kBurger, "−");
+    seeNo(kCheckOut);
+    seeNo(Target::key("SCREEN_CART_MESSAGE_EMPTY"));
+    shot("cart-lines-at-zero");
+
+    tapBeside(kBurger, kAdd);
+    tapBeside(kBurger, "+");
+    seeBeside(kBurger, "€33.40");
+    seeTotal("€33.40");
+
+    tap(kCheckOut);
+    seeScreen(Screens::DELIVERY);
+    ASSERT_EQ(cart().getProductsList(false).size(), 1);
+    EXPECT_EQ(cart().getAmountOf(kBurger, "3011_1,3015_2"), 2);
+    pressBack();
+    seeScreen(Screens::CART);
+    pressBack();
+    seeScreen(Screens::MAIN);
+    see("€33.40");
+}
+
+TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
+{
+    startAtHome();
+    put(kChickenBurger);
+    put(kBurger);
+    openCart();
+    tapBeside(kOnionRings, kAdd);
+    tapBeside(kOnionRings, "+");
+    seeBeside(kOnionRings, "€9.00");
+    seeTotal("€32.40");
+    EXPECT_FALSE(sees(Target(nameOf(kOnionRings)).nth(1)));
+    EXPECT_EQ(cart().getRecommendedIds(), QList{kOnionRings});
+    shot("cart-recommendation-added");
+}
+
+TEST_F(CartJourney, PresentsCostBonusesAndMakeNoOrderAlone)
+{
+    startSignedIn();
+    put(kCappuccino, 2);
+    openCart();
+    tapBeside(kCappuccino, "+");
+    seeBeside(kCappuccino, "450.00");
+    seeTotal("€0.00");
+    EXPECT_FALSE(see(kCheckOut)->isEnabled());
+    shot("cart-present");
+}
+
+TEST_F(CartJourney, AGiftIsEarnedChangedAndLost)
+{
+    const QJsonObject step{{"id", 7}, {"prompt", 30}, {"step", 30}, {"presents", QJsonArray{kCookies, 999, kBun}}};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"loyalty_steps", QJsonArray{step}}});
+    startSignedIn();
+    put(kMeatballs, 2);
+    openCart();
+    EXPECT_FALSE(sees(kGiftInvitation));
+    tapBeside(kMeatballs, "+");
+    see(kGiftInvitation);
+    shot("cart-gift-earned");
+
+    tap(Target::key("screen_CartScreen_step_add_button"));
+    seeScreen(Screens::STEP_ADD);
+    EXPECT_FALSE(sees(kChoose.nth(2))) << "an id that the catalogue lacks is offered";
+    tapBeside(kCookies, kChoose);
+    seeScreen(Screens::CART);
+    seeBeside(kCookies, "€0.00");
+    shot("cart-gift-chosen");
+
+    tap(kChosen);
+    seeScreen(Screens::STEP_ADD);
+    seeBeside(kCookies, kChosen);
+    shot("gift-choice");
+    tapBeside(kBun, kChoose);
+    seeScreen(Screens::CART);
+    const QList<MOrderProduct> gifts = cart().getProductsForOrder(true);
+    ASSERT_EQ(gifts.size(), 1);
+    EXPECT_EQ(gifts[0].id, kBun);
+    EXPECT_EQ(gifts[0].amount, 1);
+
+    tapBeside(kMeatballs, "−");
+    seeNo(kChosen);
+    tapBeside(kMeatballs, "+");
+    tap(Target::key("screen_CartScreen_step_add_button"));
+    seeScreen(Screens::STEP_ADD);
+    seeBeside(kBun, kChoose);
+}
+
+TEST_F(CartJourney, TheEmptyCartLeadsBackToTheMenu)
+{
+    startAtHome();
+    put(kCarbonara, 0);
+    tap(Target::key("SCREEN_MAIN_TAB_TITLE_NEWS"));
+    BaseHandler::root().pushScreen(Screens::DELIVERY);
+    seeScreen(Screens::DELIVERY);
+    BaseHandler::root().this_eventHandler({Operations::CART, Screens::BASE});
+    seeScreen(Screens::CART);
+    EXPECT_FALSE(sees(kCheckOut));
+    shot("cart-empty");
+
+    tap(Target::key("SCREEN_CART_BUTTON_EMPTY"));
+    seeScreen(Screens::MAIN);
+    see(Target::key("section.pizza"));
+    EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 1);
+}
