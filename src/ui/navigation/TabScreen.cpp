@@ -1,7 +1,7 @@
 #include "ui/navigation/TabScreen.h"
 
 TabScreen::TabScreen(Screens::Id id, const QString &view, const ListLayout &layout)
-    : Presenter(id, view), m_rows(layout)
+    : Presenter(id, view), m_rows(new RowModel(layout, this))
 {
-    connect(&m_rows, &RowModel::reported, this, &TabScreen::perform);
+    connect(m_rows, &RowModel::reported, this, &TabScreen::perform);
 }

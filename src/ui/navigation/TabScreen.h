@@ -13,7 +13,7 @@ class TabScreen : public Presenter {
 public:
     TabScreen(Screens::Id id, const QString &view, const ListLayout &layout = {});
 
-    RowModel *rows() { return &m_rows; }
+    RowModel *rows() { return m_rows; }
 
     /// Brings what is shown in line with the stores.
     virtual void commitData() = 0;
@@ -23,5 +23,6 @@ protected:
     virtual void perform(const CustomEvent &event) { emit reported(event); }
 
 private:
-    RowModel m_rows;
+    /// A child and no member, because the view is deleted only when the QObject goes, and needs its rows until then.
+    RowModel *m_rows;
 };
