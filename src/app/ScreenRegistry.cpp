@@ -8,6 +8,7 @@
 #include "features/start/LoadScreen.h"
 #include "features/start/PlacesScreen.h"
 #include "ui/navigation/ClStackScreenNavigator.h"
+#include "ui/web/BrowserScreen.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void registerScreens(ClStackScreenNavigator &navigator)
 {
     registerScreen<CartScreen>(navigator, Screens::CART);
     registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
+    registerScreen<BrowserScreen>(navigator, Screens::BROWSER);
     registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);
     registerScreen<LoadScreen>(navigator, Screens::LOAD);

@@ -1,0 +1,9 @@
+import Zorvik.Ui
+
+WebPageView {
+    id: root
+
+    required property BrowserScreen presenter
+
+    page: root.presenter.page
+}

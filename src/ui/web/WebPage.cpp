@@ -1,0 +1,99 @@
+#include "ui/web/WebPage.h"
+
+#include "core/Scheduler.h"
+
+namespace {
+
+// Web engines report this much before the server has said anything.
+constexpr int kProgressWithoutAnswer = 10;
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+} // namespace
+
+WebPage::WebPage(QObject *parent) : QObject(parent)
+{
+    m_patience.setSingleShot(true);
+    connect(&m_patience, &QTimer::timeout, this, &WebPage::reportFailure);
+}
+
+void WebPage::loadUrl(const QString &address)
+{
+    const QString text = address.trimmed();
+    m_url = QUrl(QUrl(text).isRelative() ? "https://" + text : text);
+    m_html.clear();
+    if (isWebAddress(m_url)) {
+        setState(Loading);
+        emit loadWanted();
+        return;
+    }
+    m_url.clear();
+    setState(Failed);
+    // The screen may still be on its way onto the stack, where nobody listens to it yet.
+    Scheduler::after({}, this, [this] { emit failed(); });
+}
+
+void WebPage::loadHtml(const QString &html)
+{
+    m_url.clear();
+    m_html = html;
+    setState(html.isEmpty() ? Empty : Loading);
+    emit loadWanted();
+}
+
+void WebPage::reload()
+{
+    if (m_html.isEmpty())
+        loadUrl(m_url.toString(QUrl::FullyEncoded));
+    else
+        loadHtml(m_html);
+}
+
+void WebPage::reportLocation(const QUrl &location)
+{
+    if (isAllowed(location))
+        emit locationChanged(location);
+    else
+        reportFailure();
+}
+
+void WebPage::reportStart()
+{
+    if (m_state != Failed)
+        setState(Loading);
+}
+
+// A page counts as shown once it begins to arrive: a picture or a script that never ends must not take away a form that
+// the guest is filling in.
+void WebPage::reportProgress(int percent)
+{
+    if (m_state == Loading && percent > kProgressWithoutAnswer)
+        setState(Shown);
+}
+
+void WebPage::reportFailure()
+{
+    if (m_state == Failed)
+        return;
+    setState(Failed);
+    emit failed();
+}
+
+bool WebPage::isAllowed(const QUrl &location) const
+{
+    const bool isGivenText = !m_html.isEmpty() && location.scheme() == "data";
+    return isWebAddress(location) || isGivenText || location.isEmpty() || location == QUrl("about:blank");
+}
+
+void WebPage::setState(State state)
+{
+    if (state == Loading)
+        m_patience.start(timeout);
+    else
+        m_patience.stop();
+    if (std::exchange(m_state, state) != state)
+        emit stateChanged();
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Zorvik.Ui
+
+// The one web view, with a spinner while a page is awaited and a way on when it fails.
+Rectangle {
+    id: root
+
+    required property WebPage page
+
+    color: AppColors.white
+
+    // Named by its file, so that the web engine is loaded with the first page and not with this type.
+    Loader {
+        id: surface
+
+        anchors.fill: parent
+        anchors.bottomMargin: Sizes.bottom
+        active: root.page.state === WebPage.Loading || root.page.state === WebPage.Shown
+        Component.onCompleted: surface.setSource("WebSurface.qml", { page: root.page })
+    }
+
+    Spinner {
+        anchors.centerIn: parent
+        visible: root.page.state === WebPage.Loading
+    }
+
+    EmptyRenderer {
+        anchors.fill: parent
+        visible: root.page.state === WebPage.Failed
+        icon: "alert-error"
+        title: Tr.texts.of("SCREEN_BROWSER_MESSAGE_LOAD_ERROR")
+        button: Tr.texts.of("SCREEN_LOAD_BUTTON_REPEAT")
+        onClicked: root.page.reload()
+    }
+}

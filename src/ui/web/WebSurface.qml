@@ -1,0 +1,39 @@
+import QtQuick
+import QtWebView
+import Zorvik.Ui
+
+// The platform's web view, tied to a page. Screens use `WebPageView`.
+WebView {
+    id: root
+
+    required property WebPage page
+
+    function load() {
+        if (root.page.html !== "")
+            root.loadHtml(root.page.html);
+        else
+            root.url = root.page.url;
+    }
+
+    onUrlChanged: root.page.reportLocation(root.url)
+    onLoadProgressChanged: root.page.reportProgress(root.loadProgress)
+    onLoadingChanged: request => {
+        if (request.status === WebView.LoadStartedStatus) {
+            root.page.reportStart();
+        } else if (request.status === WebView.LoadFailedStatus) {
+            root.page.reportLocation(request.url);
+            root.page.reportFailure();
+        } else {
+            root.page.reportProgress(100);
+        }
+    }
+    Component.onCompleted: root.load()
+
+    Connections {
+        function onLoadWanted() {
+            root.load();
+        }
+
+        target: root.page
+    }
+}
