@@ -2,6 +2,7 @@
 
 #include "api/ApiRequests.h"
 #include "app/GeocodeOutcome.h"
+#include "app/HistoryOutcomes.h"
 #include "app/NavigationRoutes.h"
 #include "app/ScreenRegistry.h"
 #include "core/AppManager.h"
@@ -24,6 +25,7 @@ Main::Main() : Presenter(Screens::NONE, "App/MainView")
     BaseHandler::setRoot(this);
     registerScreens(m_navigator);
     addNavigationRoutes(m_events);
+    addHistoryOutcomes(m_events, m_replies);
     addGeocodeOutcome(m_replies);
     connect(&m_navigator, &ClStackScreenNavigator::reported, this, &Main::this_eventHandler);
     connectAnnouncements();

@@ -4,6 +4,7 @@
 #include "features/cart/StepAddScreen.h"
 #include "features/delivery/DeliveryScreen.h"
 #include "features/home/MainScreen.h"
+#include "features/orders/OrderDetailsScreen.h"
 #include "features/start/LanguageScreen.h"
 #include "features/start/LoadScreen.h"
 #include "features/start/PlacesScreen.h"
@@ -29,5 +30,6 @@ void registerScreens(ClStackScreenNavigator &navigator)
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);
     registerScreen<LoadScreen>(navigator, Screens::LOAD);
     registerScreen<MainScreen>(navigator, Screens::MAIN);
+    registerScreen<OrderDetailsScreen>(navigator, Screens::ORDER_DETAILS);
     registerScreen<PlacesScreen>(navigator, Screens::PLACES);
 }

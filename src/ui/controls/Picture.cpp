@@ -93,6 +93,12 @@ void Picture::setSource(const QString &source)
     emit statusChanged();
 }
 
+void Picture::setImage(const QImage &image)
+{
+    m_image = {};
+    receive(image, false);
+}
+
 qreal Picture::aspectRatio() const
 {
     return isReady() ? qreal(m_image.width()) / m_image.height() : 0;

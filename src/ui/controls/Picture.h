@@ -11,6 +11,8 @@ class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    /// A picture that is in memory already, in place of a `source`.
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY statusChanged)
     Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
@@ -26,6 +28,8 @@ public:
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
+    QImage image() const { return m_image; }
+    void setImage(const QImage &image);
 
     bool isReady() const { return !m_image.isNull(); }
     bool hasFailed() const { return m_failed; }

@@ -5,6 +5,7 @@
 #include "platform/ShareExtension.h"
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/DateTimePickers.h"
+#include "ui/dialogs/FileCamera.h"
 #include "ui/dialogs/ListPicker.h"
 #include "ui/dialogs/SharePopup.h"
 #include "ui/popups/PopupLayer.h"
@@ -65,5 +66,6 @@ public:
 void installOwnDialogs()
 {
     DialogExtension::install(std::make_unique<OwnDialogs>());
+    CameraExtension::install(std::make_unique<FileCamera>());
     ShareExtension::install(std::make_unique<ShareStandIn>());
 }

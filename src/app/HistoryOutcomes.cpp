@@ -1,0 +1,66 @@
+#include "app/HistoryOutcomes.h"
+
+#include "app/Alerts.h"
+#include "app/EventRouter.h"
+#include "app/NavigationRoutes.h"
+#include "app/ReplyRouter.h"
+#include "core/Json.h"
+#include "core/LocalesManager.h"
+#include "domain/account/User.h"
+#include "domain/cart/CartManager.h"
+#include "features/orders/OrderReviewPopup.h"
+#include "transport/ApiNames.h"
+#include "ui/navigation/BaseHandler.h"
+
+namespace {
+
+bool onGetOrdersById(const ApiEvent &event)
+{
+    const OrderDetails order = Json::records<OrderDetails>(event.data["items"]).value(0);
+    if (event.resultCode != "ors_800" || order.id.isEmpty())
+        return false;
+    BaseHandler::root().pushScreen(Screens::ORDER_DETAILS, QVariant::fromValue(order));
+    return true;
+}
+
+bool onSendOrderReview(const ApiEvent &event)
+{
+    if (const std::optional<int> orderId = OrderReviewPopup::acceptedOrderOf(event))
+        OrderReviewPopup::forgetDraft(*orderId);
+    showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode);
+    return true;
+}
+
+void fillCartFromPastOrder()
+{
+    if (const std::optional<OrderDetails> order = User::orderForRepeat()) {
+        CartManager::shared().addFromOrder(order->products);
+        openCart();
+    }
+}
+
+void repeatOrder(const CustomEvent &event)
+{
+    User::setOrderForRepeat(event.item.value<OrderDetails>());
+    if (CartManager::shared().amount() == 0) {
+        fillCartFromPastOrder();
+        return;
+    }
+    createAlert({
+        .title = translate("ALERT_TITLE_REPEAT_ORDER_FROM_HISTORY"),
+        .text = translate("ALERT_TEXT_REPEAT_ORDER_FROM_HISTORY"),
+        .buttons = {alertButton("ALERT_BUTTON_DESTROY"),
+                    alertButton("ALERT_BUTTON_CONTINUE", Operations::REPEAT_ORDER_FROM_HISTORY)},
+    });
+}
+
+} // namespace
+
+void addHistoryOutcomes(EventRouter &events, ReplyRouter &replies)
+{
+    replies.onReply(ApiMethod::GET_ORDERS_BY_ID, onGetOrdersById);
+    replies.onReply(ApiMethod::SEND_ORDER_REVIEW, onSendOrderReview);
+    events.on(Screens::ORDER_DETAILS, Operations::REPEAT, repeatOrder);
+    events.on(Screens::POPUP_ALERT, Operations::REPEAT_ORDER_FROM_HISTORY, [](auto &) { fillCartFromPastOrder(); });
+    QObject::connect(&replies, &ReplyRouter::signedOut, &OrderReviewPopup::forgetDrafts);
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Zorvik.Ui
+
+// One line of a review: what is rated, and its stars.
+Item {
+    id: root
+
+    property alias titleKey: title.textKey
+    property alias value: stars.value
+
+    signal rated(int value)
+
+    implicitHeight: Math.max(title.height, stars.height)
+
+    StyledLabel {
+        id: title
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: stars.x - 8
+        styleName: "fragment.OrderReviewFragment.title"
+    }
+
+    RatingBar {
+        id: stars
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(200, root.width * 0.6)
+        onRated: value => root.rated(value)
+    }
+}

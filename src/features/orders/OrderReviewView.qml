@@ -1,0 +1,78 @@
+import QtQuick
+import Zorvik.Orders
+import Zorvik.Ui
+
+DialogCard {
+    id: root
+
+    required property OrderReviewPopup presenter
+
+    popup: root.presenter
+    title: root.presenter.title
+    maximumShare: 0.72
+    labels: [Tr.texts.of("POPUP_ORDER_REVIEW_BUTTON_CANCEL"), Tr.texts.of("POPUP_ORDER_REVIEW_BUTTON_OK")]
+    onChosen: index => index === 0 ? root.presenter.hide() : root.presenter.submit()
+
+    OrderReviewFragment {
+        width: root.contentWidth
+        titleKey: "POPUP_ORDER_REVIEW_PARAM_TITLE_FOOD"
+        value: root.presenter.answers[0]
+        onRated: value => root.presenter.rate(0, value)
+    }
+
+    OrderReviewFragment {
+        width: root.contentWidth
+        titleKey: "POPUP_ORDER_REVIEW_PARAM_TITLE_DELIVERY"
+        value: root.presenter.answers[1]
+        onRated: value => root.presenter.rate(1, value)
+    }
+
+    OrderReviewFragment {
+        width: root.contentWidth
+        titleKey: "POPUP_ORDER_REVIEW_PARAM_TITLE_OPERATOR"
+        value: root.presenter.answers[2]
+        onRated: value => root.presenter.rate(2, value)
+    }
+
+    Column {
+        spacing: 4
+
+        StyledTextArea {
+            width: root.contentWidth
+            promptKey: "POPUP_ORDER_REVIEW_COMMENT"
+            maximumLength: root.presenter.maximumLength
+            text: root.presenter.comment
+            onEdited: text => root.presenter.comment = text
+        }
+
+        StyledLabel {
+            width: root.contentWidth
+            horizontalAlignment: Text.AlignRight
+            styleName: "style-regular-gray"
+            text: root.presenter.counter
+        }
+    }
+
+    StyledButton {
+        visible: !root.presenter.hasPhoto
+        styleName: "style-button-quiet-primary"
+        textKey: "popup_order_review_button_add"
+        onClicked: root.presenter.addPhoto()
+    }
+
+    Picture {
+        width: 128
+        height: 128
+        radius: 8
+        visible: root.presenter.hasPhoto
+        image: root.presenter.photo
+
+        StyledButton {
+            anchors.right: parent.right
+            styleName: "style-button-quiet"
+            iconName: "popup-order-review-butoon-icon-close"
+            textKey: "popup_order_review_button_remove"
+            onClicked: root.presenter.removePhoto()
+        }
+    }
+}

@@ -1,0 +1,138 @@
+#include "support/journey/Journey.h"
+
+#include "api/ApiRequests.h"
+#include "domain/cart/CartManager.h"
+#include "features/orders/OrderReviewPopup.h"
+#include "features/orders/ReviewPhoto.h"
+#include "platform/CameraExtension.h"
+
+#include <QDir>
+
+class PastOrder : public Journey {
+protected:
+    PastOrder() { startSignedIn(); }
+
+    void openOrder(int id)
+    {
+        ApiRequests::getOrdersById(QString::number(id));
+        seeScreen(Screens::ORDER_DETAILS);
+    }
+
+    void openReview() { tap(Target::key("POPUP_ORDER_REVIEW_TITLE")); }
+    void addPhoto() { tap(Target::key("popup_order_review_button_add")); }
+    void sendReview(const QString &resultCode)
+    {
+        doubleTap(Target::key("POPUP_ORDER_REVIEW_BUTTON_OK"));
+        see(Target::key("ALERT_TEXT_" + resultCode));
+        tap(Target::key("ALERT_BUTTON_DESTROY"));
+    }
+};
+
+TEST_F(PastOrder, IsRepeatedIntoAnEmptyCartAndAsksBeforeReplacingAFilledOne)
+{
+    const Target repeat = Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT");
+    openOrder(5004);
+    shot("order-details");
+    tap(repeat);
+    seeScreen(Screens::CART);
+    EXPECT_EQ(CartManager::shared().price(), 35);
+
+    CartManager::shared().changeAmount(CartManager::shared().getItem(501).value(), 1);
+    pressBack();
+    tap(repeat);
+    shot("order-repeat-alert");
+    tap(Target::key("ALERT_BUTTON_DESTROY"));
+    EXPECT_EQ(CartManager::shared().price(), 46.5);
+
+    tap(repeat);
+    tap(Target::key("ALERT_BUTTON_CONTINUE"));
+    seeScreen(Screens::CART);
+    EXPECT_EQ(CartManager::shared().price(), 35);
+}
+
+TEST_F(PastOrder, WithModifiersCannotBeRepeatedAndAnEmptyReplyOpensNothing)
+{
+    sandbox().failNext("GetOrdersById", Fault::reply("ors_800", {{"items", QJsonArray()}}));
+    ApiRequests::getOrdersById("5002");
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    seeScreen(Screens::MAIN);
+
+    openOrder(5002);
+    seeNo(Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT"));
+}
+
+TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
+{
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QDir(home.path()).mkdir("dinner");
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(home.filePath("dinner/salad.png")));
+
+    openOrder(5001);
+    openReview();
+    tapAt(Target::ofType("RatingBar").nth(0), {0.9, 0.5});
+    tapAt(Target::ofType("RatingBar").nth(2), {0.5, 0.5});
+    fill(Target::key("POPUP_ORDER_REVIEW_COMMENT"), "Still warm");
+    addPhoto();
+    shot("camera-files");
+    tap("dinner/");
+    tap("salad.png");
+    see(Target::key("popup_order_review_button_remove"));
+    shot("order-review");
+    sandbox().failNext("SendOrderReview", Fault::reply("os901"));
+    sendReview("os901");
+
+    openReview();
+    see("Still warm");
+    sendReview("os900");
+    seeNo(Target::key("POPUP_ORDER_REVIEW_TITLE"));
+
+    EXPECT_EQ(sandbox().count("SendOrderReview"), 2);
+    const QJsonObject review = sandbox().lastData("SendOrderReview");
+    EXPECT_EQ(review["order"], 5001);
+    EXPECT_EQ(review["answers"], QJsonArray({5, 0, 3}));
+    EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(review["camera"].toString().toLatin1()), "JPEG").size(),
+              QSize(960, 720));
+}
+
+TEST_F(PastOrder, AReviewSurvivesTheCamerasFailuresAndMarksOnlyItsOwnOrder)
+{
+    struct Camera : CameraExtension {
+        bool isSupported() const override { return true; }
+        void requestPermission(QObject *, const PermissionCallback &callback) override { callback(++asked > 1); }
+        void takePicture(QObject *, const PictureCallback &callback) override
+        {
+            const bool isCancelled = asked == 2;
+            if (!isCancelled)
+                callback("no picture");
+        }
+        int asked = 0;
+    };
+    CameraExtension::install(std::make_unique<Camera>());
+    openOrder(5001);
+    OrderReviewPopup::openFor(5004);
+
+    addPhoto();
+    seeToast(translate("toast_camera_no_permissions_granted"));
+    addPhoto();
+    EXPECT_THAT(toasts(), testing::IsEmpty());
+    addPhoto();
+    seeToast(translate("toast_cant_get_image_from_camera"));
+    sendReview("os900");
+
+    EXPECT_FALSE(sandbox().lastData("SendOrderReview").contains("camera"));
+    waitForRest();
+    see(Target::key("POPUP_ORDER_REVIEW_TITLE"));
+}
+
+TEST(ReviewPhoto, FitsTheLimitsOfItsOrientation)
+{
+    const std::pair<QSize, QSize> cases[] = {
+        {{3000, 4000}, {720, 960}}, {{2000, 2000}, {720, 720}}, {{4000, 1000}, {1280, 320}},
+        {{1281, 720}, {1280, 719}}, {{1000, 600}, {1000, 600}}, {{9000, 2}, {1280, 1}},
+    };
+    for (const auto &[taken, sent] : cases)
+        EXPECT_EQ(ReviewPhoto::limited(taken), sent) << taken.width() << 'x' << taken.height();
+}
