@@ -49,7 +49,8 @@ QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node->setOpacity(opacity);
     };
 
-    QSGNode *root = old ? old : new QSGNode;
+    // The software renderer does not know where a plain node is, and would draw a layer added to it at the origin.
+    QSGNode *root = old ? old : new QSGTransformNode;
     const qreal progress = m_fade.progress();
     const int layers = progress < 1 ? 2 : 1;
     while (root->childCount() < layers)
