@@ -9,6 +9,7 @@
 #include "domain/account/App.h"
 #include "domain/account/AuthManager.h"
 #include "domain/cart/GiftStepRules.h"
+#include "features/drawer/NavigationDrawer.h"
 #include "platform/ApplicationExtension.h"
 #include "platform/DeviceManager.h"
 #include "platform/NetworkExtension.h"
@@ -85,6 +86,8 @@ void Main::pressBackKey()
 
 void Main::pressMenuKey()
 {
-    if (!m_popups.hasModal())
+    if (auto *drawer = qobject_cast<NavigationDrawer *>(m_popups.topModal()))
+        drawer->hide();
+    else if (!m_popups.hasModal())
         m_navigator.activeScreen()->pressMenuKey();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AccountOutcomes.h"
+#include "app/DrawerOperations.h"
 #include "app/EventRouter.h"
 #include "app/ReplyRouter.h"
 #include "app/StartupChain.h"
@@ -46,5 +47,6 @@ private:
     EventRouter m_events;
     ReplyRouter m_replies{m_busyLoader};
     StartupChain m_chain{m_events, m_replies};
+    DrawerOperations m_drawer{m_events, m_chain};
     AccountOutcomes m_account{m_events, m_replies};
 };

@@ -164,6 +164,11 @@ QString Config::facebookAppId()
     return Json::text(editionValue(u"facebookAppId"));
 }
 
+QString Config::storePrefix()
+{
+    return Json::text(editionValue(u"storePrefix"));
+}
+
 QString Config::phonePrompt()
 {
     return Json::text(editionValue(u"phonePrompt"), "+7 (xxx) xxx-xx-xx");

@@ -146,6 +146,8 @@ public:
     /// x is the longitude, y the latitude.
     static std::optional<QPointF> getAppMapCenterPoint();
     static QString facebookAppId();
+    /// What precedes the application id in the address of its store page.
+    static QString storePrefix();
 
     static QString phonePrompt();
     static int maxCount_phoneWithMask();

@@ -61,6 +61,8 @@ QPointF BasePopup::shift() const
         return {away, 0};
     case PopupStyle::Edge::Bottom:
         return {0, away};
+    case PopupStyle::Edge::Left:
+        return {-away, 0};
     default:
         return {};
     }

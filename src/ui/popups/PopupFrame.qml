@@ -57,7 +57,7 @@ FocusScope {
     ViewHost {
         id: host
 
-        x: root.across.x + root.shift.x * (root.width - root.across.x)
+        x: root.across.x + root.shift.x * (root.shift.x < 0 ? root.across.right : root.width - root.across.x)
         y: root.down.y + root.shift.y * (root.shift.y < 0 ? root.down.bottom : root.height - root.down.y)
         width: root.across.width
         height: root.down.height

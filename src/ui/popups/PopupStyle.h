@@ -7,7 +7,7 @@
 
 /// How the popup layer places a popup, brings it in and takes it away.
 struct PopupStyle {
-    enum class Edge { None, Top, Right, Bottom };
+    enum class Edge { None, Top, Right, Bottom, Left };
 
     /// A modal card in the middle of a dimmed stage, `margin` from either side.
     static PopupStyle dialog(double margin);
