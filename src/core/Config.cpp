@@ -118,6 +118,16 @@ QString Config::mapTileUrl()
     return editionAddress(u"mapTileUrl", "/tiles/{z}/{x}/{y}.png");
 }
 
+QString Config::webMapsHost()
+{
+    return Json::text(editionValue(u"webMapsHost"));
+}
+
+QString Config::iosMapsHost()
+{
+    return Json::text(editionValue(u"iosMapsHost"));
+}
+
 int Config::holder()
 {
     return Json::integer(editionValue(u"holder"));

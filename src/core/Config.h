@@ -135,6 +135,9 @@ public:
     static QString EULA_URL();
     /// Holds "{z}", "{x}" and "{y}".
     static QString mapTileUrl();
+    /// The hosts of the links that show a point on a map outside the app.
+    static QString webMapsHost();
+    static QString iosMapsHost();
 
     static int holder();
     static QString categoryHorizontalAlign();

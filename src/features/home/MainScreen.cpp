@@ -1,6 +1,7 @@
 #include "features/home/MainScreen.h"
 
 #include "core/AppManager.h"
+#include "features/contacts/MainAboutScreen.h"
 #include "features/home/MainHandler.h"
 #include "features/home/MainHomeScreen.h"
 #include "features/news/MainNewsScreen.h"
@@ -26,6 +27,7 @@ MainScreen::MainScreen()
 void MainScreen::addTabs()
 {
     m_tabs.addTab(m_home, "SCREEN_MAIN_TAB_TITLE_HOME");
+    m_tabs.addTab(new MainAboutScreen, "SCREEN_MAIN_TAB_TITLE_ABOUT");
     m_tabs.addTab(new MainNewsScreen, "SCREEN_MAIN_TAB_TITLE_NEWS");
 }
 

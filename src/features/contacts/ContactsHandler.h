@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/navigation/CustomEvent.h"
+
+/// Opens what a point's rows lead to: the map, the dialler, mail, its web pages and its gallery.
+class ContactsHandler {
+public:
+    static void perform(const CustomEvent &event);
+};

@@ -1,0 +1,27 @@
+import QtQuick
+import Zorvik.Ui
+
+// One page of the gallery: the whole picture, in its own proportions.
+MouseArea {
+    id: root
+
+    required property string modelData
+
+    Accessible.role: Accessible.Button
+    Accessible.name: Tr.texts.of("contacts_photo")
+
+    Spinner {
+        anchors.centerIn: parent
+        visible: picture.visible && !picture.ready && !picture.failed
+        color: AppColors.white
+    }
+
+    Picture {
+        id: picture
+
+        anchors.fill: parent
+        visible: root.modelData !== ""
+        fill: Picture.Fit
+        source: root.modelData
+    }
+}

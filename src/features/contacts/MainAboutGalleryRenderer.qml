@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorvik.Contacts
+import Zorvik.Ui
+
+AboutRow {
+    id: root
+
+    required property aboutGalleryRow record
+    readonly property int cellWidth: Math.floor(0.28 * (root.list?.width ?? 0))
+    readonly property int cellHeight: Math.floor(root.cellWidth / 2)
+
+    implicitHeight: root.cellHeight + 2 * root.inset
+    clip: true
+
+    Row {
+        padding: root.inset
+        spacing: 8
+
+        Repeater {
+            model: root.record.thumbnails
+
+            MouseArea {
+                id: cell
+
+                required property int index
+                required property string modelData
+
+                width: root.cellWidth
+                height: root.cellHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: Tr.texts.of("contacts_photo")
+                onClicked: root.send(Operations.GALLERY, cell.index)
+
+                Picture {
+                    anchors.fill: parent
+                    visible: cell.modelData !== ""
+                    opacity: cell.pressed ? 0.85 : 1
+                    radius: 4
+                    source: cell.modelData
+                }
+            }
+        }
+    }
+}

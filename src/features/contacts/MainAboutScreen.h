@@ -1,0 +1,18 @@
+#pragma once
+
+#include "features/tiles/InfoBlocks.h"
+#include "ui/navigation/TabScreen.h"
+
+/// The contacts tab of the main screen.
+class MainAboutScreen : public TabScreen {
+public:
+    MainAboutScreen();
+
+    void commitData() override;
+
+protected:
+    void perform(const CustomEvent &event) override;
+
+private:
+    InfoBlocks m_infoBlocks;
+};

@@ -1,0 +1,20 @@
+import Qt.labs.qmlmodels
+import Zorvik.Contacts
+import Zorvik.Tiles
+import Zorvik.Ui
+
+RowList {
+    id: root
+
+    required property TabScreen presenter
+
+    rows: root.presenter.rows
+
+    DelegateChoice { roleValue: "MainAboutTitleRenderer"; MainAboutTitleRenderer {} }
+    DelegateChoice { roleValue: "MainAboutButtonRenderer"; MainAboutButtonRenderer {} }
+    DelegateChoice { roleValue: "MainAboutLinksRenderer"; MainAboutLinksRenderer {} }
+    DelegateChoice { roleValue: "MainAboutWorkRenderer"; MainAboutWorkRenderer {} }
+    DelegateChoice { roleValue: "MainAboutGalleryRenderer"; MainAboutGalleryRenderer {} }
+    DelegateChoice { roleValue: "InfoRenderer"; InfoRenderer { sideInset: 8; bottomInset: 12 } }
+    DelegateChoice { roleValue: "MainAboutSepRenderer"; ListRow { implicitHeight: 16 } }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Zorvik.Contacts
+import Zorvik.Ui
+
+AboutRow {
+    id: root
+
+    required property aboutWorkRow record
+    readonly property bool hasBadge: root.record.badge !== ""
+
+    implicitHeight: (root.hasBadge ? badge.height : Math.max(days.height, times.height)) + 2 * root.inset
+
+    Skin {
+        id: badge
+
+        x: root.inset
+        y: root.inset
+        width: badgeText.width + 24
+        height: badgeText.height + 12
+        visible: root.hasBadge
+        name: "renderer-main-about-worktime-background"
+        tint: AppColors.worktime[root.record.isClosed ? 1 : 0]
+
+        StyledLabel {
+            id: badgeText
+
+            anchors.centerIn: parent
+            styleName: root.record.isClosed ? "worktime.closed" : "worktime.247"
+            horizontalAlignment: Text.AlignHCenter
+            text: root.record.badge
+        }
+    }
+
+    StyledLabel {
+        id: days
+
+        x: root.inset
+        y: root.inset
+        styleName: "worktime.days"
+        text: root.record.days
+    }
+
+    StyledLabel {
+        id: times
+
+        x: days.x + days.width + 16
+        y: root.inset
+        width: root.width - times.x - root.inset
+        styleName: "worktime.times"
+        text: root.record.times
+    }
+}

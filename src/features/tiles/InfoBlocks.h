@@ -1,0 +1,38 @@
+#pragma once
+
+#include "domain/place/Content.h"
+#include "ui/lists/RowModel.h"
+
+#include <QObject>
+#include <QSet>
+#include <QtQml/qqml.h>
+
+/// A heading with a text that folds away. A tap on the heading asks for `OPEN`.
+struct InfoRow {
+    Q_GADGET
+    QML_VALUE_TYPE(infoRow)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool isOpen MEMBER isOpen)
+
+public:
+    static constexpr auto kType = "InfoRenderer";
+
+    QString title;
+    QString text;
+    bool isOpen = true;
+    QString key;
+
+    bool operator==(const InfoRow &) const = default;
+};
+
+/// Makes the information rows of one list, and remembers which of them the guest has folded.
+class InfoBlocks {
+public:
+    /// `group` tells apart several runs of blocks in the list.
+    Rows rows(const QList<MInfo> &blocks, int group = 0) const;
+    void toggle(const InfoRow &row);
+
+private:
+    QSet<QString> m_folded;
+};

@@ -1,0 +1,73 @@
+import QtQuick
+import Zorvik.Tiles
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property infoRow record
+    property real sideInset: 16
+    property real bottomInset: 16
+    property real openShare: root.record.isOpen ? 1 : 0
+
+    implicitHeight: header.height + Math.round(root.openShare * (body.height + root.bottomInset))
+    clip: root.openShare < 1
+    // A row that comes back for another block shows that block's state at once.
+    ListView.onPooled: folding.enabled = false
+    ListView.onReused: folding.enabled = true
+
+    Behavior on openShare {
+        id: folding
+
+        NumberAnimation {
+            duration: AppTheme.ms(300)
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Quad {
+        anchors.fill: parent
+        styleName: "menu.product.bg"
+    }
+
+    MouseArea {
+        id: header
+
+        width: root.width
+        height: Math.max(44, title.height + 16)
+        Accessible.role: Accessible.Button
+        Accessible.name: root.record.title
+        onClicked: root.send(Operations.OPEN, undefined)
+
+        StyledLabel {
+            id: title
+
+            x: root.sideInset
+            anchors.verticalCenter: parent.verticalCenter
+            width: arrow.x - title.x - 8
+            styleName: "style-title"
+            text: root.record.title
+        }
+
+        Icon {
+            id: arrow
+
+            x: root.width - root.sideInset - arrow.width
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.record.isOpen ? "arrow-to-up" : "arrow-to-bottom"
+            tint: AppColors.gray
+        }
+    }
+
+    StyledLabel {
+        id: body
+
+        x: root.sideInset
+        y: header.height
+        width: root.width - 2 * root.sideInset
+        opacity: root.openShare
+        visible: root.openShare > 0
+        styleName: "style-regular-gray"
+        text: root.record.text
+    }
+}
