@@ -16,5 +16,5 @@ RowList {
     DelegateChoice { roleValue: "MainAboutWorkRenderer"; MainAboutWorkRenderer {} }
     DelegateChoice { roleValue: "MainAboutGalleryRenderer"; MainAboutGalleryRenderer {} }
     DelegateChoice { roleValue: "InfoRenderer"; InfoRenderer { sideInset: 8; bottomInset: 12 } }
-    DelegateChoice { roleValue: "MainAboutSepRenderer"; ListRow { implicitHeight: 16 } }
+    DelegateChoice { roleValue: "MainAboutSepRenderer"; MainAboutSepRenderer {} }
 }

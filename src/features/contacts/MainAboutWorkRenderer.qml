@@ -15,11 +15,20 @@ AboutRow {
 
         x: root.inset
         y: root.inset
-        width: badgeText.width + 24
+        width: badgeText.contentWidth + 24
         height: badgeText.height + 12
         visible: root.hasBadge
         name: "renderer-main-about-worktime-background"
         tint: AppColors.worktime[root.record.isClosed ? 1 : 0]
+
+        // The peach text needs a dark ground.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1.5
+            visible: root.record.isClosed
+            radius: 4
+            color: AppColors.black
+        }
 
         StyledLabel {
             id: badgeText
@@ -43,7 +52,7 @@ AboutRow {
     StyledLabel {
         id: times
 
-        x: days.x + days.width + 16
+        x: days.x + Math.max(64, days.contentWidth + 16)
         y: root.inset
         width: root.width - times.x - root.inset
         styleName: "worktime.times"
