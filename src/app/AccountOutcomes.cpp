@@ -3,6 +3,7 @@
 #include "api/ApiRequests.h"
 #include "app/ReplyRouter.h"
 #include "core/Json.h"
+#include "core/LocalesManager.h"
 #include "domain/account/App.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
@@ -13,17 +14,32 @@
 
 namespace {
 
+void takeProfile(const ApiEvent &event)
+{
+    User::setClient(ClientModel::fromJson(event.data["item"].toObject()));
+    App::writeToStorage();
+}
+
 bool onGetProfile(const ApiEvent &event)
 {
     if (event.resultCode == "prc200") {
-        User::setClient(ClientModel::fromJson(event.data["item"].toObject()));
-        App::writeToStorage();
+        takeProfile(event);
         ApiRequests::sbs_getSavedCards();
         ApiRequests::getTransactions();
     } else {
         User::setClient({});
         Toast::showError(event.resultCode);
     }
+    BaseHandler::root().refreshActiveScreen();
+    return true;
+}
+
+bool onSaveProfile(const ApiEvent &event)
+{
+    if (event.resultCode != "prc300")
+        return false;
+    takeProfile(event);
+    Toast::showToast(translate("TOAST_prc300"));
     BaseHandler::root().refreshActiveScreen();
     return true;
 }
@@ -35,6 +51,15 @@ bool onGetAddresses(const ApiEvent &event)
     else
         Toast::showError(event.resultCode);
     User::setIsCheckedProfileAddresses(true);
+    return true;
+}
+
+bool onRemoveClientAddress(const ApiEvent &event)
+{
+    if (event.resultCode != "cus_1300")
+        return false;
+    User::removeAddressById(Json::integer(event.request.data["address"]));
+    Toast::showToast(translate("TOAST_cus_1300"));
     return true;
 }
 
@@ -69,9 +94,10 @@ bool onGetTransactions(const ApiEvent &event)
 AccountOutcomes::AccountOutcomes(EventRouter &, ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GET_PROFILE, onGetProfile);
+    replies.onReply(ApiMethod::SAVE_PROFILE, onSaveProfile);
     replies.onReply(ApiMethod::GET_ADDRESSES, onGetAddresses);
+    replies.onReply(ApiMethod::REMOVE_CLIENT_ADDRESS, onRemoveClientAddress);
     replies.onReply(ApiMethod::GET_ORDERS, onGetOrders);
     replies.onReply(ApiRequests::method_get_balance, onGetBalance);
     replies.onReply(ApiMethod::GET_TRANSACTIONS, onGetTransactions);
-    QObject::connect(&replies, &ReplyRouter::signedOut, [] { BaseHandler::root().refreshActiveScreen(); });
 }

@@ -4,6 +4,7 @@
 #include "app/DrawerOperations.h"
 #include "app/EventRouter.h"
 #include "app/ReplyRouter.h"
+#include "app/SignInOutcomes.h"
 #include "app/StartupChain.h"
 #include "platform/ProtectedStore.h"
 #include "ui/navigation/BaseHandler.h"
@@ -49,4 +50,5 @@ private:
     StartupChain m_chain{m_events, m_replies};
     DrawerOperations m_drawer{m_events, m_chain};
     AccountOutcomes m_account{m_events, m_replies};
+    SignInOutcomes m_signIn{m_events, m_replies, m_navigator};
 };

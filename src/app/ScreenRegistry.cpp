@@ -3,8 +3,11 @@
 #include "features/cart/CartScreen.h"
 #include "features/cart/StepAddScreen.h"
 #include "features/delivery/DeliveryScreen.h"
+#include "features/feedback/FeedbackScreen.h"
 #include "features/home/MainScreen.h"
 #include "features/orders/OrderDetailsScreen.h"
+#include "features/profile/ProfileScreen.h"
+#include "features/signin/LoginScreens.h"
 #include "features/start/LanguageScreen.h"
 #include "features/start/LoadScreen.h"
 #include "features/start/PlacesScreen.h"
@@ -23,13 +26,17 @@ void registerScreen(ClStackScreenNavigator &navigator, Screens::Id id)
 
 void registerScreens(ClStackScreenNavigator &navigator)
 {
-    registerScreen<CartScreen>(navigator, Screens::CART);
-    registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
     registerScreen<BrowserScreen>(navigator, Screens::BROWSER);
+    registerScreen<CartScreen>(navigator, Screens::CART);
     registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
+    registerScreen<FeedbackScreen>(navigator, Screens::FEEDBACK);
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);
     registerScreen<LoadScreen>(navigator, Screens::LOAD);
+    registerScreen<Login1Screen>(navigator, Screens::LOGIN1);
+    registerScreen<Login2Screen>(navigator, Screens::LOGIN2);
     registerScreen<MainScreen>(navigator, Screens::MAIN);
     registerScreen<OrderDetailsScreen>(navigator, Screens::ORDER_DETAILS);
     registerScreen<PlacesScreen>(navigator, Screens::PLACES);
+    registerScreen<ProfileScreen>(navigator, Screens::PROFILE);
+    registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
 }

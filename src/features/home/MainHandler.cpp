@@ -2,12 +2,16 @@
 
 #include "domain/account/User.h"
 #include "features/home/MainScreen.h"
+#include "features/profile/ProfileHandler.h"
 #include "features/tiles/TileRows.h"
 #include "platform/LinkOpener.h"
 
 void MainHandler::perform(const CustomEvent &event)
 {
     switch (event.operation) {
+    case Operations::BIRTHDAY:
+        ProfileHandler::addBirthday(root().navigator().activeScreen());
+        break;
     case Operations::BONUS:
         if (auto *screen = root().activeScreen<MainScreen>())
             screen->setPageIndex(MainScreen::page_loyalty);

@@ -1,10 +1,8 @@
 #include "features/news/MainNewsDp.h"
 
 #include "core/AppManager.h"
-#include "core/Config.h"
-#include "core/DateTime.h"
+#include "core/Countdown.h"
 #include "core/LocalesManager.h"
-#include "core/StringFormatter.h"
 #include "domain/catalogue/DataManager.h"
 #include "features/tiles/Tiles.h"
 #include "ui/theme/AppColors.h"
@@ -17,21 +15,10 @@ enum Status { BeforeStart, Running, Ended };
 // An end that is half a year away is nothing to count down to.
 constexpr qint64 kLongestCountdownSeconds = 15'768'000;
 
-QString timeLeftText(qint64 seconds)
-{
-    QString text;
-    if (const int days = DateTime::getDaysFromSeconds(seconds)) {
-        text = StringFormatter::replaceFirst(translate("RENDERER_NEWS_TEXT_TIME_DAYS"), Config::pattern_value,
-                                             QString::number(days));
-        text += ' ';
-    }
-    return seconds > 0 ? text + DateTime::getHHMMSSFromSeconds(seconds) : QString();
-}
-
 void addCountdown(NewsRow &row, const MNews &news)
 {
     const auto show = [&row](Status status, const QString &key, qint64 seconds) {
-        row.countdown = translate(key) + timeLeftText(seconds);
+        row.countdown = translate(key) + (seconds > 0 ? countdownText(seconds) : QString());
         row.countdownColor = AppColors::news_status[status];
     };
     const QDateTime now = AppManager::shared().now();

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property real sidePadding
+    property real verticalPadding
     property alias spacing: column.spacing
     default property alias content: column.data
     readonly property real overflow: Math.max(0, column.height - root.height)
@@ -26,6 +27,8 @@ Item {
 
             x: root.sidePadding
             width: root.width - 2 * root.sidePadding
+            topPadding: root.verticalPadding
+            bottomPadding: root.verticalPadding
         }
 
         ScrollWheel {

@@ -1,0 +1,128 @@
+#include "app/SignInOutcomes.h"
+
+#include "api/ApiRequests.h"
+#include "app/EventRouter.h"
+#include "app/ReplyRouter.h"
+#include "core/Json.h"
+#include "core/LocalesManager.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/User.h"
+#include "transport/ApiNames.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/Toast.h"
+
+namespace {
+
+void showRefusal(const ApiEvent &event, const QString &fallbackKey)
+{
+    Toast::showToast(Json::text(event.data["message"], translate(fallbackKey)));
+}
+
+/// A check is priced for whoever asked for it, so one on show goes when the guest changes. True if there was one.
+bool dropShownCheck()
+{
+    Root &root = BaseHandler::root();
+    if (root.activeScreenId() != Screens::CHECK)
+        return false;
+    root.popScreen();
+    return true;
+}
+
+void signInForOrder(const CustomEvent &)
+{
+    Root &root = BaseHandler::root();
+    if (root.isTransitionActive())
+        return;
+    User::setSettingByKey(User::ORDER_AFTER_LOGIN, true);
+    root.pushScreen(Screens::LOGIN1);
+}
+
+// However the guest has left the sign-in, a later one must not open a check unasked.
+void forgetAbandonedOrder(const ClStackScreenNavigator &navigator)
+{
+    const auto isSignIn = [](Screens::Id id) { return id == Screens::LOGIN1 || id == Screens::LOGIN2; };
+    if (!isSignIn(navigator.activeScreenId()) && !isSignIn(navigator.prevScreenId()))
+        User::removeSettingByKey(User::ORDER_AFTER_LOGIN);
+}
+
+bool onSendCodeToPhone(const ApiEvent &event)
+{
+    const QString session = Json::text(event.data["session"]);
+    if (event.resultCode != "cas200" || session.isEmpty()) {
+        showRefusal(event, "dialog_text_api_error_send_code_to_phone");
+        return true;
+    }
+    AuthManager::shared().setAuth({.session = session});
+    BaseHandler::root().pushScreen(Screens::LOGIN2);
+    Toast::showToast(translate("dialog_text_api_success_send_code_to_phone"));
+    return true;
+}
+
+void leaveSignIn()
+{
+    ClStackScreenNavigator &navigator = BaseHandler::root().navigator();
+    navigator.findAndDestroy(Screens::LOGIN1);
+    navigator.findAndDestroy(Screens::LOGIN2);
+    navigator.popScreen({});
+}
+
+bool onCreateTokenBySession(const ApiEvent &event)
+{
+    const MAuth tokens = MAuth::fromJson(event.data.toObject());
+    if (event.resultCode != "cas300" || tokens.token.isEmpty()) {
+        showRefusal(event, "dialog_text_api_error_create_token_by_session");
+        return true;
+    }
+    const bool wasOrdering = User::getSettingByKey(User::ORDER_AFTER_LOGIN).toBool();
+    AuthManager::shared().addAfterRefresh(tokens);
+    leaveSignIn();
+    Toast::showToast(translate("dialog_text_api_success_create_token_by_session"));
+    ApiRequests::getProfile(true);
+    ApiRequests::lc_getBalance();
+    if (dropShownCheck() || wasOrdering)
+        ApiRequests::createCheck(true);
+    ApiRequests::dvc_register();
+    return true;
+}
+
+bool onDeleteToken(const ApiEvent &event)
+{
+    if (event.resultCode == "cas500")
+        Toast::showToast(translate("TOAST_cas500"));
+    else
+        Toast::showError(event.resultCode);
+    return true;
+}
+
+// Also when the server has ended the sign-in: there is no profile left to show.
+void leaveAccount()
+{
+    Root &root = BaseHandler::root();
+    root.navigator().findAndDestroy(Screens::PROFILE);
+    if (root.activeScreenId() != Screens::PROFILE) {
+        root.refreshActiveScreen();
+        return;
+    }
+    root.popScreen();
+    if (dropShownCheck())
+        ApiRequests::createCheck(true);
+}
+
+} // namespace
+
+SignInOutcomes::SignInOutcomes(EventRouter &events, ReplyRouter &replies, ClStackScreenNavigator &navigator)
+{
+    events.on(Screens::POPUP_INFO, Operations::LOGIN, signInForOrder);
+    events.on(Screens::PROFILE, Operations::LOGOUT, [&replies](auto &) {
+        ApiRequests::deleteToken();
+        replies.signOut();
+    });
+
+    replies.onReply(ApiRequests::method_send_code_to_phone, onSendCodeToPhone);
+    replies.onReply(ApiRequests::method_create_token_by_session, onCreateTokenBySession);
+    replies.onReply(ApiMethod::DELETE_TOKEN, onDeleteToken);
+
+    QObject::connect(&replies, &ReplyRouter::signedOut, leaveAccount);
+    QObject::connect(&navigator, &ClStackScreenNavigator::activeScreenChanged,
+                     [&navigator] { forgetAbandonedOrder(navigator); });
+}

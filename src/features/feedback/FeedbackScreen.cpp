@@ -1,0 +1,75 @@
+#include "features/feedback/FeedbackScreen.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/User.h"
+#include "features/feedback/FeedbackHandler.h"
+#include "transport/ApiEvent.h"
+#include "transport/ApiNames.h"
+
+FeedbackScreen::FeedbackScreen() : BaseScreen(Screens::FEEDBACK, "Feedback/FeedbackView")
+{
+    setTitleKey("screen_feedback_title");
+    connect(&m_message, &FeedbackField::changed, this, &FeedbackScreen::counterChanged);
+}
+
+QString FeedbackScreen::phoneMask()
+{
+    return Config::phonePrompt();
+}
+
+QString FeedbackScreen::counter() const
+{
+    QString text = translate("text_area_count");
+    for (const qsizetype number : {m_message.text().size(), qsizetype(kLongestMessage)})
+        text = StringFormatter::replaceFirst(text, Config::pattern_value, QString::number(number));
+    return text;
+}
+
+void FeedbackScreen::apply()
+{
+    FeedbackHandler::perform(*this, Operations::APPLY);
+}
+
+void FeedbackScreen::openPolicy()
+{
+    FeedbackHandler::perform(*this, Operations::CONFIDENCE);
+}
+
+void FeedbackScreen::api_eventHandler(const ApiEvent &event)
+{
+    if (event.request.method == ApiMethod::SEND_MESSAGE && event.resultCode == "fb_100")
+        FeedbackHandler::closeAndThank();
+}
+
+void FeedbackScreen::commitData()
+{
+    AuthManager &login = AuthManager::shared();
+    if (!login.isAuthed())
+        return;
+    m_phone.suggest(StringFormatter::getPhoneNumberWithFormat(login.auth().login, phoneMask()));
+    m_name.suggest(User::client().name.left(kLongestName));
+}
+
+QVariantMap FeedbackScreen::screenProperties()
+{
+    QVariantMap typed;
+    for (const auto &[key, field] : fields().asKeyValueRange()) {
+        if (field->typed())
+            typed.insert(key, *field->typed());
+    }
+    return typed;
+}
+
+void FeedbackScreen::restoreProperties()
+{
+    for (const auto &[key, text] : restoredProperties().asKeyValueRange())
+        fields().value(key)->edit(text.toString());
+}
+
+QMap<QString, FeedbackField *> FeedbackScreen::fields()
+{
+    return {{"phone", &m_phone}, {"name", &m_name}, {"subject", &m_subject}, {"message", &m_message}};
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import Zorvik.Feedback
+import Zorvik.Ui
+
+Quad {
+    id: root
+
+    required property FeedbackScreen presenter
+
+    styleName: "screen.bg"
+
+    ScrollColumn {
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        width: root.width
+        sidePadding: 16
+        verticalPadding: 16
+        spacing: 4
+
+        FeedbackInput {
+            field: root.presenter.phone
+            captionKey: "SCREEN_LOGIN_INPUT_LOGIN"
+            phoneMask: root.presenter.phoneMask
+        }
+
+        FeedbackInput {
+            field: root.presenter.name
+            captionKey: "screen_feedback_prompt_name"
+            maximumLength: root.presenter.longestName
+        }
+
+        FeedbackInput {
+            field: root.presenter.subject
+            captionKey: "screen_feedback_prompt_title"
+        }
+
+        Column {
+            width: parent.width
+            topPadding: 20
+            bottomPadding: 8
+            spacing: 8
+
+            StyledTextArea {
+                width: parent.width
+                promptKey: "screen_feedback_prompt_message"
+                maximumLength: root.presenter.longestMessage
+                text: root.presenter.message.text
+                error: root.presenter.message.error
+                onEdited: text => root.presenter.message.edit(text)
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: counter.implicitWidth + 20
+                height: 20
+                radius: 10
+                color: AppTheme.getFontColor("style-caption-gray")
+
+                StyledLabel {
+                    id: counter
+
+                    anchors.centerIn: parent
+                    styleName: "feedback_count"
+                    text: root.presenter.counter
+                }
+            }
+        }
+
+        PolicyLine {
+            width: parent.width
+            onLinkClicked: root.presenter.openPolicy()
+        }
+    }
+
+    BottomBar {
+        id: footer
+
+        contentHeight: send.height + 32
+
+        StyledButton {
+            id: send
+
+            x: 16
+            y: 16
+            width: root.width - 32
+            styleName: "button_lg_pr"
+            textKey: "screen_feedback_button"
+            onClicked: root.presenter.apply()
+        }
+    }
+}

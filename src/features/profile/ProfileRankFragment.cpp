@@ -1,0 +1,58 @@
+#include "features/profile/ProfileRankFragment.h"
+
+#include "api/ApiRequests.h"
+#include "core/AppManager.h"
+#include "core/Countdown.h"
+#include "core/LocalesManager.h"
+#include "domain/account/User.h"
+
+namespace {
+
+constexpr qint64 kSecondsBetweenUpdates = 60;
+
+MRank rank()
+{
+    return User::client().rank.value_or(MRank());
+}
+
+} // namespace
+
+ProfileRankFragment::ProfileRankFragment(QObject *parent) : QObject(parent)
+{
+    connect(&AppManager::shared(), &AppManager::ticked, this, &ProfileRankFragment::commitData);
+}
+
+bool ProfileRankFragment::hasRank()
+{
+    return User::client().rank.has_value();
+}
+
+QString ProfileRankFragment::name()
+{
+    return rank().name;
+}
+
+QString ProfileRankFragment::discount()
+{
+    return translate("FRAGMENT_PROFILE_RANK_DISCOUNT") + ' ' + QString::number(rank().discount) + '%';
+}
+
+QString ProfileRankFragment::timeLeft()
+{
+    const QDateTime now = AppManager::shared().now();
+    const std::optional<QDateTime> expiry = rank().expiry;
+    if (!expiry || now >= *expiry)
+        return {};
+    return translate("FRAGMENT_PROFILE_RANK_TIME_TITLE") + ' ' + countdownText(now.secsTo(*expiry));
+}
+
+void ProfileRankFragment::commitData()
+{
+    const QDateTime now = AppManager::shared().now();
+    const std::optional<QDateTime> expiry = rank().expiry;
+    if (expiry && now >= *expiry && (!m_lastUpdate || m_lastUpdate->secsTo(now) > kSecondsBetweenUpdates)) {
+        m_lastUpdate = now;
+        ApiRequests::getProfile();
+    }
+    emit changed();
+}

@@ -1,0 +1,61 @@
+#include "features/profile/ProfileScreen.h"
+
+#include "features/profile/ProfileAddressesScreen.h"
+#include "features/profile/ProfileInfoScreen.h"
+#include "features/profile/ProfileOrdersScreen.h"
+#include "transport/ApiEvent.h"
+
+namespace {
+const QString kPageIndex = QStringLiteral("currentPageIndex");
+const QString kEdits = QStringLiteral("edits");
+} // namespace
+
+ProfileScreen::ProfileScreen()
+    : BaseScreen(Screens::PROFILE, "Profile/ProfileView"), m_info(new ProfileInfoScreen),
+      m_orders(new ProfileOrdersScreen), m_addresses(new ProfileAddressesScreen)
+{
+    m_tabs.addTab(m_info, "SCREEN_PROFILE_TITLE_INFO");
+    m_tabs.addTab(m_orders, "SCREEN_PROFILE_TITLE_ORDERS");
+    m_tabs.addTab(m_addresses, "SCREEN_PROFILE_TITLE_ADDRESSES");
+    showTitle();
+
+    connect(&m_tabs, &TabNavigator::selectedIndexChanged, this, [this] {
+        showTitle();
+        m_tabs.selectedTab()->commitData();
+    });
+    connect(&m_tabs, &TabNavigator::reported, this, [this](const CustomEvent &event) { send(event.operation); });
+}
+
+void ProfileScreen::api_eventHandler(const ApiEvent &event)
+{
+    if (event.resultCode == "prc300")
+        m_info->contact()->setEdits({});
+    m_orders->commitData();
+    // Not a commit: that would answer every lost request for the addresses with another.
+    m_addresses->showAddresses();
+}
+
+void ProfileScreen::commitData()
+{
+    m_tabs.commitData();
+}
+
+QVariantMap ProfileScreen::screenProperties()
+{
+    QVariantMap properties = m_tabs.scrollPositions();
+    properties.insert(kPageIndex, m_tabs.selectedIndex());
+    properties.insert(kEdits, QVariant::fromValue(m_info->contact()->edits()));
+    return properties;
+}
+
+void ProfileScreen::restoreProperties()
+{
+    m_tabs.select(restoredProperties()[kPageIndex].toInt());
+    m_tabs.setScrollPositions(restoredProperties());
+    m_info->contact()->setEdits(restoredProperties()[kEdits].value<ProfileInfoFragment::Edits>());
+}
+
+void ProfileScreen::showTitle()
+{
+    setTitleKey(m_tabs.titleKeys().value(m_tabs.selectedIndex()));
+}

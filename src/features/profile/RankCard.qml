@@ -1,0 +1,47 @@
+import QtQuick
+import Zorvik.Profile
+import Zorvik.Ui
+
+Column {
+    id: root
+
+    required property ProfileRankFragment rank
+
+    topPadding: 24
+    spacing: 8
+
+    StyledLabel {
+        width: root.width
+        styleName: "fragment.out.title"
+        textKey: "FRAGMENT_PROFILE_RANK_TITLE"
+    }
+
+    Card {
+        width: root.width
+        height: lines.height + 32
+
+        Column {
+            id: lines
+
+            x: 16
+            y: 16
+            width: root.width - 32
+            spacing: 12
+
+            RankLine {
+                iconName: "profile-rank-name"
+                text: root.rank.name
+            }
+
+            RankLine {
+                iconName: "profile-rank-discount"
+                text: root.rank.discount
+            }
+
+            RankLine {
+                iconName: "profile-rank-time"
+                text: root.rank.timeLeft
+            }
+        }
+    }
+}

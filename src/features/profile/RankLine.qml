@@ -1,0 +1,23 @@
+import QtQuick
+import Zorvik.Ui
+
+// A line of the rank card. Without a text it leaves no lone icon behind.
+StyledLabel {
+    id: root
+
+    property alias iconName: icon.name
+
+    width: parent.width
+    height: Math.max(root.implicitHeight, icon.height)
+    leftPadding: icon.width + 12
+    visible: root.text !== ""
+    styleName: "style-title"
+
+    Icon {
+        id: icon
+
+        anchors.verticalCenter: parent.verticalCenter
+        size: 24
+        tint: AppColors.accent
+    }
+}

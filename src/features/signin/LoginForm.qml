@@ -1,0 +1,62 @@
+import QtQuick
+import Zorvik.SignIn
+import Zorvik.Ui
+
+// The layout of both sign-in steps. The button follows the input closely, so that a soft keyboard does not hide it.
+Quad {
+    id: root
+
+    required property LoginScreen presenter
+    property alias hint: hint.text
+    property alias buttonKey: button.textKey
+    property alias promptKey: input.promptKey
+    property alias phoneMask: input.phoneMask
+    property alias maximumLength: input.maximumLength
+
+    styleName: "screen.bg"
+
+    ScrollColumn {
+        anchors.fill: parent
+        anchors.bottomMargin: Sizes.bottom
+        sidePadding: Math.max(24, (root.width - 420) / 2)
+        verticalPadding: 32
+        spacing: 24
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "sign-in"
+        }
+
+        StyledLabel {
+            id: hint
+
+            width: parent.width
+            styleName: "style-title-center"
+        }
+
+        StyledInput {
+            id: input
+
+            width: parent.width
+            styleName: "input_lg"
+            digitsOnly: true
+            focus: true
+            text: root.presenter.text
+            onEdited: text => root.presenter.text = text
+            onAccepted: root.presenter.submit()
+        }
+
+        PolicyLine {
+            width: parent.width
+            onLinkClicked: root.presenter.openPolicy()
+        }
+
+        StyledButton {
+            id: button
+
+            width: parent.width
+            styleName: "button_lg_pr"
+            onClicked: root.presenter.submit()
+        }
+    }
+}

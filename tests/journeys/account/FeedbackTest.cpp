@@ -1,0 +1,79 @@
+#include "support/journey/Journey.h"
+
+#include "api/ApiRequests.h"
+#include "core/LocalesManager.h"
+#include "ui/navigation/BaseHandler.h"
+
+namespace {
+
+const Target kPhone = Target::key("SCREEN_LOGIN_INPUT_LOGIN");
+const Target kName = Target::key("screen_feedback_prompt_name");
+const Target kSubject = Target::key("screen_feedback_prompt_title");
+const Target kMessage = Target::key("screen_feedback_prompt_message");
+const Target kSend = Target::key("screen_feedback_button");
+const Target kThanks = Target::key("alert_text_feedback");
+
+} // namespace
+
+class Feedback : public Journey {
+protected:
+    void openForm()
+    {
+        BaseHandler::root().pushScreen(Screens::FEEDBACK);
+        seeScreen(Screens::FEEDBACK);
+    }
+};
+
+TEST_F(Feedback, EveryMissingFieldIsNamedAndNothingIsSent)
+{
+    startAtHome();
+    openForm();
+    shot("feedback-empty");
+    fill(kPhone, "372555012");
+    tap(kSend);
+    for (const QString field : {"phone", "name", "title", "text"})
+        seeToast(translate("toast_feedback_" + field + "_is_not_valid"));
+    shot("feedback-invalid");
+    EXPECT_EQ(sandbox().count("SendMessage"), 0);
+
+    fill(kPhone, "3725550123");
+    for (const Target &field : {kName, kSubject, kMessage})
+        fill(field, " ");
+    tap(kSend);
+    see(kThanks);
+}
+
+TEST_F(Feedback, WhatWasTypedStaysUntilTheServerAcceptsIt)
+{
+    startSignedIn();
+    openForm();
+    see("Maria Tamm");
+    fill(kName, "Mia");
+    fill(kSubject, "Soup");
+    fill(kMessage, "It was lovely ");
+    ApiRequests::getProfile();
+    waitForReplies();
+    tap(Target::key("fragment_policy_label"));
+    seeScreen(Screens::BROWSER);
+    pressBack();
+    seeScreen(Screens::FEEDBACK);
+    see(Target::containing("14 "));
+    shot("feedback-filled");
+
+    for (const Fault &fault : {Fault::drop(), Fault::reply("fb_101")}) {
+        sandbox().failNext("SendMessage", fault);
+        tap(kSend);
+        seeToast(translate("TOAST_FAULT_ERROR"));
+        seeScreen(Screens::FEEDBACK);
+        EXPECT_FALSE(sees(kThanks));
+    }
+
+    tap(kSend);
+    see(kThanks);
+    shot("feedback-thanks");
+    tap(Target::key("ALERT_BUTTON_DESTROY"));
+    seeScreen(Screens::MAIN);
+    const QJsonObject message{
+        {"phone", '+' + Sandbox::kDemoPhone}, {"name", "Mia"}, {"title", "Soup"}, {"text", "It was lovely "}};
+    EXPECT_EQ(sandbox().lastData("SendMessage")["message"], message);
+}

@@ -1,0 +1,239 @@
+#include "support/journey/Journey.h"
+#include "support/journey/SignInSteps.h"
+
+#include "api/ApiRequests.h"
+#include "core/AppManager.h"
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "core/LocalesManager.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/LoyaltyManager.h"
+#include "domain/account/User.h"
+#include "ui/navigation/BaseHandler.h"
+
+namespace {
+
+const Target kName = Target::key("FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_NAME");
+const Target kBirthday = Target::key("FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_DATE");
+const Target kSave = Target::key("SCREEN_PROFILE_INFO_BUTTON_SAVE");
+const Target kAcceptDate = Target::key("POPUP_DATE_BUTTON_OK");
+const Target kOrdersTab = Target::key("SCREEN_PROFILE_TITLE_ORDERS");
+const Target kAddressesTab = Target::key("SCREEN_PROFILE_TITLE_ADDRESSES");
+const Target kNoAddresses = Target::key("SCREEN_PROFILE_ADDRESSES_MESSAGE_EMPTY");
+const Target kDelete = Target::key("screen_profile_addresses_button_delete");
+
+/// The picker opens on today.
+QString pickedBirthday()
+{
+    return AppManager::shared().now().date().toString(Qt::ISODate) + " 00:00:00";
+}
+
+} // namespace
+
+class Profile : public Journey {
+protected:
+    void openProfile()
+    {
+        BaseHandler::root().pushScreen(Screens::PROFILE);
+        ApiRequests::getProfile();
+        ApiRequests::getProfileOrders();
+        ApiRequests::getProfileAddresses();
+        seeScreen(Screens::PROFILE);
+    }
+
+    void startAtProfile()
+    {
+        startSignedIn();
+        openProfile();
+        waitForReplies();
+    }
+
+    QJsonValue saved(const QString &field) { return sandbox().lastData("SaveProfile")["item"].toObject()[field]; }
+};
+
+TEST_F(Profile, EditsOutlastABackgroundReplyAndARefusalUntilTheyAreSaved)
+{
+    startAtProfile();
+    shot("profile-info");
+    fill(kName, "Maria");
+    see(kSave);
+    type(" Tamm");
+    seeNo(kSave);
+
+    fill(kName, "Maria Kask");
+    tap(kBirthday);
+    shot("profile-birthday-picker");
+    tap(kAcceptDate);
+    ApiRequests::getProfile();
+    waitForReplies();
+    see(DateTime::getStringWithFormat(AppManager::shared().now(), "d MMMM yyyy"));
+    shot("profile-edited");
+
+    sandbox().failNext("SaveProfile", Fault::reply("prc301"));
+    tap(kSave);
+    seeToast(translate("TOAST_prc301"));
+    EXPECT_EQ(User::client().name, "Maria Tamm");
+    tap(kBirthday);
+    tap(kAcceptDate);
+
+    tap(kSave);
+    seeToast(translate("TOAST_prc300"));
+    seeNo(kSave);
+    see("Maria Kask");
+    EXPECT_EQ(saved("name"), "Maria Kask");
+    EXPECT_EQ(saved("birthday"), pickedBirthday());
+    tap(kBirthday);
+    seeToast(translate("toast_birthday_already_added"));
+}
+
+TEST_F(Profile, OneThatNeverArrivedIsNotSavedOverTheServers)
+{
+    startSignedIn();
+    sandbox().failNext("GetProfile", Fault::reply("prc201"));
+    openProfile();
+    seeToast(translate("TOAST_prc201"));
+    tap(kBirthday);
+    tap(kAcceptDate);
+    tap(kSave);
+    seeToast(translate("TOAST_prc301"));
+    EXPECT_EQ(sandbox().count("SaveProfile"), 0);
+
+    see("Maria Tamm");
+    tap(kSave);
+    seeToast(translate("TOAST_prc300"));
+    EXPECT_EQ(saved("name"), "Maria Tamm");
+}
+
+TEST_F(Profile, TheHomeBannerSavesABirthdayOnce)
+{
+    const Target banner = Target::key("home.birthday").nth(1);
+    startSignedIn();
+    sandbox().failNext("SaveProfile", Fault::reply("prc301"));
+    for (const char *toast : {"TOAST_prc301", "TOAST_prc300"}) {
+        tap(banner);
+        tap(kAcceptDate);
+        seeToast(translate(toast));
+    }
+    EXPECT_EQ(User::client().birthday, pickedBirthday());
+    tap(banner);
+    seeToast(translate("toast_birthday_already_added"));
+}
+
+TEST_F(Profile, TheRankCountsDownAndIsAskedForOnceAMinuteWhenItHasRunOut)
+{
+    startAtProfile();
+    const QDateTime expiry = *User::client().rank->expiry;
+    const int asked = sandbox().count("GetProfile");
+    const auto passTo = [&](int seconds) {
+        Clock::set(expiry.addSecs(seconds));
+        waitFor([&] { return AppManager::shared().now() >= expiry.addSecs(seconds); });
+        waitForReplies();
+    };
+    passTo(-3750);
+    see(Target::containing(translate("FRAGMENT_PROFILE_RANK_TIME_TITLE") + " 01:02:"));
+
+    passTo(0);
+    seeNo(Target::containing(translate("FRAGMENT_PROFILE_RANK_TIME_TITLE")));
+    passTo(30);
+    EXPECT_EQ(sandbox().count("GetProfile"), asked + 1);
+    passTo(90);
+    EXPECT_EQ(sandbox().count("GetProfile"), asked + 2);
+}
+
+TEST_F(Profile, AnOrderAsksForItsDetailsAndTheWayBackFindsAllAsItWas)
+{
+    startAtProfile();
+    fill(kName, "Mia");
+    tap(kOrdersTab);
+    see("#5004");
+    shot("profile-orders");
+    sandbox().failNext("GetOrdersById", Fault::drop());
+    tap("#5002");
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    EXPECT_EQ(sandbox().lastData("GetOrdersById")["orders"], QJsonArray{"5002"});
+
+    BaseHandler::root().pushScreen(Screens::FEEDBACK);
+    pressBack();
+    seeScreen(Screens::PROFILE);
+    see("#5002");
+    drag({40, 300}, {300, 300});
+    see("Mia");
+}
+
+TEST_F(Profile, ADeleteHitsTheAddressOnShow)
+{
+    startSignedIn();
+    const QList<MAddress> addresses = User::addressHistory();
+    const auto stale = [](int id) {
+        return QJsonObject{{"id", id}, {"addressValue", QJsonObject{{"cityId", 2}, {"street", "Old Road"}}}};
+    };
+    User::setAddressHistory(QJsonArray{stale(901), stale(902)});
+    sandbox().failNext("GetAddresses", Fault::stall());
+    openProfile();
+    tap(kAddressesTab);
+    see("Old Road");
+    sandbox().release();
+    see("Pine Shore Road, " + translate("ORDER_HISTORY_ADDRESS_HOUSE") + " 8");
+    shot("profile-addresses");
+
+    sandbox().failNext("RemoveClientAddress", Fault::reply("cus_1301"));
+    tap(kDelete.nth(1));
+    seeToast(translate("TOAST_cus_1301"));
+    for (const int row : {1, 0}) {
+        tap(kDelete.nth(row));
+        seeToast(translate("TOAST_cus_1300"));
+        EXPECT_EQ(sandbox().lastData("RemoveClientAddress")["address"], addresses[row].id);
+    }
+    see(kNoAddresses);
+    shot("profile-no-addresses");
+}
+
+TEST_F(Profile, LostAddressesEndTheWaitWithoutAStormOfRequests)
+{
+    sandbox().failNext("GetAddresses", Fault::drop().always());
+    startAtProfile();
+    tap(kAddressesTab);
+    see(kNoAddresses);
+    waitForReplies();
+    EXPECT_FALSE(sees(Target::ofType("Spinner")));
+}
+
+TEST_F(Profile, TheNextGuestSeesNothingOfTheOneWhoSignedOut)
+{
+    startAtProfile();
+    tap(Target::key("FRAGMENT_PROFILE_INFO_PANEL_BUTTON_LOGOUT"));
+    seeToast(translate("TOAST_cas500"));
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(AuthManager::shared().auth(), MAuth{.login = Sandbox::kDemoPhone});
+
+    // No reply may cover up what was left behind.
+    for (const char *method : {"GetBalance", "GetTransactions", "GetOrders", "GetAddresses"})
+        sandbox().failNext(method, Fault::drop().always());
+    tap(Target::key("home.sign-in").nth(1));
+    see("+3 (725) 550-12-34");
+    SignInSteps(*this).signIn("37255509999");
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(LoyaltyManager::shared().total(), 0);
+    EXPECT_TRUE(LoyaltyManager::shared().items().isEmpty());
+
+    openProfile();
+    see("37255509999");
+    EXPECT_FALSE(sees("Maria Tamm"));
+    tap(kOrdersTab);
+    see(Target::key("SCREEN_PROFILE_ORDERS_MESSAGE_EMPTY"));
+    shot("profile-no-orders");
+    tap(kAddressesTab);
+    see(kNoAddresses);
+}
+
+TEST_F(Profile, ClosesWhenTheServerEndsTheSignIn)
+{
+    startSignedIn();
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    sandbox().failNext("RefreshToken", Fault::stall());
+    openProfile();
+    sandbox().release();
+    seeScreen(Screens::MAIN);
+    EXPECT_FALSE(AuthManager::shared().isAuthed());
+}

@@ -1,0 +1,97 @@
+#include "support/journey/Journey.h"
+#include "support/journey/SignInSteps.h"
+
+#include "core/LocalesManager.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/User.h"
+#include "ui/navigation/BaseHandler.h"
+
+class SignIn : public Journey {
+protected:
+    void openFromHome()
+    {
+        startAtHome();
+        tap(Target::key("home.sign-in").nth(1));
+        seeScreen(Screens::LOGIN1);
+    }
+
+    SignInSteps steps{*this};
+};
+
+TEST_F(SignIn, AWrongThenTheRightCodeSignsInForGood)
+{
+    inEarlierRun([this] {
+        openFromHome();
+        shot("sign-in-phone");
+        steps.askForCode();
+        seeToast(translate("dialog_text_api_success_send_code_to_phone"));
+        EXPECT_EQ(sandbox().lastData("SendCodeToPhone")["phone"], '+' + Sandbox::kDemoPhone);
+
+        steps.enterCode("999999");
+        waitForReplies();
+        seeScreen(Screens::LOGIN2);
+        see("999999");
+        shot("sign-in-wrong-code");
+        EXPECT_FALSE(AuthManager::shared().isAuthed());
+
+        const int registrations = sandbox().count("Register");
+        steps.enterCode();
+        seeToast(translate("dialog_text_api_success_create_token_by_session"));
+        seeScreen(Screens::MAIN);
+        waitForReplies();
+        scrollTo(Target::containing("420"));
+        EXPECT_EQ(sandbox().count("Register"), registrations + 1);
+        EXPECT_EQ(sandbox().count("CreateCheck"), 0);
+    });
+
+    launch();
+    seeScreen(Screens::MAIN);
+    scrollTo(Target::containing("420"));
+    EXPECT_EQ(User::client().name, "Maria Tamm");
+    EXPECT_EQ(sandbox().count("SendCodeToPhone"), 1);
+}
+
+TEST_F(SignIn, ARefusalOrAnEmptySuccessKeepsTheGuestOnTheStep)
+{
+    openFromHome();
+    const QList<std::pair<Fault, QString>> refusals{
+        {Fault::reply("cas201", {{"message", "No such number"}}), "No such number"},
+        {Fault::reply("cas200"), translate("dialog_text_api_error_send_code_to_phone")},
+        {Fault::drop(), translate("TOAST_FAULT_ERROR")},
+    };
+    for (const auto &[fault, toast] : refusals) {
+        sandbox().failNext("SendCodeToPhone", fault);
+        steps.askForCode();
+        seeToast(toast);
+        seeScreen(Screens::LOGIN1);
+    }
+
+    sandbox().failNext("CreateTokenBySession", Fault::reply("cas300"));
+    steps.signIn();
+    seeToast(translate("dialog_text_api_error_create_token_by_session"));
+    seeScreen(Screens::LOGIN2);
+    EXPECT_EQ(sandbox().count("GetProfile"), 0);
+}
+
+TEST_F(SignIn, WhatWasTypedOutlastsThePolicyPage)
+{
+    const auto readPolicy = [this] {
+        tap(Target::key("fragment_policy_label"));
+        seeScreen(Screens::BROWSER);
+        pressBack();
+    };
+    openFromHome();
+    type("37255");
+    readPolicy();
+    see("+3 (725) 5");
+
+    steps.askForCode();
+    seeScreen(Screens::LOGIN2);
+    type("12a34567");
+    readPolicy();
+    see("123456");
+
+    pressBack();
+    seeScreen(Screens::LOGIN1);
+    see("+3 (725) 550-12-34");
+}
