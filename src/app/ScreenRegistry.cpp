@@ -2,6 +2,8 @@
 
 #include "features/cart/CartScreen.h"
 #include "features/cart/StepAddScreen.h"
+#include "features/checkout/OrderCourierScreen.h"
+#include "features/checkout/OrderSelfScreen.h"
 #include "features/delivery/DeliveryScreen.h"
 #include "features/feedback/FeedbackScreen.h"
 #include "features/home/MainScreen.h"
@@ -36,6 +38,8 @@ void registerScreens(ClStackScreenNavigator &navigator)
     registerScreen<Login2Screen>(navigator, Screens::LOGIN2);
     registerScreen<MainScreen>(navigator, Screens::MAIN);
     registerScreen<OrderDetailsScreen>(navigator, Screens::ORDER_DETAILS);
+    registerScreen<OrderCourierScreen>(navigator, Screens::ORDER_COURIER);
+    registerScreen<OrderSelfScreen>(navigator, Screens::ORDER_SELF);
     registerScreen<PlacesScreen>(navigator, Screens::PLACES);
     registerScreen<ProfileScreen>(navigator, Screens::PROFILE);
     registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);

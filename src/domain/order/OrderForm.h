@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct MAddress;
+
+/// The rules of the courier form and of the pick-up form: what they fill in, what a choice entails, and what keeps an
+/// order from going on. Every value lives in `CurrentOrder`.
+class OrderForm {
+public:
+    enum class Field {
+        Name,
+        Phone,
+        City,
+        Street,
+        House,
+        Entrance,
+        Floor,
+        Flat,
+        Intercom,
+        Structure,
+        Point,
+        Date,
+        Time,
+        Persons,
+        Comment,
+        DiscontCard,
+        PromoCode,
+    };
+
+    /// Both fill only what is empty, and drop a point or a listed street that is not in the order's city.
+    static void applyCourierDefaults();
+    static void applyPickUpDefaults();
+
+    static QList<int> courierCityIds();
+    /// The edition wants the phone number of the profile, and there is one.
+    static bool isPhoneLocked();
+
+    /// Stores what the guest typed into a field.
+    static void setText(Field field, const QString &text);
+    /// False when it is the order's city already.
+    static bool chooseCity(int cityId);
+    static void chooseAddress(const MAddress &address);
+
+    /// The fields that are missing or wrong, in the order of the form. For a courier order without a city that is the
+    /// city alone.
+    static QList<Field> courierFaults();
+    static QList<Field> pickUpFaults();
+    /// The translation key of what the guest is told about a fault.
+    static QString messageKey(Field fault);
+};

@@ -1,0 +1,97 @@
+#include "features/checkout/OrderCourierHandler.h"
+
+#include "core/LocalesManager.h"
+#include "domain/account/App.h"
+#include "domain/account/User.h"
+#include "domain/catalogue/AddressManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/order/OrderTime.h"
+#include "features/checkout/OrderFormHandler.h"
+#include "features/checkout/OrderFormScreen.h"
+#include "features/checkout/OrderRows.h"
+#include "platform/DialogExtension.h"
+
+namespace {
+
+QString labelOf(const MAddress &address)
+{
+    QStringList parts;
+    if (!address.street.name.isEmpty())
+        parts.append(address.street.id != 0 ? translateOrKeep(address.street.name) : address.street.name);
+    const QList<std::pair<QString, QString>> details{
+        {"ORDER_HISTORY_ADDRESS_HOUSE", address.house},       {"order_history_address_struct", address.structure},
+        {"ORDER_HISTORY_ADDRESS_ENTRANCE", address.entrance}, {"ORDER_HISTORY_ADDRESS_FLOOR", address.floor},
+        {"ORDER_HISTORY_ADDRESS_FLAT", address.flat},
+    };
+    for (const auto &[key, value] : details) {
+        if (!value.isEmpty())
+            parts.append(translate(key) + ' ' + value);
+    }
+    return parts.join(", ");
+}
+
+void onAddress(OrderFormScreen &form)
+{
+    const QList<int> cities = OrderForm::courierCityIds();
+    QList<SearchDrawer::Item> items;
+    for (const MAddress &address : User::addressHistory()) {
+        // The form would replace any other city, and send the courier to that street in the wrong one.
+        if (cities.contains(address.city.id))
+            items.append({labelOf(address), QVariant::fromValue(address)});
+    }
+    if (items.isEmpty()) {
+        DialogExtension::shared().showAlert(translate("ALERT_TITLE_NO_SAVED_ADDRESSES_FOUND"),
+                                            translate("ALERT_TEXT_NO_SAVED_ADDRESSES_FOUND"),
+                                            translate("ALERT_BUTTON_DESTROY"));
+        return;
+    }
+    std::ranges::stable_sort(items, {}, [](const SearchDrawer::Item &item) { return item.name.toCaseFolded(); });
+    OrderFormHandler::choose(form, items, Operations::ADDRESS,
+                             "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_ADDRESSES",
+                             [](const QVariant &address) { OrderForm::chooseAddress(address.value<MAddress>()); });
+}
+
+void onCity(OrderFormScreen &form)
+{
+    const QList<MCity> cities = AddressManager::shared().getCitiesByIds(OrderForm::courierCityIds());
+    OrderFormHandler::choose(form, OrderFormHandler::itemsOf(cities), Operations::CITY, "DRAWER_CHOICE_TITLE_CITY",
+                             [](const QVariant &id) {
+                                 if (OrderForm::chooseCity(id.toInt()))
+                                     App::writeToStorage();
+                             });
+}
+
+void onStreet(OrderFormScreen &form)
+{
+    if (CurrentOrder::city().id == 0)
+        return OrderFormHandler::askFor(OrderForm::Field::City);
+    const QList<MStreet> streets = AddressManager::shared().getStreetsInCity(CurrentOrder::city().id);
+    OrderFormHandler::choose(form, OrderFormHandler::itemsOf(streets), Operations::STREET,
+                             "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_STREET", [](const QVariant &id) {
+                                 CurrentOrder::setStreet(AddressManager::shared().getStreetById(id.toInt()));
+                                 App::writeToStorage();
+                             });
+}
+
+void onTimeChoice(OrderFormScreen &form, bool isAsap)
+{
+    User::setIsDeliveryAsap(isAsap);
+    OrderTime::keepAhead();
+    form.update();
+}
+
+} // namespace
+
+void OrderCourierHandler::perform(OrderFormScreen &form, const CustomEvent &event)
+{
+    if (event.operation == Operations::ADDRESS)
+        onAddress(form);
+    else if (event.operation == Operations::CITY)
+        onCity(form);
+    else if (event.operation == Operations::STREET)
+        onStreet(form);
+    else if (event.operation == Operations::SET && event.item.canConvert<OrderCourierTimeRow>())
+        onTimeChoice(form, event.value.toBool());
+    else
+        OrderFormHandler::perform(form, event);
+}

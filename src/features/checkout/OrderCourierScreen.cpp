@@ -1,0 +1,41 @@
+#include "features/checkout/OrderCourierScreen.h"
+
+#include "api/ApiRequests.h"
+#include "domain/account/User.h"
+#include "domain/order/CurrentOrder.h"
+#include "features/checkout/OrderCourierDp.h"
+#include "features/checkout/OrderCourierHandler.h"
+
+using Field = OrderForm::Field;
+
+OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIER, "SCREEN_ORDER_COURIER_TITLE") {}
+
+void OrderCourierScreen::update()
+{
+    rows()->setRows(OrderCourierDp::rows(m_showsErrors ? OrderForm::courierFaults() : QList<Field>()));
+}
+
+void OrderCourierScreen::commitData()
+{
+    OrderForm::applyCourierDefaults();
+    update();
+}
+
+void OrderCourierScreen::perform(const CustomEvent &event)
+{
+    OrderCourierHandler::perform(*this, event);
+}
+
+void OrderCourierScreen::checkCurrentData()
+{
+    if (const QList<Field> faults = OrderForm::courierFaults(); !faults.isEmpty()) {
+        m_showsErrors = !faults.contains(Field::City);
+        update();
+        refuse(faults.size() > 1 ? "TOAST_ORDER_FILL_INPUT_ERRORS" : OrderForm::messageKey(faults.first()),
+               faults.first());
+        return;
+    }
+    if (User::isDeliveryAsap())
+        CurrentOrder::setDeliveryTimeDate(std::nullopt);
+    ApiRequests::geocode("ORDER");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/checkout/OrderFormScreen.h"
+
+/// The form of an order that a courier brings. A confirmed address goes to the geocoder, whose reply leads to the
+/// check.
+class OrderCourierScreen : public OrderFormScreen {
+    Q_OBJECT
+
+public:
+    OrderCourierScreen();
+
+    void update() override;
+
+protected:
+    void commitData() override;
+    void perform(const CustomEvent &event) override;
+    void checkCurrentData() override;
+
+private:
+    /// From the first refusal on, an input is marked for as long as it is wrong.
+    bool m_showsErrors = false;
+};

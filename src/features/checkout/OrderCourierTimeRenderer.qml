@@ -1,0 +1,32 @@
+import QtQuick
+import Zorvik.Checkout
+import Zorvik.Ui
+
+OrderRow {
+    id: root
+
+    required property orderCourierTimeRow record
+
+    StyledCheck {
+        width: root.fullWidth
+        topPadding: 4
+        bottomPadding: 4
+        styleName: "style-check-as-radio"
+        textKey: "FRAGMENT_ORDER_COURIER_TIME_RADIO_ASAP"
+        selected: root.record.isAsap
+        onClicked: root.send(Operations.SET, true)
+    }
+
+    StyledCheck {
+        width: root.fullWidth
+        topPadding: 4
+        bottomPadding: 4
+        styleName: "style-check-as-radio"
+        textKey: "FRAGMENT_ORDER_COURIER_TIME_RADIO_SET_TIME"
+        selected: !root.record.isAsap
+        onClicked: root.send(Operations.SET, false)
+    }
+
+    OrderField { row: root; input: root.record.date; width: root.fullWidth - root.gap - root.timeWidth }
+    OrderField { row: root; input: root.record.time; width: root.timeWidth }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/order/OrderForm.h"
+#include "ui/navigation/ListScreen.h"
+
+/// The base of the courier form and the pick-up form: a list of rows above the bar that confirms. A form holds nothing
+/// of the order; every keystroke goes straight into `CurrentOrder`.
+class OrderFormScreen : public ListScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(QString cartPrice READ cartPrice NOTIFY cartChanged)
+
+public:
+    QString cartPrice() const;
+
+    /// Shows the order as it is. Unlike `refresh` it applies no defaults, so an input that the guest has just emptied
+    /// stays empty.
+    virtual void update() = 0;
+    Q_INVOKABLE void confirm_onEvent();
+
+protected:
+    OrderFormScreen(Screens::Id id, const QString &titleKey);
+
+    /// Sends the order on its way, or refuses it.
+    virtual void checkCurrentData() = 0;
+    /// Tells the guest why, and brings the field into view.
+    void refuse(const QString &messageKey, OrderForm::Field field);
+};
