@@ -3,6 +3,7 @@
 #include "app/AccountOutcomes.h"
 #include "app/DrawerOperations.h"
 #include "app/EventRouter.h"
+#include "app/MenuOutcomes.h"
 #include "app/ReplyRouter.h"
 #include "app/SignInOutcomes.h"
 #include "app/StartupChain.h"
@@ -51,4 +52,5 @@ private:
     DrawerOperations m_drawer{m_events, m_chain};
     AccountOutcomes m_account{m_events, m_replies};
     SignInOutcomes m_signIn{m_events, m_replies, m_navigator};
+    MenuOutcomes m_menu{m_replies};
 };

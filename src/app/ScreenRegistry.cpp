@@ -7,6 +7,9 @@
 #include "features/delivery/DeliveryScreen.h"
 #include "features/feedback/FeedbackScreen.h"
 #include "features/home/MainScreen.h"
+#include "features/menu/MenuScreen.h"
+#include "features/menu/PresentsScreen.h"
+#include "features/news/NewsScreen.h"
 #include "features/orders/OrderDetailsScreen.h"
 #include "features/profile/ProfileScreen.h"
 #include "features/signin/LoginScreens.h"
@@ -37,10 +40,13 @@ void registerScreens(ClStackScreenNavigator &navigator)
     registerScreen<Login1Screen>(navigator, Screens::LOGIN1);
     registerScreen<Login2Screen>(navigator, Screens::LOGIN2);
     registerScreen<MainScreen>(navigator, Screens::MAIN);
+    registerScreen<MenuScreen>(navigator, Screens::MENU);
+    registerScreen<NewsScreen>(navigator, Screens::NEWS);
     registerScreen<OrderDetailsScreen>(navigator, Screens::ORDER_DETAILS);
     registerScreen<OrderCourierScreen>(navigator, Screens::ORDER_COURIER);
     registerScreen<OrderSelfScreen>(navigator, Screens::ORDER_SELF);
     registerScreen<PlacesScreen>(navigator, Screens::PLACES);
+    registerScreen<PresentsScreen>(navigator, Screens::PRESENTS);
     registerScreen<ProfileScreen>(navigator, Screens::PROFILE);
     registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
 }

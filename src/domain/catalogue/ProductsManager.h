@@ -16,6 +16,7 @@ public:
     /// The properties stay.
     void clear();
 
+    bool hasProduct(int id) const { return m_products.contains(id); }
     MProduct getProduct(int id) const;
     MProduct getPresent(int id) const;
     MProperty getProperty(int id) const;

@@ -11,6 +11,7 @@ public:
     void add(const QJsonValue &records);
     void clear() { m_records.clear(); }
 
+    bool contains(int id) const { return m_records.contains(id); }
     /// An empty record when there is none.
     QJsonObject find(int id) const { return m_records.value(id); }
 

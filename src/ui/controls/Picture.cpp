@@ -1,5 +1,6 @@
 #include "ui/controls/Picture.h"
 
+#include "core/Scheduler.h"
 #include "transport/CacheManager.h"
 #include "transport/PictureCache.h"
 #include "ui/theme/Textures.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kFadeMs = 200;
+constexpr Scheduler::Duration kLongestDeferral{500};
 // Rows of slightly different heights then share one decoded picture.
 constexpr int kSizeStep = 32;
 
@@ -83,6 +85,8 @@ void Picture::setSource(const QString &source)
     // A recycled row must never show, or be handed later, the picture of the record that it had before.
     CacheManager::textureCache().cancel(this);
     m_fade.stop();
+    m_wait.stop();
+    m_waiting = {};
     m_source = source;
     m_image = {};
     m_failed = false;
@@ -130,7 +134,36 @@ void Picture::updatePolish()
     if (const QImage held = cache.find(m_source, wanted); !held.isNull())
         receive(held, false);
     else
-        cache.load(m_source, wanted, this, [this](const QImage &image) { receive(image, true); });
+        cache.load(m_source, wanted, this, [this](const QImage &image) { arrive(image); });
+}
+
+void Picture::setDeferred(bool isDeferred)
+{
+    if (std::exchange(m_isDeferred, isDeferred) == isDeferred)
+        return;
+    if (!isDeferred && m_wait.isActive())
+        showWaiting();
+    emit deferredChanged();
+}
+
+void Picture::arrive(const QImage &image)
+{
+    m_waiting = image;
+    if (m_isDeferred)
+        m_wait.start(static_cast<int>(Scheduler::scaled(kLongestDeferral).count()), this);
+    else
+        showWaiting();
+}
+
+void Picture::timerEvent(QTimerEvent *)
+{
+    showWaiting();
+}
+
+void Picture::showWaiting()
+{
+    m_wait.stop();
+    receive(std::exchange(m_waiting, {}), true);
 }
 
 void Picture::receive(const QImage &image, bool waited)

@@ -2,6 +2,7 @@
 
 #include "ui/controls/Fade.h"
 
+#include <QBasicTimer>
 #include <QImage>
 #include <QQuickItem>
 
@@ -16,6 +17,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
+    /// Set while the list moves: a picture that arrives then is shown when it stops, or after half a second.
+    Q_PROPERTY(bool deferred READ isDeferred WRITE setDeferred NOTIFY deferredChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)
     Q_PROPERTY(bool failed READ hasFailed NOTIFY statusChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY statusChanged)
@@ -31,6 +34,9 @@ public:
     QImage image() const { return m_image; }
     void setImage(const QImage &image);
 
+    bool isDeferred() const { return m_isDeferred; }
+    void setDeferred(bool isDeferred);
+
     bool isReady() const { return !m_image.isNull(); }
     bool hasFailed() const { return m_failed; }
     /// Width over height; 0 until the picture is ready.
@@ -38,15 +44,19 @@ public:
 
 signals:
     void sourceChanged();
+    void deferredChanged();
     void lookChanged();
     void statusChanged();
 
 protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
     void updatePolish() override;
+    void timerEvent(QTimerEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    void arrive(const QImage &image);
+    void showWaiting();
     void receive(const QImage &image, bool waited);
     void redraw();
 
@@ -60,5 +70,8 @@ private:
     /// In pixels; invalid until the cache has been asked for the present source.
     QSize m_requested;
     bool m_isTextureStale = true;
+    bool m_isDeferred = false;
+    QImage m_waiting;
+    QBasicTimer m_wait;
     Fade m_fade{this};
 };

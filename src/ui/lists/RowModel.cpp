@@ -29,6 +29,13 @@ Row Row::ofObject(QObject *object)
     return row;
 }
 
+const QVariant &Row::ready() const
+{
+    if (!record.isValid() && makeRecord)
+        record = makeRecord();
+    return record;
+}
+
 RowModel::RowModel(const ListLayout &layout, QObject *parent) : QAbstractListModel(parent), m_layout(layout) {}
 
 void RowModel::setRows(const Rows &rows)
@@ -63,7 +70,7 @@ void RowModel::merge(const Rows &rows)
         removeRun(at, surplus);
 
         if (at < count() && identity(m_rows.at(at)) == next) {
-            replaceRecord(at, rows[at].record);
+            replaceRow(at, rows[at]);
             --left[next];
         } else {
             insertRun(at, {rows[at]});
@@ -92,12 +99,12 @@ void RowModel::insertRun(int first, const Rows &rows)
     endInsertRows();
 }
 
-void RowModel::replaceRecord(int row, const QVariant &record)
+void RowModel::replaceRow(int at, const Row &row)
 {
-    if (m_rows.at(row).record == record)
-        return;
-    m_rows[row].record = record;
-    emit dataChanged(index(row), index(row), {RecordRole});
+    // A deferred record that nobody has asked for is in no view, so there is nothing to compare or to announce.
+    const QVariant shown = std::exchange(m_rows[at], row).record;
+    if (shown.isValid() && shown != m_rows.at(at).ready())
+        emit dataChanged(index(at), index(at), {RecordRole});
 }
 
 int RowModel::indexOfKey(const QString &key) const
@@ -129,7 +136,7 @@ void RowModel::send(int index, int operation, const QVariant &value)
     // A row that has just left the list can still be under the finger.
     if (index < 0 || index >= count())
         return;
-    emit reported({static_cast<Operations::Operation>(operation), Screens::NONE, m_rows.at(index).record, value});
+    emit reported({static_cast<Operations::Operation>(operation), Screens::NONE, m_rows.at(index).ready(), value});
 }
 
 int RowModel::rowCount(const QModelIndex &parent) const
@@ -144,7 +151,7 @@ QVariant RowModel::data(const QModelIndex &index, int role) const
     const Row &row = m_rows[index.row()];
     if (role == TypeRole)
         return row.type;
-    return role == RecordRole ? row.record : QVariant();
+    return role == RecordRole ? row.ready() : QVariant();
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const

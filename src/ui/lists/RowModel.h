@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include <concepts>
+#include <functional>
 
 /// One entry of a list: a typed record, ready to show, and the name of the renderer that shows it.
 struct Row {
@@ -21,11 +22,26 @@ struct Row {
     {
     }
 
+    /// A row of a list that may be thousands long: `make` gives its record once the row comes near the view.
+    template <std::invocable Make>
+    static Row deferred(Make make)
+    {
+        static const QString kType = QString::fromLatin1(std::invoke_result_t<Make>::kType);
+        Row row;
+        row.type = kType;
+        row.makeRecord = [make] { return QVariant::fromValue(make()); };
+        return row;
+    }
+
     static Row ofObject(QObject *object);
+
+    /// The record, made now if it has been deferred.
+    const QVariant &ready() const;
 
     QString type;
     QString key;
-    QVariant record;
+    mutable QVariant record;
+    std::function<QVariant()> makeRecord;
 };
 
 using Rows = QList<Row>;
@@ -81,7 +97,7 @@ private:
     void merge(const Rows &rows);
     void removeRun(int first, int length);
     void insertRun(int first, const Rows &rows);
-    void replaceRecord(int row, const QVariant &record);
+    void replaceRow(int at, const Row &row);
 
     Rows m_rows;
     ListLayout m_layout;

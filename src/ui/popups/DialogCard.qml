@@ -11,6 +11,7 @@ PopupSurface {
     // Shown in place of the title.
     property string icon
     property string text
+    property bool hasCloseButton
     property alias labels: buttons.labels
     property alias loneButtonStyleName: buttons.loneButtonStyleName
     // The part of the stage's height that the content may take.
@@ -40,10 +41,21 @@ PopupSurface {
 
         StyledLabel {
             width: parent.width
+            rightPadding: root.hasCloseButton ? 24 : 0
             visible: root.icon === "" && root.title !== ""
             styleName: "dialog.title"
             text: root.title
         }
+    }
+
+    StyledButton {
+        x: root.width - width - 8
+        anchors.verticalCenter: header.verticalCenter
+        visible: root.hasCloseButton
+        styleName: "style-button-appbar"
+        iconName: "close"
+        textKey: "dialog_button_close"
+        onClicked: root.popup.hide()
     }
 
     ScrollColumn {

@@ -1,0 +1,35 @@
+#include "app/MenuOutcomes.h"
+
+#include "app/Alerts.h"
+#include "app/ReplyRouter.h"
+#include "core/LocalesManager.h"
+#include "domain/cart/CartManager.h"
+#include "features/menu/CartAddPopup.h"
+#include "features/menu/ComplicatedProductPopup.h"
+#include "transport/ApiNames.h"
+#include "ui/popups/PopupLayer.h"
+
+namespace {
+
+bool onSendMessage(const ApiEvent &event)
+{
+    if (event.resultCode != "fb_100")
+        return false;
+    // Without a call-back popup the message was the feedback form's, which confirms it by itself.
+    if (ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0)) {
+        popup->hide();
+        createAlert({.icon = "alert-success",
+                     .text = translate("ALERT_TEXT_fb_100"),
+                     .buttons = {alertButton("ALERT_BUTTON_OK")}});
+    }
+    return true;
+}
+
+} // namespace
+
+MenuOutcomes::MenuOutcomes(ReplyRouter &replies)
+{
+    replies.onReply(ApiMethod::SEND_MESSAGE, onSendMessage);
+    connect(&CartManager::shared(), &CartManager::productAdded, this,
+            [](const QString &name) { PopupLayer::open<CartAddPopup>(name); });
+}

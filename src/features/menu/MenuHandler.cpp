@@ -1,0 +1,91 @@
+#include "features/menu/MenuHandler.h"
+
+#include "api/ApiRequests.h"
+#include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/ModifiersManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "features/choices/ModifiersPopup.h"
+#include "features/choices/MultiplePopup.h"
+#include "features/menu/ComplicatedProductPopup.h"
+#include "features/menu/MenuProductRow.h"
+#include "ui/popups/PopupLayer.h"
+
+namespace {
+
+template <typename Action>
+void onApply(BasePopup *popup, Action action)
+{
+    QObject::connect(popup, &Presenter::reported, [action](const CustomEvent &event) {
+        if (event.operation == Operations::APPLY)
+            action(event);
+    });
+}
+
+void sendPriceRequest(const CustomEvent &event)
+{
+    const auto product = event.item.value<MProduct>();
+    const auto contact = event.value.value<ComplicatedProductPopup::Contact>();
+    const QString title = translate("alert_title_feedback_price");
+    ApiRequests::sendRecall({
+        .phone = StringFormatter::getNumberString(contact.phone),
+        .name = contact.name,
+        .title = title,
+        .text = QStringList{title, QString::number(product.id), translate(product.name)}.join(' '),
+    });
+}
+
+void askForModifiers(const MProduct &product, int amount, bool isRecommended)
+{
+    onApply(PopupLayer::open<ModifiersPopup>(product, amount), [isRecommended](const CustomEvent &event) {
+        const auto chosen = event.item.value<MProduct>();
+        CartManager::shared().add(chosen, ModifiersManager::getAddedModifiers(chosen.modifiers), 1, isRecommended);
+    });
+}
+
+/// The steps of the chain that a product and a chosen variant have in common.
+void addSingle(const MProduct &product, int amount, bool isRecommended)
+{
+    if (product.isComplicated)
+        onApply(PopupLayer::open<ComplicatedProductPopup>(product), sendPriceRequest);
+    else if (product.hasModifiers)
+        askForModifiers(product, amount, isRecommended);
+    else
+        CartManager::shared().add(product, {}, amount, isRecommended);
+}
+
+void askForVariant(const MProduct &product, bool isRecommended)
+{
+    onApply(PopupLayer::open<MultiplePopup>(product),
+            [isRecommended](const CustomEvent &event) { addSingle(event.item.value<MProduct>(), 1, isRecommended); });
+}
+
+} // namespace
+
+void MenuHandler::perform(const CustomEvent &event)
+{
+    switch (event.operation) {
+    case Operations::CATEGORY:
+        root().openScreen(Screens::MENU, event.value);
+        break;
+    case Operations::PRODUCT:
+        root().openScreen(Screens::PRODUCT, event.item.value<MenuProductRow>().id);
+        break;
+    case Operations::ADD:
+        addToCart(ProductsManager::shared().getProduct(event.item.value<MenuProductRow>().id));
+        break;
+    default:
+        break;
+    }
+}
+
+void MenuHandler::addToCart(const MProduct &product, int amount, bool isRecommended)
+{
+    if (product.isPresent)
+        CartManager::shared().add(product, {}, amount, isRecommended);
+    else if (product.hasMultiple && !product.isComplicated)
+        askForVariant(product, isRecommended);
+    else
+        addSingle(product, amount, isRecommended);
+}

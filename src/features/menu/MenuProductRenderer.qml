@@ -1,0 +1,85 @@
+import QtQuick
+import Zorvik.Menu
+import Zorvik.Ui
+
+// A product in a list. What a tap beside the add button asks for is up to the list, through `operation`.
+ListRow {
+    id: root
+
+    required property menuProductRow record
+    property alias addIcon: add.iconName
+    property alias addGap: add.spacing
+    readonly property real columnX: 156
+    readonly property real columnWidth: root.width - root.columnX - 10
+    readonly property real columnHeight: name.height + (description.visible ? description.height + 4 : 10)
+
+    implicitHeight: Math.max(104, root.columnHeight + 67)
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name.text
+
+    Picture {
+        x: 10
+        y: 8
+        width: 136
+        height: Math.min(width, root.height - 16)
+        radius: 8
+        source: root.record.picture
+        deferred: root.list?.moving ?? false
+    }
+
+    StyledLabel {
+        id: name
+
+        x: root.columnX
+        y: 6
+        width: root.columnWidth
+        styleName: "renderer.MenuScreenProductRenderer.title"
+        text: root.record.name
+        maximumLineCount: 6
+    }
+
+    StyledLabel {
+        id: description
+
+        x: root.columnX
+        y: name.y + name.height + 4
+        width: root.columnWidth
+        visible: description.text !== ""
+        styleName: "renderer.MenuScreenProductRenderer.desc"
+        text: root.record.description
+        maximumLineCount: root.record.descriptionLines
+        elide: Text.ElideNone
+    }
+
+    StyledButton {
+        id: add
+
+        x: root.columnX
+        y: name.y + root.columnHeight + 12
+        width: Math.min(add.implicitWidth, root.columnWidth)
+        styleName: "style-button-menu-add"
+        text: root.record.priceText
+        spacing: 0
+        iconSize: 18
+        iconTint: AppTheme.getFontColor(add.styleName)
+        onClicked: root.send(Operations.ADD, undefined)
+
+        Accessible.description: name.text
+    }
+
+    StyledLabel {
+        id: oldPrice
+
+        x: add.x + add.width + 16
+        anchors.verticalCenter: add.verticalCenter
+        width: root.width - oldPrice.x
+        visible: oldPrice.text !== ""
+        styleName: "renderer.MenuScreenProductRenderer.old"
+        text: root.record.oldPriceText
+        font.strikeout: true
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Config.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+
+/// A product or a present in a list, with its add button.
+struct MenuProductRow {
+    Q_GADGET
+    QML_VALUE_TYPE(menuProductRow)
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(int descriptionLines READ descriptionLines CONSTANT)
+    Q_PROPERTY(QString picture MEMBER picture)
+    Q_PROPERTY(QString priceText MEMBER priceText)
+    Q_PROPERTY(QString oldPriceText MEMBER oldPriceText)
+
+public:
+    static constexpr auto kType = "MenuProductRenderer";
+
+    int id = 0;
+    QString name;
+    QString description;
+    QString picture;
+    /// The add button's label.
+    QString priceText;
+    /// "" shows no old price.
+    QString oldPriceText;
+
+    static int descriptionLines() { return Config::maxLines_menuDescription; }
+
+    bool operator==(const MenuProductRow &) const = default;
+};

@@ -1,0 +1,6 @@
+import Qt.labs.qmlmodels
+import Zorvik.Menu
+
+MenuList {
+    DelegateChoice { PresentsRenderer {} }
+}

@@ -1,0 +1,67 @@
+#include "MenuJourney.h"
+
+#include "core/Config.h"
+
+namespace {
+
+const Target kTitle = Target::key("popup_complicated_product_title");
+const Target kName = Target::key("popup_complicated_product_prompt_name");
+const Target kSend = Target::key("popup_complicated_product_button");
+const QString kShownPhone = "+3 (725) 550-12-34";
+
+class CallBack : public MenuJourney {
+protected:
+    void askForThePrice()
+    {
+        startAtHome();
+        openSection(40);
+        tap(Target::key("renderer_menu_product_complicated_button"));
+        see(kTitle);
+    }
+};
+
+} // namespace
+
+TEST_F(CallBack, NeedsBothFieldsAndIsSentOnce)
+{
+    askForThePrice();
+    shot("call-back");
+    fill(kName, "Anna");
+    tap(kSend);
+    seeToast(translate("toast_fill_inputs"));
+
+    fill(Config::phonePrompt(), "372555012349");
+    doubleTap(kSend);
+    see(Target::key("ALERT_TEXT_fb_100"));
+    shot("call-back-accepted");
+    tap(Target::key("ALERT_BUTTON_OK"));
+    seeNo(kTitle);
+
+    const QString title = translate("alert_title_feedback_price");
+    const QJsonObject message{
+        {"phone", "37255501234"}, {"name", "Anna"}, {"title", title}, {"text", title + " 404 " + nameOf(404)}};
+    EXPECT_EQ(sandbox().lastData("SendMessage")["message"].toObject(), message);
+    EXPECT_EQ(sandbox().count("SendMessage"), 1);
+    EXPECT_EQ(cart().amount(), 0);
+}
+
+TEST_F(CallBack, AFailureShowsAnErrorAndKeepsWhatWasTyped)
+{
+    askForThePrice();
+    fill(kName, "Anna");
+    fill(Config::phonePrompt(), "37255501234");
+    for (const Fault &fault : {Fault::reply("fb_101"), Fault::drop()}) {
+        const qsizetype toastsBefore = toasts().size();
+        sandbox().failNext("SendMessage", fault);
+        tap(kSend);
+        waitFor([&] { return toasts().size() > toastsBefore; }, "an error");
+        EXPECT_FALSE(toasts().last().isEmpty());
+        see("Anna");
+        see(kShownPhone);
+    }
+    shot("call-back-refused");
+
+    tap(Target::key("dialog_button_close"));
+    seeNo(kTitle);
+    EXPECT_EQ(sandbox().count("SendMessage"), 2);
+}

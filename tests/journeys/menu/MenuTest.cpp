@@ -1,0 +1,110 @@
+#include "MenuJourney.h"
+
+#include "features/menu/CartAddPopup.h"
+#include "ui/popups/PopupLayer.h"
+
+using Menu = MenuJourney;
+
+TEST_F(Menu, APlainProductGoesIntoTheCartAndOnlyTheLatestBannerStays)
+{
+    startAtHome();
+    openSection(10);
+    shot("menu-pizza");
+    tap(addButtonOf(105));
+    see(Target::key("popup_CartAddPopup_title"));
+    shot("menu-added-banner");
+    scrollTo(price(13.50));
+    tap(addButtonOf(104));
+    see(price(24.90));
+    EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::MENU);
+
+    cart().add(product(501), {}, 1);
+    cart().add(product(503), {}, 1);
+    cart().add(product(105), {}, -1);
+    const QList<CartAddPopup *> banners = PopupLayer::opened<CartAddPopup>();
+    ASSERT_EQ(banners.size(), 1);
+    EXPECT_EQ(banners[0]->text(), nameOf(503));
+    seeNo(Target::key("popup_CartAddPopup_title"));
+}
+
+TEST_F(Menu, SubSectionsOpenOneByOneAndHideTheSectionsOwnProducts)
+{
+    const QJsonObject sections{{"30", QJsonObject{{"elementsAsArray", QJsonArray{105}}}},
+                               {"31", QJsonObject{{"elementsAsArray", QJsonArray{999}}}}};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", QJsonObject{{"sections", sections}}}});
+    startAtHome();
+    openSection(30);
+    shot("menu-sub-sections");
+    EXPECT_FALSE(sees(nameOf(105)));
+    EXPECT_FALSE(sees(Target::key("SCREEN_MENU_MESSAGE_EMPTY")));
+
+    doubleTap(sectionName(32));
+    see(nameOf(322));
+    pressBack();
+    openSection(31);
+    see(Target::key("SCREEN_MENU_MESSAGE_EMPTY"));
+    shot("menu-empty");
+    pressBack();
+    see(sectionName(32));
+    pressBack();
+    seeScreen(Screens::MAIN);
+}
+
+TEST_F(Menu, ALongSectionHoldsOnlyTheRowsInViewAndKeepsItsPlace)
+{
+    useScenario("large");
+    startAtHome();
+    openSection(Sandbox::kLongSectionId);
+    const QString name = nameOf(CategoriesManager::shared().getItem(Sandbox::kLongSectionId).products[25]);
+    scrollTo(name);
+    const double top = topOf(name);
+    EXPECT_FALSE(sees(Target::ofType("MenuProductRenderer").nth(15)));
+
+    BaseHandler::root().refreshActiveScreen();
+    EXPECT_EQ(topOf(name), top);
+    BaseHandler::root().pushScreen(Screens::PRESENTS);
+    seeScreen(Screens::PRESENTS);
+    pressBack();
+    seeScreen(Screens::MENU);
+    EXPECT_NEAR(topOf(name), top, 1);
+}
+
+TEST_F(Menu, APresentGoesInForPointsAlone)
+{
+    startSignedIn();
+    BaseHandler::root().pushScreen(Screens::PRESENTS);
+    seeScreen(Screens::PRESENTS);
+    shot("presents");
+    EXPECT_LT(topOf(nameOf(901)), topOf(nameOf(902)));
+
+    const QString points = CurrenciesManager::shared().getPriceStringWithout(150);
+    tap(points);
+    tap(points);
+    EXPECT_EQ(cart().amountOfPresents(), 2);
+    EXPECT_EQ(cart().getAmountOf(903), 2);
+    EXPECT_EQ(cart().price(), 0);
+}
+
+TEST_F(Menu, ANewsPageOffersItsProductsAndKeepsItsItem)
+{
+    QJsonObject item = sandbox().accountData()["news"][0].toObject();
+    item["elementsAsArray"] = QJsonArray{104, 999, 104};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"news", QJsonArray{item}}});
+    startAtHome();
+    tap(Target::ofType("NewsPicture"));
+    seeScreen(Screens::NEWS);
+    see(Target::key("news.pizza.text"));
+    shot("news-page");
+
+    tap(Target(nameOf(104)).nth(1));
+    EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::NEWS);
+    EXPECT_FALSE(sees(Target::ofType("MenuProductRenderer").nth(2)));
+    tap(price(10.90));
+    EXPECT_EQ(cart().getAmountOf(104), 1);
+
+    BaseHandler::root().pushScreen(Screens::PRESENTS);
+    seeScreen(Screens::PRESENTS);
+    pressBack();
+    seeScreen(Screens::NEWS);
+    see(nameOf(104));
+}
