@@ -2,9 +2,12 @@
 
 #include "api/ApiRequests.h"
 #include "app/ReplyRouter.h"
+#include "core/Json.h"
 #include "domain/account/User.h"
 #include "domain/order/CurrentOrder.h"
+#include "features/points/GeocodeManyResultsPopup.h"
 #include "transport/ApiNames.h"
+#include "ui/popups/PopupLayer.h"
 
 namespace {
 
@@ -14,14 +17,23 @@ void checkOrderAt(const std::optional<GeocodeMatch> &match)
     ApiRequests::createCheck(true);
 }
 
+void askGuest(const QList<GeocodeMatch> &matches)
+{
+    const auto *popup = PopupLayer::open<GeocodeManyResultsPopup>(matches);
+    QObject::connect(popup, &Presenter::reported, [](const CustomEvent &event) {
+        if (event.operation == Operations::APPLY)
+            checkOrderAt(event.item.value<GeocodeManyResultsPopup::Answer>());
+    });
+}
+
 bool onGeocode(const ApiEvent &event)
 {
-    QList<GeocodeMatch> matches;
-    if (event.resultCode == "ps300") {
-        for (const QJsonValue &item : event.data["items"].toArray())
-            matches.append(GeocodeMatch::fromJson(item.toObject()));
-    }
-    checkOrderAt(matches.size() == 1 ? std::optional(matches.first()) : std::nullopt);
+    // An address that the geocoder cannot place still goes to the check, as typed.
+    const auto matches = Json::records<GeocodeMatch>(event.resultCode == "ps300" ? event.data["items"] : QJsonValue());
+    if (matches.size() > 1)
+        askGuest(matches);
+    else
+        checkOrderAt(matches.isEmpty() ? std::nullopt : std::optional(matches.first()));
     return true;
 }
 

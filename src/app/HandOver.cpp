@@ -2,11 +2,11 @@
 
 #include "api/ApiRequests.h"
 #include "core/Config.h"
-#include "domain/account/App.h"
 #include "domain/account/User.h"
 #include "domain/catalogue/DataManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
+#include "features/points/PointChoice.h"
 #include "features/start/StartNotifications.h"
 #include "transport/CacheManager.h"
 #include "transport/PictureCache.h"
@@ -56,13 +56,9 @@ bool settlePickUpPoint()
 {
     if (!Place::deliveryAtStart() || CurrentOrder::deliveryId() != Config::delivery_type_self)
         return true;
-    QList<MPoint> points = Place::getPointsForCity(CurrentOrder::city().id);
-    if (!CurrentOrder::city().id || points.isEmpty())
-        points = Place::points();
-    if (points.size() == 1) {
-        CurrentOrder::setPoint(points.first());
-        App::writeToStorage();
-    }
+    const QList<MPoint> points = PointChoice::candidates();
+    if (points.size() == 1)
+        PointChoice::apply(points.first());
     return points.size() <= 1;
 }
 

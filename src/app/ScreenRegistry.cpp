@@ -11,6 +11,7 @@
 #include "features/menu/PresentsScreen.h"
 #include "features/news/NewsScreen.h"
 #include "features/orders/OrderDetailsScreen.h"
+#include "features/points/DeliveryPointScreen.h"
 #include "features/profile/ProfileScreen.h"
 #include "features/signin/LoginScreens.h"
 #include "features/start/LanguageScreen.h"
@@ -33,6 +34,7 @@ void registerScreens(ClStackScreenNavigator &navigator)
 {
     registerScreen<BrowserScreen>(navigator, Screens::BROWSER);
     registerScreen<CartScreen>(navigator, Screens::CART);
+    registerScreen<DeliveryPointScreen>(navigator, Screens::DELIVERY_POINT);
     registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
     registerScreen<FeedbackScreen>(navigator, Screens::FEEDBACK);
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);

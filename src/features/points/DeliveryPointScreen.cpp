@@ -1,0 +1,146 @@
+#include "features/points/DeliveryPointScreen.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/Place.h"
+#include "features/points/PointChoice.h"
+#include "ui/navigation/BaseHandler.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPreselectionDelay = 1s;
+constexpr auto kMoveDuration = 1s;
+// Zoom level 14: a point among its streets.
+constexpr double kPointScale = 1.0 / 32;
+constexpr double kFitShare = 0.8;
+
+QPointF worldOf(const MPoint &point)
+{
+    return Mercator::toWorld({point.latitude, point.longitude});
+}
+
+} // namespace
+
+DeliveryPointScreen::DeliveryPointScreen()
+    : ListScreen(Screens::DELIVERY_POINT, "Points/DeliveryPointView", VerticalLayoutBuilder().build())
+{
+    connect(&m_map, &MapModel::markerTapped, this, [this](int index) {
+        select(index);
+        revealSelection();
+    });
+}
+
+void DeliveryPointScreen::initialize()
+{
+    // Back leads to the choice of the restaurant.
+    if (Place::ownersInfo().size() <= 1)
+        setButtons({});
+    m_points = PointChoice::candidates();
+    fitMap();
+    Scheduler::after(kPreselectionDelay, this, [this] { preselect(); });
+}
+
+void DeliveryPointScreen::commitData()
+{
+    setTitleKey("screen_delivery_point_title");
+
+    Rows list;
+    QList<MapMarker> markers;
+    for (int index = 0; index < m_points.size(); ++index) {
+        const DeliveryPointRow row = rowAt(index);
+        list.append(row);
+        if (!m_points[index].hasCoordinates())
+            continue;
+        markers.append({
+            .id = index,
+            .name = row.name,
+            .icon = row.isSelected ? "screen-delivery-point-map-mark-selected" : "screen-delivery-point-map-mark",
+            .isSelected = row.isSelected,
+            .world = worldOf(m_points[index]),
+        });
+    }
+    rows()->setRows(list);
+    m_map.setMarkers(markers);
+    emit selectionChanged();
+}
+
+void DeliveryPointScreen::perform(const CustomEvent &event)
+{
+    select(event.item.value<DeliveryPointRow>().index);
+}
+
+void DeliveryPointScreen::showTab(int tab)
+{
+    m_tab = tab;
+    emit tabChanged();
+    revealSelection();
+}
+
+void DeliveryPointScreen::apply()
+{
+    if (!m_selected || BaseHandler::root().isTransitionActive())
+        return;
+    PointChoice::apply(m_points[*m_selected]);
+    send(Operations::APPLY);
+}
+
+DeliveryPointRow DeliveryPointScreen::rowAt(int index) const
+{
+    const MPoint &point = m_points[index];
+    const bool isChosen = point.id && point.id == CurrentOrder::point().id;
+    return {
+        .name = translateOrKeep(point.name),
+        .address = translateOrKeep(point.address),
+        .mark = isChosen ? translate("screen_delivery_point_comment_chosen") : QString(),
+        .isSelected = index == m_selected,
+        .index = index,
+    };
+}
+
+// With nowhere at all to look, the map stays on the whole world.
+void DeliveryPointScreen::fitMap()
+{
+    QList<QPointF> places;
+    for (const MPoint &point : std::as_const(m_points)) {
+        if (point.hasCoordinates())
+            places.append(worldOf(point));
+    }
+    if (const auto centre = Config::getAppMapCenterPoint(); centre && places.isEmpty())
+        places.append(Mercator::toWorld({.latitude = centre->y(), .longitude = centre->x()}));
+    if (places.isEmpty())
+        return;
+
+    const QRectF box = Mercator::boundsOf(places);
+    m_map.frame(box.center(), [box](QSizeF view) {
+        return box.isNull() ? kPointScale : kFitShare * MapCamera::scaleToFit(box.size(), view);
+    });
+}
+
+void DeliveryPointScreen::preselect()
+{
+    const int id = CurrentOrder::point().id;
+    const auto chosen = std::ranges::find(m_points, id, &MPoint::id);
+    if (m_selected || !id || chosen == m_points.end())
+        return;
+    select(static_cast<int>(chosen - m_points.begin()));
+    revealSelection();
+}
+
+void DeliveryPointScreen::select(int index)
+{
+    m_selected = index;
+    refresh();
+}
+
+void DeliveryPointScreen::revealSelection()
+{
+    if (!m_selected)
+        return;
+    if (m_tab == ListTab)
+        rows()->scrollToRow(*m_selected);
+    else if (const MPoint &point = m_points[*m_selected]; point.hasCoordinates())
+        m_map.moveTo(worldOf(point), kPointScale, kMoveDuration);
+}

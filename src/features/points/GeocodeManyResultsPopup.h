@@ -1,0 +1,38 @@
+#pragma once
+
+#include "domain/account/GeocodeMatch.h"
+#include "ui/map/MapModel.h"
+#include "ui/popups/BasePopup.h"
+
+#include <optional>
+
+/// Asks which of the geocoder's matches is the guest's address. It answers "APPLY" with a
+/// `std::optional<GeocodeMatch>`, which is empty when the guest keeps the address as typed.
+class GeocodeManyResultsPopup : public BasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened through the popup layer")
+    Q_PROPERTY(MapModel *map READ map CONSTANT)
+    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+
+public:
+    using Answer = std::optional<GeocodeMatch>;
+
+    explicit GeocodeManyResultsPopup(QList<GeocodeMatch> matches);
+
+    MapModel *map() { return &m_map; }
+    RowModel *rows() { return &m_rows; }
+
+    Q_INVOKABLE void keepTypedAddress();
+    Q_INVOKABLE void apply();
+
+private:
+    void fitMap();
+    void select(int index);
+    void commitData();
+
+    QList<GeocodeMatch> m_matches;
+    std::optional<int> m_selected;
+    RowModel m_rows;
+    MapModel m_map;
+};

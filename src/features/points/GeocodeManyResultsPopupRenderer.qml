@@ -1,0 +1,33 @@
+import QtQuick
+import Zorvik.Points
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property geocodeMatchRow record
+
+    implicitHeight: Math.max(40, label.height + 12)
+    operation: Operations.SET
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: root.record.address
+    Accessible.checked: root.record.isSelected
+
+    StyledCheck {
+        anchors.verticalCenter: parent.verticalCenter
+        styleName: "style-check-as-radio"
+        interactive: false
+        selected: root.record.isSelected
+    }
+
+    StyledLabel {
+        id: label
+
+        x: 32
+        width: root.width - label.x
+        anchors.verticalCenter: parent.verticalCenter
+        styleName: "style-regular"
+        text: root.record.address
+    }
+}

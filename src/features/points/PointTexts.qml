@@ -1,0 +1,34 @@
+import QtQuick
+import Zorvik.Points
+import Zorvik.Ui
+
+// A point's name over its address and its mark.
+Column {
+    id: root
+
+    required property deliveryPointRow point
+    property int nameLines: 1
+
+    spacing: 4
+
+    StyledLabel {
+        width: root.width
+        maximumLineCount: root.nameLines
+        styleName: "style-large"
+        text: root.point.name
+    }
+
+    StyledLabel {
+        width: root.width
+        maximumLineCount: 2
+        styleName: "style-regular"
+        text: root.point.address
+    }
+
+    StyledLabel {
+        width: root.width
+        visible: root.point.mark !== ""
+        styleName: "style-regular-gray"
+        text: root.point.mark
+    }
+}
