@@ -4,6 +4,7 @@
 #include "app/DrawerOperations.h"
 #include "app/EventRouter.h"
 #include "app/MenuOutcomes.h"
+#include "app/OrderOutcomes.h"
 #include "app/ReplyRouter.h"
 #include "app/SignInOutcomes.h"
 #include "app/StartupChain.h"
@@ -50,6 +51,7 @@ private:
     ReplyRouter m_replies{m_busyLoader};
     StartupChain m_chain{m_events, m_replies};
     DrawerOperations m_drawer{m_events, m_chain};
+    OrderOutcomes m_orders{m_events, m_replies};
     AccountOutcomes m_account{m_events, m_replies};
     SignInOutcomes m_signIn{m_events, m_replies, m_navigator};
     MenuOutcomes m_menu{m_replies};

@@ -4,6 +4,7 @@
 #include "features/cart/StepAddScreen.h"
 #include "features/checkout/OrderCourierScreen.h"
 #include "features/checkout/OrderSelfScreen.h"
+#include "features/check/CheckScreen.h"
 #include "features/delivery/DeliveryScreen.h"
 #include "features/feedback/FeedbackScreen.h"
 #include "features/home/MainScreen.h"
@@ -35,6 +36,7 @@ void registerScreens(ClStackScreenNavigator &navigator)
     registerScreen<BrowserScreen>(navigator, Screens::BROWSER);
     registerScreen<CartScreen>(navigator, Screens::CART);
     registerScreen<DeliveryPointScreen>(navigator, Screens::DELIVERY_POINT);
+    registerScreen<CheckScreen>(navigator, Screens::CHECK);
     registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
     registerScreen<FeedbackScreen>(navigator, Screens::FEEDBACK);
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);

@@ -1,9 +1,16 @@
 #include "ui/web/BrowserScreen.h"
 
+#include "domain/account/App.h"
+#include "domain/order/PaymentLocation.h"
 #include "domain/place/Place.h"
+#include "transport/ApiManager.h"
 #include "ui/navigation/BaseHandler.h"
 
-BrowserScreen::BrowserScreen() : BaseScreen(Screens::BROWSER, "Ui/web/BrowserView") {}
+BrowserScreen::BrowserScreen() : BaseScreen(Screens::BROWSER, "Ui/web/BrowserView")
+{
+    connect(&m_page, &WebPage::locationChanged, this, &BrowserScreen::onLocation);
+    connect(&m_page, &WebPage::failed, this, [this] { reportOutcome(Operations::REPEAT); });
+}
 
 void BrowserScreen::open(const BrowserPage &page)
 {
@@ -15,12 +22,52 @@ void BrowserScreen::openPolicy()
     open({"screen_browser_title_app_confidence_policy", Place::appConfidencePolicy()});
 }
 
-void BrowserScreen::initialize()
+void BrowserScreen::replacePage(const BrowserPage &page)
 {
-    const auto wanted = data().value<BrowserPage>();
-    setTitleKey(wanted.titleKey);
-    if (wanted.url.isEmpty())
-        m_page.loadHtml(wanted.html);
+    setData(QVariant::fromValue(page));
+    load();
+    emit pageReplaced();
+}
+
+void BrowserScreen::back_triggeredHandler()
+{
+    if (!isPayment())
+        return BaseScreen::back_triggeredHandler();
+    m_awaitsOutcome = false;
+    send(Operations::BACK);
+}
+
+void BrowserScreen::load()
+{
+    const BrowserPage page = wanted();
+    setTitleKey(page.titleKey);
+    m_awaitsOutcome = isPayment();
+    if (page.url.isEmpty())
+        m_page.loadHtml(page.html);
     else
-        m_page.loadUrl(wanted.url);
+        m_page.loadUrl(page.url);
+}
+
+void BrowserScreen::onLocation(const QUrl &location)
+{
+    using enum PaymentLocation::Verdict;
+    if (!m_awaitsOutcome)
+        return;
+    const auto verdict = PaymentLocation(*wanted().payment, QUrl(App::apiUrl())).verdictOf(location);
+    if (verdict == None)
+        return;
+
+    // The web view may be gone before its own request has reached the server.
+    if (verdict != BankError)
+        ApiManager::visit(location.toString(QUrl::FullyEncoded));
+    if (verdict == Undecided)
+        reportOutcome(Operations::UPDATE);
+    else
+        reportOutcome(Operations::PAY, verdict == Paid);
+}
+
+void BrowserScreen::reportOutcome(Operations::Operation operation, const QVariant &value)
+{
+    if (std::exchange(m_awaitsOutcome, false))
+        send(operation, {}, value);
 }

@@ -5,11 +5,15 @@
 #include "ui/web/WebPage.h"
 
 /// One web page under an app bar. Its data is a `BrowserPage`.
+///
+/// For a bank's page it reports one outcome for each loaded form: "PAY" with true or false, "UPDATE" when only the
+/// server can tell how the payment ended, "REPEAT" when the page does not load, or "BACK" when the guest leaves.
 class BrowserScreen : public BaseScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(WebPage *page READ page CONSTANT)
+    Q_PROPERTY(bool isPayment READ isPayment NOTIFY pageReplaced)
 
 public:
     BrowserScreen();
@@ -18,11 +22,25 @@ public:
     static void open(const BrowserPage &page);
     static void openPolicy();
 
+    /// Loads another page in place. A refresh loads nothing, so that it never wipes a form that is being filled in.
+    void replacePage(const BrowserPage &page);
+
     WebPage *page() { return &m_page; }
+    bool isPayment() const { return wanted().payment.has_value(); }
+
+signals:
+    void pageReplaced();
 
 protected:
-    void initialize() override;
+    void initialize() override { load(); }
+    void back_triggeredHandler() override;
 
 private:
+    BrowserPage wanted() const { return data().value<BrowserPage>(); }
+    void load();
+    void onLocation(const QUrl &location);
+    void reportOutcome(Operations::Operation operation, const QVariant &value = {});
+
     WebPage m_page{this};
+    bool m_awaitsOutcome = false;
 };

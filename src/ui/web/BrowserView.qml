@@ -6,4 +6,5 @@ WebPageView {
     required property BrowserScreen presenter
 
     page: root.presenter.page
+    offersRetry: !root.presenter.isPayment
 }

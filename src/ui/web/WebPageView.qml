@@ -6,6 +6,7 @@ Rectangle {
     id: root
 
     required property WebPage page
+    property bool offersRetry: true
 
     color: AppColors.white
 
@@ -26,7 +27,7 @@ Rectangle {
 
     EmptyRenderer {
         anchors.fill: parent
-        visible: root.page.state === WebPage.Failed
+        visible: root.offersRetry && root.page.state === WebPage.Failed
         icon: "alert-error"
         title: Tr.texts.of("SCREEN_BROWSER_MESSAGE_LOAD_ERROR")
         button: Tr.texts.of("SCREEN_LOAD_BUTTON_REPEAT")

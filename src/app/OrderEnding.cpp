@@ -1,0 +1,23 @@
+#include "app/OrderEnding.h"
+
+#include "app/Alerts.h"
+#include "core/LocalesManager.h"
+#include "domain/cart/CartManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "ui/navigation/BaseHandler.h"
+
+using namespace std::chrono_literals;
+
+void OrderEnding::showAccepted(const QString &titleKey)
+{
+    const QString message = CurrentOrder::message();
+    createAlert({.title = translate(titleKey),
+                 .text = message.isEmpty() ? translate("ALERT_TEXT_orc_400") : message,
+                 .buttons = {alertButton("ALERT_BUTTON_OK")}});
+}
+
+void OrderEnding::leaveCheckout()
+{
+    CartManager::shared().clear();
+    BaseHandler::root().navigator().popToRootScreen(Transition::crossfade(1s));
+}

@@ -1,0 +1,128 @@
+#include "app/OrderOutcomes.h"
+
+#include "api/ApiRequests.h"
+#include "app/Alerts.h"
+#include "app/OrderEnding.h"
+#include "app/ReplyRouter.h"
+#include "core/Config.h"
+#include "core/Json.h"
+#include "core/LocalesManager.h"
+#include "core/UserDefaultsManager.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "domain/order/CurrentCheckManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "transport/ApiNames.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/InfoPopup.h"
+#include "ui/popups/PopupLayer.h"
+
+namespace {
+
+InfoPopup::Message messageOf(const OrderError &error)
+{
+    QStringList names;
+    for (const int id : error.items) {
+        if (const MProduct product = ProductsManager::shared().getProduct(id); product.id)
+            names.append(translate(product.name));
+    }
+    return {.text = (error.description + ' ' + names.join(", ")).trimmed(), .id = error.id};
+}
+
+/// False when the reply names no error.
+bool showOrderErrorsFor(const QJsonValue &data)
+{
+    QList<InfoPopup::Message> messages;
+    for (const OrderError &error : Json::records<OrderError>(data["errors"]))
+        messages.append(messageOf(error));
+    if (messages.isEmpty())
+        return false;
+    const auto *popup = PopupLayer::open<InfoPopup>(translate("popup_info_title_order_create_error"), messages);
+    QObject::connect(popup, &Presenter::reported,
+                     [](const CustomEvent &event) { BaseHandler::root().this_eventHandler(event); });
+    return true;
+}
+
+void showRefusal(const QString &code)
+{
+    showNotice("ALERT_TITLE_" + code, "ALERT_TEXT_" + code, "ALERT_BUTTON_OK");
+}
+
+void showCheck(const QJsonObject &check)
+{
+    CurrentCheckManager::shared().add(check);
+    Root &root = BaseHandler::root();
+    if (root.activeScreenId() == Screens::CHECK)
+        root.refreshActiveScreen();
+    else
+        root.pushScreen(Screens::CHECK);
+}
+
+bool onCreateCheck(const ApiEvent &event)
+{
+    if (event.resultCode == "orc_300")
+        showCheck(event.data.toObject());
+    else if (event.resultCode == "orc_302")
+        showRefusal(event.resultCode);
+    else
+        return event.resultCode == "orc_301" && showOrderErrorsFor(event.data);
+    return true;
+}
+
+// The server may have made the order, so the guest has to know that before sending it again. The history will tell.
+void warnOfUnconfirmedOrder()
+{
+    createAlert({.title = translate("ALERT_TITLE_ORDER_UNCONFIRMED"),
+                 .text = translate("ALERT_TEXT_ORDER_UNCONFIRMED"),
+                 .buttons = {alertButton("ALERT_BUTTON_OK")},
+                 .isDismissible = false});
+    ApiRequests::getProfileOrders();
+}
+
+} // namespace
+
+OrderOutcomes::OrderOutcomes(EventRouter &events, ReplyRouter &replies) : m_payment(events, replies)
+{
+    replies.onReply(ApiMethod::CREATE_CHECK, onCreateCheck);
+    replies.onReply(ApiMethod::CREATE_ORDER, [this](const ApiEvent &event) { return onCreateOrder(event); });
+    replies.onFailure(ApiMethod::CREATE_ORDER, [](const ApiEvent &event) {
+        if (event.type != ApiEvent::SUCCESS || event.resultCode.isEmpty())
+            warnOfUnconfirmedOrder();
+    });
+}
+
+bool OrderOutcomes::onCreateOrder(const ApiEvent &event)
+{
+    if (event.resultCode == "orc_400")
+        onOrderTaken(event);
+    else if (event.resultCode == "orc_402")
+        showRefusal(event.resultCode);
+    else
+        return event.resultCode == "orc_401" && showOrderErrorsFor(event.data);
+    return true;
+}
+
+void OrderOutcomes::onOrderTaken(const ApiEvent &event)
+{
+    const CreatedOrder order = CreatedOrder::fromJson(event.data.toObject());
+    if (order.id.isEmpty() || order.id == "0")
+        return warnOfUnconfirmedOrder();
+
+    CurrentOrder::setCreated(order);
+    if (CartManager::shared().amountOfPresents() > 0)
+        UserDefaultsManager::shared().setValueForKey(Config::setting_isShown_firstPresent, true);
+
+    // The pay system that was sent decides, and the requests to the bank follow the one in the store.
+    const MPaysystem paysystem = MPaysystem::fromJson(event.request.data["paysystem"].toObject());
+    CurrentCheckManager::shared().setPaysystem(paysystem);
+    if (paysystem.id == Config::paysytem_alfa || paysystem.id == Config::paysystem_sber) {
+        m_payment.start();
+        ApiRequests::sbs_getSavedCards();
+    } else {
+        OrderEnding::showAccepted("ALERT_TITLE_orc_400");
+        OrderEnding::leaveCheckout();
+    }
+    ApiRequests::getProfile();
+    ApiRequests::getProfileOrders();
+    ApiRequests::getProfileAddresses();
+}

@@ -1,0 +1,243 @@
+#include "app/PaymentOutcomes.h"
+
+#include "api/ApiRequests.h"
+#include "app/Alerts.h"
+#include "app/EventRouter.h"
+#include "app/OrderEnding.h"
+#include "app/ReplyRouter.h"
+#include "core/Config.h"
+#include "core/Json.h"
+#include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
+#include "domain/order/CurrentOrder.h"
+#include "transport/ApiNames.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/web/BrowserScreen.h"
+
+namespace {
+
+const QString kPaymentFailedText = QStringLiteral("ALERT_TEXT_ERROR_REPEAT_PAY");
+
+bool isBankCode(const QString &code, const QString &number)
+{
+    return code == "ps_alfabank_" + number || code == "ps_sberbank_" + number;
+}
+
+QString textWithOrder(const QString &key, const QString &orderId)
+{
+    return StringFormatter::replaceFirst(translate(key), Config::pattern_order_id, orderId);
+}
+
+AlertButton cancelButton()
+{
+    return alertButton("ALERT_BUTTON_CANCEL_ORDER", Operations::CANCEL_ORDER);
+}
+
+AlertButton cashButton()
+{
+    return alertButton("ALERT_BUTTON_PAY_BY_MONEY", Operations::PAY_BY_MONEY);
+}
+
+QList<AlertButton> allChoices()
+{
+    return {cancelButton(), alertButton("ALERT_BUTTON_REPEAT_PAY", Operations::REPEAT_PAY), cashButton()};
+}
+
+// An unpaid order is waiting, so the guest has to answer.
+void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices(),
+                      const QVariant &request = {})
+{
+    const QString text = translate("ALERT_TEXT_" + code);
+    createAlert({.title = translate("ALERT_TITLE_" + code),
+                 .icon = "alert-error",
+                 .text = text.isEmpty() ? translate(kPaymentFailedText) : text,
+                 .buttons = buttons,
+                 .request = request,
+                 .isDismissible = false});
+}
+
+void showPaymentFailed()
+{
+    createAlert({.title = translate("ALERT_TITLE_ERROR_REPEAT_PAY"),
+                 .text = translate(kPaymentFailedText),
+                 .buttons = allChoices(),
+                 .isDismissible = false});
+}
+
+void closeOrder()
+{
+    OrderEnding::leaveCheckout();
+    CurrentOrder::clear();
+    ApiRequests::getProfile();
+}
+
+void endAsPaid(const QString &code, const QString &icon = {})
+{
+    createAlert({.title = translate("ALERT_TITLE_" + code),
+                 .icon = icon,
+                 .text = textWithOrder("ALERT_TEXT_" + code, CurrentOrder::id()),
+                 .buttons = {alertButton("ALERT_BUTTON_DESTROY")}});
+    closeOrder();
+}
+
+void onBankVerdict(const CustomEvent &event)
+{
+    if (CurrentOrder::id().isEmpty())
+        return;
+    if (event.value.toBool())
+        endAsPaid("ORDER_PAY_SUCCESS");
+    else
+        showPaymentFailed();
+}
+
+bool onChangePaysystem(const ApiEvent &event)
+{
+    if (event.resultCode == "ps_300") {
+        OrderEnding::showAccepted("ALERT_TITLE_ps_300");
+        closeOrder();
+    } else {
+        showPaymentAlert(event.resultCode, {cancelButton(), alertButton("ALERT_BUTTON_REPEAT", Operations::REPEAT)},
+                         QVariant::fromValue(event.request));
+    }
+    return true;
+}
+
+// Asked only now, because an earlier answer could still list the order as open.
+bool onDiscardOrder(const ApiEvent &)
+{
+    ApiRequests::getProfile();
+    ApiRequests::getProfileOrders();
+    return true;
+}
+
+void onDiscardFailure(const ApiEvent &event)
+{
+    const QString orderId = Json::text(event.request.data["order"]["id"]);
+    createAlert(
+        {.title = translate("ALERT_TITLE_ORDER_NOT_CANCELLED"),
+         .text = textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED", orderId),
+         .buttons = {alertButton("ALERT_BUTTON_DESTROY"), alertButton("ALERT_BUTTON_REPEAT", Operations::REPEAT)},
+         .request = QVariant::fromValue(event.request)});
+}
+
+void sendAgain(const CustomEvent &event)
+{
+    if (event.item.canConvert<RequestModel>())
+        ApiRequests::sendRequest(event.item.value<RequestModel>());
+}
+
+} // namespace
+
+PaymentOutcomes::PaymentOutcomes(EventRouter &events, ReplyRouter &replies)
+{
+    addGuestRoutes(events);
+    addReplyHandlers(replies);
+}
+
+void PaymentOutcomes::start()
+{
+    m_hasOpenedForm = false;
+    pay();
+}
+
+void PaymentOutcomes::addGuestRoutes(EventRouter &events)
+{
+    events.on(Screens::BROWSER, Operations::PAY, onBankVerdict);
+    events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::OfferChoices); });
+    events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {
+        askState(std::exchange(m_mayReloadForm, false) ? Next::OpenForm : Next::OfferChoices);
+    });
+    events.on(Screens::BROWSER, Operations::BACK, [this](auto &) { giveUp(Next::GoBack); });
+
+    events.on(Screens::POPUP_ALERT, Operations::REPEAT_PAY, [this](auto &) { pay(); });
+    events.on(Screens::POPUP_ALERT, Operations::PAY_BY_MONEY,
+              [](auto &) { ApiRequests::changePaysystem(Config::paysytem_cash); });
+    events.on(Screens::POPUP_ALERT, Operations::CANCEL_ORDER, [this](auto &) { giveUp(Next::Cancel); });
+    events.on(Screens::POPUP_ALERT, Operations::REPEAT, sendAgain);
+}
+
+void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
+{
+    replies.onReply(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) {
+        onGetPaymentInfo(event);
+        return true;
+    });
+    replies.onFailure(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) { onGetPaymentInfo(event); });
+    replies.onReply(ApiMethod::GET_PAYMENT_FORM, [this](const ApiEvent &event) {
+        onGetPaymentForm(event);
+        return true;
+    });
+    replies.onFailure(ApiMethod::GET_PAYMENT_FORM, [](auto &) { showPaymentFailed(); });
+    replies.onReply(ApiMethod::CHANGE_PAY_SYSTEM, onChangePaysystem);
+    replies.onFailure(ApiMethod::CHANGE_PAY_SYSTEM, [](auto &) { showPaymentAlert("ps_301"); });
+    replies.onReply(ApiMethod::DISCARD_ORDER, onDiscardOrder);
+    replies.onFailure(ApiMethod::DISCARD_ORDER, onDiscardFailure);
+}
+
+void PaymentOutcomes::pay()
+{
+    m_mayReloadForm = true;
+    askState(Next::OpenForm);
+}
+
+void PaymentOutcomes::askState(Next next)
+{
+    m_next = next;
+    ApiRequests::getPaymentInfo();
+}
+
+// A guest who has seen the form may have paid a moment ago, and the answer to a discard does not tell.
+void PaymentOutcomes::giveUp(Next how)
+{
+    m_next = how;
+    if (m_hasOpenedForm)
+        ApiRequests::getPaymentInfo();
+    else
+        discard();
+}
+
+void PaymentOutcomes::discard() const
+{
+    ApiRequests::cancelOrder();
+    CurrentOrder::clear();
+    if (m_next == Next::Cancel)
+        OrderEnding::leaveCheckout();
+    else
+        BaseHandler::root().popScreen();
+}
+
+void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
+{
+    const QString &code = event.resultCode;
+    const bool isKnown = isBankCode(code, "100");
+    const PaymentInfo info = isKnown ? PaymentInfo::fromJson(event.data.toObject()) : PaymentInfo();
+
+    if (!info.canPay && info.isPaid())
+        endAsPaid(code + "_status_0", "alert-success");
+    else if (isGivingUp())
+        discard();
+    else if (!isKnown)
+        showPaymentAlert(code);
+    else if (info.canPay && m_next == Next::OpenForm)
+        ApiRequests::getPaymentForm();
+    else if (info.canPay)
+        showPaymentFailed();
+    else if (info.isRefused())
+        showPaymentAlert(code + "_status_" + QString::number(*info.status), {cancelButton(), cashButton()});
+    else
+        showPaymentAlert(code + "_status_error");
+}
+
+void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)
+{
+    const PaymentForm form = PaymentForm::fromJson(event.data.toObject());
+    if (!isBankCode(event.resultCode, "600") || form.formUrl.isEmpty())
+        return showPaymentAlert(event.resultCode);
+
+    m_hasOpenedForm = true;
+    const BrowserPage page = BrowserPage::ofPayment(form);
+    if (auto *browser = BaseHandler::root().activeScreen<BrowserScreen>())
+        browser->replacePage(page);
+    else
+        BaseHandler::root().pushScreen(Screens::BROWSER, QVariant::fromValue(page));
+}

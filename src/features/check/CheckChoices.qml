@@ -1,0 +1,41 @@
+import QtQuick
+import Zorvik.Ui
+
+// A row with a title over a line of cells, which scrolls sideways when they do not fit.
+ListRow {
+    id: root
+
+    property alias titleKey: title.textKey
+    default property alias cells: line.data
+
+    implicitHeight: strip.y + strip.height + 1
+
+    StyledLabel {
+        id: title
+
+        y: 20
+        width: root.width
+        styleName: "renderer.ordercourier.title"
+    }
+
+    // From edge to edge of the screen, so that a cut-off cell shows that there are more.
+    Flickable {
+        id: strip
+
+        x: -root.x
+        y: title.y + title.height + 8
+        width: root.width + 2 * root.x
+        height: line.height
+        contentWidth: line.width + 2 * root.x
+        interactive: strip.contentWidth > strip.width
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        Row {
+            id: line
+
+            x: root.x
+            spacing: 8
+        }
+    }
+}

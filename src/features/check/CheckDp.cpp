@@ -1,0 +1,118 @@
+#include "features/check/CheckDp.h"
+
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "domain/catalogue/CurrenciesManager.h"
+#include "domain/order/CurrentCheckManager.h"
+#include "features/check/CheckRows.h"
+#include "ui/lists/ConfidenceRow.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int kMostButtonLines = 3;
+
+Row shownBy(const char *renderer, Row row = CheckFixedRow{})
+{
+    row.type = renderer;
+    return row;
+}
+
+QString priceText(double price)
+{
+    return CurrenciesManager::shared().getPriceString(price);
+}
+
+QString titleOf(const MOrderProduct &line)
+{
+    return QString::number(line.amount, 'f', QLocale::FloatingPointShortest) + " x " + line.name;
+}
+
+CheckLineRow lineRow(const MOrderProduct &line, double units, bool isDiscounted)
+{
+    return {
+        .title = titleOf(line),
+        .discountText = isDiscounted ? priceText((line.price - line.dPrice) * units) : QString(),
+        .priceText = priceText(line.dPrice * units),
+    };
+}
+
+void addProduct(Rows &rows, const MOrderProduct &product)
+{
+    const bool isDiscounted = product.price != product.dPrice;
+    rows.append(lineRow(product, product.amount, isDiscounted));
+    for (const MOrderProduct &modifier : product.modifiers) {
+        const double units = modifier.amount * product.amount;
+        rows.append(shownBy("CheckModifierRenderer", lineRow(modifier, units, isDiscounted)));
+    }
+}
+
+Row presentRow(const MOrderProduct &present)
+{
+    const QString points = CurrenciesManager::shared().getPriceStringWithout(present.dPrice * present.amount);
+    return shownBy("CheckPresentRenderer", CheckLineRow{.title = titleOf(present), .priceText = points});
+}
+
+QString deliveryText(const MOrderPrices &prices)
+{
+    if (prices.deliveryIsSetByManager)
+        return translate("screen_check_items_value_price_delivery_set_by_manager");
+    return prices.delivery == 0 ? translate("screen_check_items_value_price_delivery_free")
+                                : priceText(prices.delivery);
+}
+
+CheckPricesRow pricesRow(const CurrentCheckManager &check)
+{
+    const MOrderPrices &prices = check.prices();
+    return {
+        .basketText = priceText(prices.basket),
+        .discountText = priceText(prices.discount),
+        .deliveryText = check.delivery().id == Config::delivery_type_courier ? deliveryText(prices) : QString(),
+        .totalText = priceText(prices.total()),
+    };
+}
+
+CheckPayRow payRow(const CurrentCheckManager &check)
+{
+    CheckPayRow row{.selectedIndex = check.getCurrentPaysystemIndex()};
+    for (const MPaysystem &paysystem : check.paysystems()) {
+        const QStringList words = paysystem.name.split(' ');
+        row.labels.append(words.join('\n'));
+        row.mostLines = std::clamp(int(words.size()), row.mostLines, kMostButtonLines);
+    }
+    return row;
+}
+
+// The store's first option stands for the input.
+CheckChangeRow changeRow(const CurrentCheckManager &check, bool isTyping)
+{
+    const int preset = isTyping ? -1 : check.getCurrentShortChangeIndex() - 1;
+    return {
+        .prompt = CurrenciesManager::shared().getPriceString0(0),
+        .typed = preset < 0 ? check.shortchange() : QString(),
+        .presets = check.getShortChangeArray().mid(1),
+        .selectedPreset = preset,
+    };
+}
+
+} // namespace
+
+Rows CheckDp::rows(bool isTypingChange)
+{
+    const CurrentCheckManager &check = CurrentCheckManager::shared();
+    Rows rows{shownBy("CheckTopRenderer")};
+    for (const MOrderProduct &product : check.products())
+        addProduct(rows, product);
+    for (const MOrderProduct &present : check.presents())
+        rows.append(presentRow(present));
+    rows.append({pricesRow(check), shownBy("CheckBottomRenderer")});
+
+    for (const MWarning &warning : check.warnings())
+        rows.append(CheckWarningRow{warning.description});
+    rows.append(payRow(check));
+    if (check.paysystem().id == Config::paysytem_cash)
+        rows.append(changeRow(check, isTypingChange));
+    rows.append({shownBy("CheckSpacerRenderer"), ConfidenceRow{}, shownBy("CheckApplyRenderer")});
+    return rows;
+}

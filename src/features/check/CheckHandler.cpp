@@ -1,0 +1,47 @@
+#include "features/check/CheckHandler.h"
+
+#include "api/ApiRequests.h"
+#include "domain/order/CurrentCheckManager.h"
+#include "features/check/CheckScreen.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/web/BrowserScreen.h"
+
+void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
+{
+    switch (event.operation) {
+    case Operations::APPLY:
+        return onApply(screen);
+    case Operations::PAY:
+        return onPay(screen, event.value.toInt());
+    case Operations::SHORTCHANGE:
+        return onChange(screen, event.value.toString(), false);
+    case Operations::SET:
+        return onChange(screen, event.value.toString(), true);
+    case Operations::CONFIDENCE:
+        return BrowserScreen::openPolicy();
+    default:
+        return;
+    }
+}
+
+// From the send to the end of the order, a popup or another screen always covers the check. That stops a finger, but
+// not a screen reader's press or a key that was already down.
+void CheckHandler::onApply(const CheckScreen &screen)
+{
+    if (root().navigator().activeScreen() == &screen && !PopupLayer::shared().hasModal())
+        ApiRequests::createOrder(CurrentCheckManager::shared().getOrderToCreate());
+}
+
+void CheckHandler::onPay(CheckScreen &screen, int index)
+{
+    CurrentCheckManager &check = CurrentCheckManager::shared();
+    check.setPaysystem(check.paysystems().value(index));
+    screen.refresh();
+}
+
+void CheckHandler::onChange(CheckScreen &screen, const QString &text, bool isTyped)
+{
+    CurrentCheckManager::shared().setShortchange(text);
+    screen.setTypingChange(isTyped);
+    screen.refresh();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/navigation/BaseHandler.h"
+
+class CheckScreen;
+
+/// Carries out what the guest does on the check screen.
+class CheckHandler : public BaseHandler {
+public:
+    static void perform(CheckScreen &screen, const CustomEvent &event);
+
+private:
+    static void onApply(const CheckScreen &screen);
+    static void onPay(CheckScreen &screen, int index);
+    static void onChange(CheckScreen &screen, const QString &text, bool isTyped);
+};

@@ -1,0 +1,39 @@
+import QtQuick
+import Zorvik.Check
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property checkWarningRow record
+
+    implicitHeight: backing.y + backing.height
+
+    // The warning's text is nearly white.
+    Skin {
+        id: backing
+
+        y: 12
+        width: root.width
+        height: Math.max(mark.height, description.height) + 24
+        name: "popup-cart-add"
+
+        Icon {
+            id: mark
+
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: "warning"
+        }
+
+        StyledLabel {
+            id: description
+
+            x: mark.x + mark.width + 12
+            width: backing.width - description.x - 12
+            anchors.verticalCenter: parent.verticalCenter
+            styleName: "check_warning"
+            text: root.record.text
+        }
+    }
+}
