@@ -13,6 +13,8 @@
 #include "features/news/NewsScreen.h"
 #include "features/orders/OrderDetailsScreen.h"
 #include "features/points/DeliveryPointScreen.h"
+#include "features/product/PresentScreen.h"
+#include "features/product/ProductScreen.h"
 #include "features/profile/ProfileScreen.h"
 #include "features/signin/LoginScreens.h"
 #include "features/start/LanguageScreen.h"
@@ -50,7 +52,9 @@ void registerScreens(ClStackScreenNavigator &navigator)
     registerScreen<OrderCourierScreen>(navigator, Screens::ORDER_COURIER);
     registerScreen<OrderSelfScreen>(navigator, Screens::ORDER_SELF);
     registerScreen<PlacesScreen>(navigator, Screens::PLACES);
+    registerScreen<PresentScreen>(navigator, Screens::PRESENT);
     registerScreen<PresentsScreen>(navigator, Screens::PRESENTS);
+    registerScreen<ProductScreen>(navigator, Screens::PRODUCT);
     registerScreen<ProfileScreen>(navigator, Screens::PROFILE);
     registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
 }

@@ -1,5 +1,6 @@
 #include "features/choices/ChoiceDp.h"
 
+#include "core/Config.h"
 #include "core/LocalesManager.h"
 #include "domain/catalogue/CurrenciesManager.h"
 #include "domain/catalogue/ProductsManager.h"
@@ -8,6 +9,7 @@
 #include "features/choices/ProductChoice.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -62,6 +64,11 @@ Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
 QString ChoiceDp::title(const MProduct &product)
 {
     return product.hasMultiple ? splitName(product).dish : translate(product.name);
+}
+
+QString ChoiceDp::description(const MProduct &product)
+{
+    return translate(product.description).remove(Config::menuProductDescriptionStringFilter());
 }
 
 Rows ChoiceDp::variantRows(const ProductChoice &choice)

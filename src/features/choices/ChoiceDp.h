@@ -11,6 +11,7 @@ class ChoiceDp {
 public:
     /// The name; of a product with variants, only the part that they share.
     static QString title(const MProduct &product);
+    static QString description(const MProduct &product);
     /// The caption and one row per variant; nothing without variants.
     static Rows variantRows(const ProductChoice &choice);
     static Rows modifierRows(const MProduct &selected);

@@ -29,7 +29,8 @@ void BasePopup::hide()
 
 void BasePopup::tapOutside()
 {
-    if (m_style.closesOnOutsideTap)
+    // The second half of a double tap lands here while the popup that the first half opened is still coming in.
+    if (m_style.closesOnOutsideTap && isAtRest())
         hide();
 }
 

@@ -27,6 +27,14 @@ bool isPooled(QQuickItem *item)
     return placed != item;
 }
 
+// A pager keeps the pages beside the shown one ready, but the guest cannot read them.
+bool isPageAside(const QQuickItem *item)
+{
+    const QQuickItem *pager = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+    return pager && pager->inherits("QQuickItemView") && pager->property("page").isValid() &&
+           pager->property("currentItem").value<QQuickItem *>() != item;
+}
+
 bool isListContent(const QQuickItem *item)
 {
     return item->parentItem() && item->parentItem()->inherits("QQuickFlickable");
@@ -36,7 +44,7 @@ bool isListContent(const QQuickItem *item)
 
 QList<QQuickItem *> visibleItems(QQuickItem *scope)
 {
-    if (!scope || !scope->isVisible() || scope->opacity() == 0 || isPooled(scope))
+    if (!scope || !scope->isVisible() || scope->opacity() == 0 || isPooled(scope) || isPageAside(scope))
         return {};
     QList<QQuickItem *> items{scope};
     for (QQuickItem *child : scope->childItems())

@@ -39,7 +39,7 @@ private:
     int m_index = 0;
 };
 
-/// `scope` and everything visible in it, without the rows that lists keep for reuse.
+/// `scope` and everything visible in it, without the rows and pages that lists only keep ready.
 QList<QQuickItem *> visibleItems(QQuickItem *scope);
 /// What a label or an input shows; "" for any other item.
 QString shownTextOf(const QQuickItem *item);

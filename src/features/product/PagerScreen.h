@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/choices/ProductChoice.h"
+#include "ui/navigation/BaseScreen.h"
+
+#include <QHash>
+
+/// Products side by side, one page each, opened at the one whose id is the screen's data. Only the pages near the view
+/// exist, so the screen remembers what the guest chose on the others.
+class PagerScreen : public BaseScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY built)
+    Q_PROPERTY(int page MEMBER m_page NOTIFY pageChanged)
+
+public:
+    explicit PagerScreen(Screens::Id id);
+
+    int pageCount() const { return static_cast<int>(m_productIds.size()); }
+    ProductChoice choiceAt(int page) const;
+    void keepChoice(int page, const ProductChoice &choice) { m_choices.insert(page, choice); }
+
+    /// The Add button of a page.
+    virtual void add(ProductChoice &choice) = 0;
+
+signals:
+    void pageChanged();
+    /// Asks the pages to read the stores again.
+    void refreshed();
+
+protected:
+    virtual QList<int> productIds() const = 0;
+    /// What a page starts with.
+    virtual ProductChoice firstChoice(const MProduct &product) const = 0;
+
+    void commitData() override;
+    QVariantMap screenProperties() override;
+    void restoreProperties() override;
+
+private:
+    void listPages();
+
+    QList<int> m_productIds;
+    int m_page = 0;
+    /// By page, and only for the pages that the guest has touched.
+    QHash<int, ProductChoice> m_choices;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/product/PagerScreen.h"
+
+/// Pages through the loyalty presents, the cheapest first. A present leaves nothing to choose.
+class PresentScreen : public PagerScreen {
+    Q_OBJECT
+
+public:
+    PresentScreen();
+
+    void add(ProductChoice &choice) override;
+
+protected:
+    QList<int> productIds() const override;
+    ProductChoice firstChoice(const MProduct &product) const override;
+};

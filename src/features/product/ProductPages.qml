@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorvik.Product
+import Zorvik.Ui
+
+// The pages under their indicator. The edges of both neighbours show, which tells that there is more.
+Item {
+    id: root
+
+    required property PagerScreen screen
+    readonly property real peek: 15
+
+    clip: true
+
+    PageIndicator {
+        x: 20
+        y: 16
+        width: root.width - 2 * x
+        height: 4
+        count: pager.count
+        currentIndex: pager.currentIndex
+    }
+
+    Pager {
+        id: pager
+
+        anchors.fill: parent
+        anchors.margins: root.peek
+        anchors.topMargin: 30
+        anchors.bottomMargin: 0
+        displayMarginBeginning: root.peek
+        displayMarginEnd: root.peek
+        // The page after the next is made between frames, before a swipe needs it.
+        cacheBuffer: Math.max(0, pager.width)
+        model: root.screen.pageCount
+        page: root.screen.page
+        onTurned: page => root.screen.page = page
+
+        delegate: ProductRenderer {
+            width: pager.width
+            height: pager.height
+            screen: root.screen
+        }
+    }
+
+    // A tap on the edge of a neighbour would change a choice that the guest cannot see.
+    InputShield {
+        width: root.peek
+        height: root.height
+    }
+
+    InputShield {
+        x: root.width - root.peek
+        width: root.peek
+        height: root.height
+    }
+}

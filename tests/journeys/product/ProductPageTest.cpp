@@ -1,0 +1,161 @@
+#include "ProductJourney.h"
+
+using ProductPages = ProductJourney;
+
+TEST_F(ProductPages, APlainProductGoesInAtThePriceOnTheBar)
+{
+    startAtHome();
+    openPage(104);
+    seeOnBar(price(10.90));
+    seeOnBar(price(13.50));
+    see("4/5");
+    see(Target::key("product_value_energy"));
+    shot("product-old-price");
+
+    tapAdd();
+    swipe(1);
+    see(nameOf(105));
+    see("5/5");
+    tapAdd();
+    see(price(24.90));
+    EXPECT_EQ(cart().getAmountOf(104), 1);
+    EXPECT_EQ(cart().getAmountOf(105), 1);
+}
+
+TEST_F(ProductPages, AnotherVariantStartsItsModifiersAfresh)
+{
+    startAtHome();
+    openPage(101);
+    seeOnBar(price(8.90));
+    shot("product-variants");
+    tap(price(11.50));
+    seeOnBar(price(11.50));
+    EXPECT_TRUE(toasts().isEmpty());
+
+    tap(nameOf(3002));
+    tap(price(11.50));
+    seeOnBar(price(13.50));
+    tap(price(14.20));
+    seeToast(translate("toast_product_onAdd_modifiers_reset"));
+    seeOnBar(price(14.20));
+
+    tap(plusOf(3011));
+    tap(plusOf(3011));
+    tap(nameOf(3002));
+    seeOnBar(price(19.10));
+    shot("product-modifiers");
+    tapAdd();
+    EXPECT_EQ(cart().getAmountOf(1013, "3002_1,3011_2"), 1);
+    see(price(19.10));
+    // The crust is required and goes back to its default; the optional toppings stay.
+    seeOnBar(price(16.60));
+}
+
+TEST_F(ProductPages, AMissingChoiceAndALimitAreExplained)
+{
+    startAtHome();
+    openPage(704);
+    tap(nameOf(3061));
+    tapAdd();
+    seeToast(hint(sectionName(product(704).modifiers[0].id), 1));
+    shot("product-choice-missing");
+    EXPECT_EQ(cart().amount(), 0);
+
+    tap(plusOf(3063));
+    tap(plusOf(3063));
+    tap(plusOf(3061));
+    seeToast(translate("popup_MultiplePopup_modifiers_limit"));
+    seeOnBar(price(5.60));
+    tapAdd();
+    EXPECT_EQ(cart().price(), 5.60);
+    see(group(product(704).modifiers[0].id, "0/3"));
+}
+
+TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
+{
+    startAtHome();
+    openPage(404);
+    seeOnBar(translate("renderer_menu_product_complicated_button"));
+    EXPECT_FALSE(sees(Target::ofType("ProductValuesRenderer")));
+    shot("product-on-request");
+    tapAdd();
+    see(Target::ofType("ComplicatedProductView"));
+    EXPECT_EQ(cart().amount(), 0);
+}
+
+TEST_F(ProductPages, AChoiceOutlivesItsPageAndTheFirstPageIsRestored)
+{
+    startAtHome();
+    openPage(201);
+    tap(plusOf(3016));
+    for (const int direction : {1, 1, 1, 1, -1, -1, -1, -1})
+        swipe(direction);
+    seeOnBar(price(13.50));
+    BaseHandler::root().refreshActiveScreen();
+    seeOnBar(price(13.50));
+
+    pressBack();
+    tap(nameOf(202));
+    seeScreen(Screens::PRODUCT);
+    swipe(-1);
+    BaseHandler::root().pushScreen(Screens::PRESENTS);
+    seeScreen(Screens::PRESENTS);
+    pressBack();
+    seeScreen(Screens::PRODUCT);
+    see(nameOf(201));
+}
+
+TEST_F(ProductPages, UnknownIdsAreSkippedAndAStrayProductOpensAlone)
+{
+    patchMenu("sections", 10, {{"elementsAsArray", QJsonArray{999, 102, 103, 501}}});
+    patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502, 503}}});
+    patchMenu("elements", 102, {{"multiple", QJsonArray{999, 1022}}});
+    patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"preview", 0}, {"standard", 0}});
+    startAtHome();
+    openPage(102);
+    see("1/3");
+    seeOnBar(price(13.40));
+    swipe(1);
+    shot("product-without-picture");
+    tapAdd();
+    seeToast(translate("popup_MultiplePopup_select_product"));
+    EXPECT_EQ(cart().amount(), 0);
+
+    pressBack();
+    tap(nameOf(501));
+    seeScreen(Screens::PRODUCT);
+    see(nameOf(501));
+    see("1/1");
+}
+
+TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
+{
+    useScenario("large");
+    startAtHome();
+    const QList<int> ids = CategoriesManager::shared().getItem(Sandbox::kLongSectionId).products;
+    BaseHandler::root().pushScreen(Screens::PRODUCT, ids[1500]);
+    seeScreen(Screens::PRODUCT);
+    see(nameOf(ids[1500]));
+    swipe(1);
+    see(nameOf(ids[1501]));
+    shot("product-long-section");
+
+    const QQuickItem *pages = see(Target::ofType("ProductRenderer"))->parentItem();
+    EXPECT_LT(pages->childItems().size(), 10);
+    EXPECT_LT(see(Target::ofType("PageIndicator"))->childItems().size(), 10);
+}
+
+TEST_F(ProductPages, APresentGoesInForPoints)
+{
+    startSignedIn();
+    BaseHandler::root().pushScreen(Screens::PRESENTS);
+    tap(nameOf(902));
+    seeScreen(Screens::PRESENT);
+    see("2/5");
+    seeOnBar(CurrenciesManager::shared().getPriceStringWithout(100));
+    shot("present-page");
+    tapAdd();
+    tapAdd();
+    EXPECT_EQ(cart().getAmountOf(902), 2);
+    EXPECT_EQ(cart().price(), 0);
+}

@@ -1,0 +1,88 @@
+#include "ProductJourney.h"
+
+class Sheets : public ProductJourney {
+protected:
+    void openSheet(int id)
+    {
+        openSection(product(id).parentId);
+        tap(Target::ofType("StyledButton").near(nameOf(id).section(", ", 0, 0)));
+        see(Target::ofType("ChoiceSheetView"));
+    }
+};
+
+TEST_F(Sheets, AVariantLeadsOnToItsModifiers)
+{
+    startAtHome();
+    openSheet(101);
+    seeOnBar(price(8.90));
+    tap(nameOf(1012).section(", ", 1));
+    seeOnBar(price(11.50));
+    see(QString::number(product(1012).weight));
+    shot("sheet-variants");
+    doubleTap(Target::key("product_add"));
+
+    tap(nameOf(3002));
+    tap(nameOf(3002));
+    tap(plusOf(3012));
+    see(group(4001, "1/1"));
+    seeOnBar(price(14.40));
+    shot("sheet-modifiers");
+    doubleTap(Target::key("product_add"));
+    seeNo(Target::ofType("ChoiceSheetView"));
+    EXPECT_EQ(cart().amount(), 1);
+    EXPECT_EQ(cart().getAmountOf(1012, "3002_1,3012_1"), 1);
+    see(price(14.40));
+}
+
+TEST_F(Sheets, LimitsHoldAndAClosedSheetLeavesNothing)
+{
+    startAtHome();
+    openSheet(201);
+    for (int press = 0; press < 3; ++press)
+        tap(plusOf(3016));
+    seeToast(translate("popup_MultiplePopup_modifiers_limit"));
+    seeOnBar(price(14.50));
+    // The count between the two buttons is no part of the row.
+    tap(Target("2").near(nameOf(3016)));
+    tap(minusOf(3016));
+    tap(nameOf(3014));
+    EXPECT_FALSE(sees(plusOf(3014)));
+    see(group(4002, "1/3"));
+    seeOnBar(price(14.10));
+    shot("sheet-burger");
+
+    pressBack();
+    seeNo(Target::ofType("ChoiceSheetView"));
+    EXPECT_EQ(cart().amount(), 0);
+    tap(addButtonOf(201));
+    seeOnBar(price(12.50));
+}
+
+TEST_F(Sheets, ARequiredModifierCannotBeLeftOut)
+{
+    startAtHome();
+    openSheet(403);
+    seeOnBar(price(13.70));
+    tap(nameOf(3053));
+    tapAdd();
+    seeToast(hint(nameOf(3053), 1));
+    EXPECT_EQ(cart().amount(), 0);
+
+    tap(nameOf(3053));
+    tapAdd();
+    EXPECT_EQ(cart().price(), 13.70);
+}
+
+TEST_F(Sheets, AModifierInTwoGroupsIsChargedAsEachRowSays)
+{
+    startAtHome();
+    openSheet(204);
+    EXPECT_GT(topOf(price(0.70)), topOf(nameOf(3031)) + 25);
+    tap(Target(nameOf(3031)).nth(0));
+    seeOnBar(price(3.90));
+    tap(Target(nameOf(3031)).nth(1));
+    seeOnBar(price(4.60));
+    shot("sheet-dips");
+    tapAdd();
+    EXPECT_EQ(cart().price(), 4.60);
+}
