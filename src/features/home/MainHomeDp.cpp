@@ -48,7 +48,7 @@ Rows bannerRows(const MMainContent &entry)
     if (entry.id == Config::content_main_birthday)
         return {banner(Operations::BIRTHDAY)};
     if (entry.id == Config::content_main_external_loyalties || entry.id == Config::content_main_my_loyalties)
-        return {Tiles::balance(banner(Operations::BONUS))};
+        return {BalanceRow{banner(Operations::BONUS), Tiles::balanceText()}};
     if (entry.id == Config::content_main_presents)
         return {banner(Operations::PRESENTS)};
     if (entry.id == Config::content_main_whatsapp)

@@ -4,6 +4,7 @@
 #include "features/contacts/MainAboutScreen.h"
 #include "features/home/MainHandler.h"
 #include "features/home/MainHomeScreen.h"
+#include "features/loyalty/MainLoyaltyScreen.h"
 #include "features/news/MainNewsScreen.h"
 
 MainScreen::MainScreen()
@@ -29,6 +30,8 @@ void MainScreen::addTabs()
     m_tabs.addTab(m_home, "SCREEN_MAIN_TAB_TITLE_HOME");
     m_tabs.addTab(new MainAboutScreen, "SCREEN_MAIN_TAB_TITLE_ABOUT");
     m_tabs.addTab(new MainNewsScreen, "SCREEN_MAIN_TAB_TITLE_NEWS");
+    if (MainLoyaltyScreen::isOffered())
+        m_tabs.addTab(new MainLoyaltyScreen, "SCREEN_MAIN_TAB_TITLE_LOYALTY");
 }
 
 void MainScreen::scrollToMenu()

@@ -11,20 +11,10 @@ TappablePicture {
     source: root.section.picture
     heightRatio: root.section.heightRatio
 
-    // Only the lower corners of the strip are round.
-    Item {
-        anchors.bottom: parent.bottom
-        width: root.width
+    TileStrip {
         height: label.implicitHeight + 12
+        radius: root.radius
         visible: root.section.showsName
-        clip: true
-
-        Quad {
-            anchors.fill: parent
-            anchors.topMargin: -root.radius
-            radius: root.radius
-            styleName: "menu.category.bg"
-        }
 
         StyledLabel {
             id: label

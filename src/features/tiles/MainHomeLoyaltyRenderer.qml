@@ -19,27 +19,9 @@ ListRow {
         onClicked: root.send(root.record.banner.operation, undefined)
     }
 
-    Row {
-        id: line
-
+    BalanceLine {
         anchors.centerIn: parent
-        scale: Math.min(1, (root.width - 32) / line.implicitWidth)
-        spacing: 4
-
-        StyledLabel {
-            styleName: "renderer.MainHomeScreenLoyaltyRenderer.label"
-            textKey: "FRAGMENT_MAIN_LOYALTY_COUNT_TITLE"
-        }
-
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "bonus-currency"
-            tint: AppColors.fragment_loyalty_title_font
-        }
-
-        StyledLabel {
-            styleName: "renderer.MainHomeScreenLoyaltyRenderer.label"
-            text: root.record.balanceText
-        }
+        maximumWidth: root.width - 32
+        balanceText: root.record.balanceText
     }
 }

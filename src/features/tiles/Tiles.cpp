@@ -28,9 +28,9 @@ BannerRow Tiles::banner(const QString &name, const MImage &image, Operations::Op
     return {name, image.source, image.heightRatio(kBannerHeightRatio), operation};
 }
 
-BalanceRow Tiles::balance(const BannerRow &banner)
+QString Tiles::balanceText()
 {
-    return {banner, CurrenciesManager::shared().getPriceStringWithout(LoyaltyManager::shared().total())};
+    return CurrenciesManager::shared().getPriceStringWithout(LoyaltyManager::shared().total());
 }
 
 Rows Tiles::categories(const QList<int> &ids)

@@ -12,7 +12,7 @@ public:
     static constexpr double kBannerHeightRatio = 0.4;
 
     static BannerRow banner(const QString &name, const MImage &image, Operations::Operation operation);
-    static BalanceRow balance(const BannerRow &banner);
+    static QString balanceText();
     /// One or two sections to a row, as the holder has set it. A tap reports "CATEGORY" with the section's id as value.
     static Rows categories(const QList<int> &ids);
 };

@@ -1,0 +1,23 @@
+import QtQuick
+import Zorvik.Loyalty
+import Zorvik.Tiles
+import Zorvik.Ui
+
+ListRow {
+    id: root
+
+    required property balanceCardRow record
+
+    implicitHeight: Math.round(root.width * 0.36)
+
+    Backdrop {
+        anchors.fill: parent
+        name: "bonus-background"
+    }
+
+    BalanceLine {
+        anchors.centerIn: parent
+        maximumWidth: root.width - 32
+        balanceText: root.record.balanceText
+    }
+}
