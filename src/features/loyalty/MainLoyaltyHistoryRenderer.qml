@@ -26,28 +26,28 @@ ListRow {
         StyledLabel { width: texts.width; styleName: "renderer.MainLoyaltyHistory.text"; text: root.record.time }
     }
 
-    Row {
+    // The sign and the value are peach, which needs a dark ground.
+    Rectangle {
         id: sum
 
         x: root.width - sum.width - 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        width: Math.max(72, value.implicitWidth + 44)
+        height: 30
+        radius: 15
+        color: AppColors.black
 
-        // The sign is pale, and it alone tells a gain from a spending.
-        Rectangle {
-            width: 22
-            height: 22
-            radius: 11
-            color: AppColors.black
-
-            Icon {
-                anchors.centerIn: parent
-                name: root.record.isAccrual ? "plus-bonus" : "minus-bonus"
-                tint: AppColors.primary
-            }
+        Icon {
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.record.isAccrual ? "plus-bonus" : "minus-bonus"
+            tint: AppColors.primary
         }
 
         StyledLabel {
+            id: value
+
+            x: sum.width - value.width - 12
             anchors.verticalCenter: parent.verticalCenter
             styleName: "renderer.MainLoyaltyHistory.price"
             text: root.record.value
