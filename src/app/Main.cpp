@@ -6,12 +6,14 @@
 #include "app/NavigationRoutes.h"
 #include "app/ScreenRegistry.h"
 #include "core/AppManager.h"
+#include "core/Config.h"
 #include "domain/account/App.h"
 #include "domain/account/AuthManager.h"
 #include "domain/cart/GiftStepRules.h"
 #include "features/drawer/NavigationDrawer.h"
 #include "platform/ApplicationExtension.h"
 #include "platform/DeviceManager.h"
+#include "platform/NativeDevice.h"
 #include "platform/NetworkExtension.h"
 #include "transport/ApiManager.h"
 #include "ui/dialogs/OwnDialogs.h"
@@ -52,6 +54,7 @@ void Main::init(const StoreFactory &makeStore)
     ApiRequests::setBusyLoader(&m_busyLoader);
 
     initPlatform();
+    m_push.init(NativeDevice::current().makePushService());
     AppTranslates::addAppTranslates();
     m_chain.start();
 }
@@ -76,6 +79,12 @@ void Main::connectAnnouncements()
 void Main::this_activateHandler()
 {
     NetworkExtension::shared().check();
+    m_push.onActivate();
+}
+
+bool Main::usesCustomServer() const
+{
+    return App::apiUrl() != Config::API_URL();
 }
 
 void Main::pressBackKey()

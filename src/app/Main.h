@@ -5,6 +5,7 @@
 #include "app/EventRouter.h"
 #include "app/MenuOutcomes.h"
 #include "app/OrderOutcomes.h"
+#include "app/PNotifications.h"
 #include "app/ReplyRouter.h"
 #include "app/SignInOutcomes.h"
 #include "app/StartupChain.h"
@@ -20,6 +21,7 @@ class Main : public Presenter, public Root {
     QML_UNCREATABLE("Made by Startup")
     Q_PROPERTY(ClStackScreenNavigator *navigator READ navigatorObject CONSTANT)
     Q_PROPERTY(PopupLayer *popups READ popups CONSTANT)
+    Q_PROPERTY(bool usesCustomServer READ usesCustomServer CONSTANT)
 
 public:
     /// Makes the store for the login record, once the server is known.
@@ -38,6 +40,7 @@ public:
     void updatePlaceInfo() override { m_chain.updatePlaceInfo(); }
 
     PopupLayer *popups() { return &m_popups; }
+    bool usesCustomServer() const;
 
 private:
     ClStackScreenNavigator *navigatorObject() { return &m_navigator; }
@@ -52,6 +55,7 @@ private:
     StartupChain m_chain{m_events, m_replies};
     DrawerOperations m_drawer{m_events, m_chain};
     OrderOutcomes m_orders{m_events, m_replies};
+    PNotifications m_push;
     AccountOutcomes m_account{m_events, m_replies};
     SignInOutcomes m_signIn{m_events, m_replies, m_navigator};
     MenuOutcomes m_menu{m_replies};

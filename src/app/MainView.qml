@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.About
 import Zorvik.App
 import Zorvik.Ui
 
@@ -21,5 +22,18 @@ Item {
     PopupLayerView {
         anchors.fill: parent
         popups: root.presenter.popups
+    }
+
+    SecretStrip {
+        width: root.width
+        screen: root.presenter.navigator.activeScreen as AboutAppScreen
+    }
+
+    Quad {
+        anchors.right: parent.right
+        width: 4
+        height: 4
+        visible: root.presenter.usesCustomServer
+        styleName: "secret.marker"
     }
 }

@@ -1,10 +1,11 @@
 #include "app/ScreenRegistry.h"
 
+#include "features/about/AboutAppScreen.h"
 #include "features/cart/CartScreen.h"
 #include "features/cart/StepAddScreen.h"
+#include "features/check/CheckScreen.h"
 #include "features/checkout/OrderCourierScreen.h"
 #include "features/checkout/OrderSelfScreen.h"
-#include "features/check/CheckScreen.h"
 #include "features/delivery/DeliveryScreen.h"
 #include "features/feedback/FeedbackScreen.h"
 #include "features/home/MainScreen.h"
@@ -35,6 +36,7 @@ void registerScreen(ClStackScreenNavigator &navigator, Screens::Id id)
 
 void registerScreens(ClStackScreenNavigator &navigator)
 {
+    registerScreen<AboutAppScreen>(navigator, Screens::ABOUT_APP);
     registerScreen<BrowserScreen>(navigator, Screens::BROWSER);
     registerScreen<CartScreen>(navigator, Screens::CART);
     registerScreen<DeliveryPointScreen>(navigator, Screens::DELIVERY_POINT);

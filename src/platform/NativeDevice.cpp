@@ -1,5 +1,7 @@
 #include "platform/NativeDevice.h"
 
+#include "platform/PushService.h"
+
 namespace {
 
 std::unique_ptr<NativeDevice> &installed()
@@ -18,4 +20,9 @@ NativeDevice &NativeDevice::current()
 void NativeDevice::install(std::unique_ptr<NativeDevice> device)
 {
     installed() = std::move(device);
+}
+
+std::unique_ptr<PushService> NativeDevice::makePushService() const
+{
+    return nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class PushService;
+
 /// What a device says about itself. The defaults describe a desktop.
 struct DeviceProfile {
     enum class Platform { Desktop, Android, Ios };
@@ -35,6 +37,8 @@ public:
     static void install(std::unique_ptr<NativeDevice> device);
 
     virtual DeviceProfile profile() const { return {}; }
+    /// Null where push messages are not supported.
+    virtual std::unique_ptr<PushService> makePushService() const;
     /// iOS only.
     virtual void setStatusBarLight(bool /*isLight*/) {}
     /// Android only.

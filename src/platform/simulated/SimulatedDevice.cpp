@@ -1,5 +1,7 @@
 #include "platform/simulated/SimulatedDevice.h"
 
+#include "platform/simulated/SimulatedPushService.h"
+
 #include <QMap>
 
 namespace {
@@ -53,4 +55,11 @@ bool SimulatedDevice::select(const QString &name)
         return false;
     install(std::make_unique<SimulatedDevice>(profiles().value(name)));
     return true;
+}
+
+std::unique_ptr<PushService> SimulatedDevice::makePushService() const
+{
+    if (m_profile.platform == DeviceProfile::Platform::Desktop)
+        return nullptr;
+    return std::make_unique<SimulatedPushService>();
 }

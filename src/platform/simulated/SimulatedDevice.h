@@ -15,6 +15,7 @@ public:
     explicit SimulatedDevice(DeviceProfile profile) : m_profile(std::move(profile)) {}
 
     DeviceProfile profile() const override { return m_profile; }
+    std::unique_ptr<PushService> makePushService() const override;
 
 private:
     DeviceProfile m_profile;

@@ -17,6 +17,7 @@ class ClStackScreenNavigator : public QObject {
     QML_UNCREATABLE("Owned by Main")
     /// The screen on show and, during a transition, the one that is leaving.
     Q_PROPERTY(RowModel *frames READ frames CONSTANT)
+    Q_PROPERTY(StackScreen *activeScreen READ activeScreen NOTIFY activeScreenChanged)
     Q_PROPERTY(StackScreen *leaving READ leaving NOTIFY transitionChanged)
     Q_PROPERTY(Pose enteringPose READ enteringPose NOTIFY posesChanged)
     Q_PROPERTY(Pose leavingPose READ leavingPose NOTIFY posesChanged)

@@ -130,6 +130,10 @@ QHash<QString, PlainSkin> plainSkins()
         {"popup.bg.modifiers", {0xFFFFFF, 1}},
         {"renderer.spinner.bg", {0xFFFFFF, 1}},
         {"renderer.spinner.bg.disabled", {0xEDEDED, 1}},
+        {"secret.button", {Qt::black, 1}},
+        {"secret.button.down", {0x474747, 1}},
+        {"secret.input", {0xECECEC, 1}},
+        {"secret.marker", {0x00FF00, 1}},
         {"screen.bg", {0xFFFFFF, 1}},
         {"renderer.MainLoyaltyScreenInfoRenderer.bg", {0xFFFFFF, 1}},
     };

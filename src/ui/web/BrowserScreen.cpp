@@ -6,7 +6,9 @@
 #include "transport/ApiManager.h"
 #include "ui/navigation/BaseHandler.h"
 
-BrowserScreen::BrowserScreen() : BaseScreen(Screens::BROWSER, "Ui/web/BrowserView")
+BrowserScreen::BrowserScreen() : BrowserScreen(Screens::BROWSER, "Ui/web/BrowserView") {}
+
+BrowserScreen::BrowserScreen(Screens::Id id, const QString &view) : BaseScreen(id, view)
 {
     connect(&m_page, &WebPage::locationChanged, this, &BrowserScreen::onLocation);
     connect(&m_page, &WebPage::failed, this, [this] { reportOutcome(Operations::REPEAT); });

@@ -32,6 +32,9 @@ signals:
     void pageReplaced();
 
 protected:
+    /// For a screen that draws more around the page.
+    BrowserScreen(Screens::Id id, const QString &view);
+
     void initialize() override { load(); }
     void back_triggeredHandler() override;
 

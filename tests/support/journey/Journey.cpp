@@ -34,7 +34,11 @@ bool isEarlierRun()
 // The app's own categories warn of failing servers and disks, which journeys provoke on purpose.
 bool isDefect(const QString &category, const QString &message)
 {
-    if (message.contains("XDG_RUNTIME_DIR"))
+    // Qt 6.4's remarks on itself: the web engine loads late, its animation timer is stopped while nothing moves, or a
+    // test ends while a list still prepares rows beyond its edge.
+    static const QStringList noise{"XDG_RUNTIME_DIR", "WebEngine", "QUnifiedTimer::stopAnimationDriver",
+                                   "being created at engine destruction"};
+    if (std::ranges::any_of(noise, [&](const QString &part) { return message.contains(part); }))
         return false;
     return category == "default" || category == "qml" || category == "zorvik.theme" || category.startsWith("qt.qml") ||
            category.startsWith("qt.quick");

@@ -1,0 +1,40 @@
+#include "features/about/SecretPopup.h"
+
+#include "domain/account/App.h"
+
+namespace {
+
+PopupStyle withoutFade()
+{
+    PopupStyle style = PopupStyle::fullStage();
+    style.entrance = style.exit = {};
+    return style;
+}
+
+} // namespace
+
+SecretPopup::SecretPopup() : BasePopup(Screens::POPUP_SECRET, "About/SecretView", withoutFade())
+{
+    const QString stored = App::customServer().value_or(QString());
+    m_server = App::isServerAddress(stored) ? stored : Config::API_URL();
+}
+
+void SecretPopup::setServer(const QString &address)
+{
+    m_server = address;
+    m_outcome.clear();
+    emit changed();
+}
+
+void SecretPopup::apply()
+{
+    const QString address = m_server.trimmed();
+    if (App::isServerAddress(address)) {
+        App::setCustomServer(address == Config::API_URL() ? QStringLiteral("") : address);
+        App::writeToStorage();
+        m_outcome = "This server is used from the next start.";
+    } else {
+        m_outcome = "Not applied: enter an http or https address.";
+    }
+    emit changed();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Config.h"
+#include "ui/popups/BasePopup.h"
+
+/// The developers' switch of the ordering server, which takes effect at the next start. It is not translated.
+class SecretPopup : public BasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened by the about screen")
+    Q_PROPERTY(QStringList knownServers READ knownServers CONSTANT)
+    Q_PROPERTY(QString server READ server WRITE setServer NOTIFY changed)
+    /// What came of "Apply"; "" again once the address is edited.
+    Q_PROPERTY(QString outcome MEMBER m_outcome NOTIFY changed)
+
+public:
+    SecretPopup();
+
+    QStringList knownServers() const { return {Config::API_URL(), Config::API_DEV_URL()}; }
+    QString server() const { return m_server; }
+    void setServer(const QString &address);
+
+    Q_INVOKABLE void apply();
+
+signals:
+    void changed();
+
+protected:
+    void reportClosed() override {}
+
+private:
+    QString m_server;
+    QString m_outcome;
+};

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorvik.About
+import Zorvik.Ui
+
+Quad {
+    id: root
+
+    required property SecretPopup presenter
+
+    styleName: "popup.bg"
+
+    Column {
+        id: form
+
+        x: 16
+        y: 16 + Sizes.statusbar
+        width: root.width - 32
+        spacing: 16
+
+        Repeater {
+            model: root.presenter.knownServers
+
+            SecretButton {
+                required property string modelData
+
+                width: form.width
+                text: modelData
+                onClicked: root.presenter.server = modelData
+            }
+        }
+
+        Column {
+            topPadding: 8
+            spacing: 8
+
+            StyledLabel {
+                styleName: "style-title"
+                text: "Server"
+            }
+
+            StyledInput {
+                width: form.width
+                text: root.presenter.server
+                background: Quad { styleName: "secret.input" }
+                onEdited: text => root.presenter.server = text
+                onAccepted: root.presenter.apply()
+            }
+        }
+
+        SecretButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Apply"
+            onClicked: root.presenter.apply()
+        }
+
+        StyledLabel {
+            width: form.width
+            styleName: "style-regular-center"
+            text: root.presenter.outcome
+        }
+    }
+
+    SecretButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16 + Sizes.bottom
+        text: "Close"
+        onClicked: root.presenter.hide()
+    }
+}

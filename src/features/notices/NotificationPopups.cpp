@@ -1,0 +1,41 @@
+#include "features/notices/NotificationPopups.h"
+
+#include "domain/catalogue/CurrenciesManager.h"
+#include "platform/DeviceManager.h"
+#include "ui/popups/PopupLayer.h"
+
+namespace {
+
+PopupStyle cardStyle()
+{
+    const DeviceManager &device = DeviceManager::shared();
+    return PopupStyle::dialog(device.isTablet() ? device.stageWidth() / 4 : 20);
+}
+
+} // namespace
+
+NotificationPopup::NotificationPopup(MNotification notification, const QString &view, PopupStyle style)
+    : BasePopup(Screens::POPUP_NOTIFICATION, view, std::move(style)), m_notification(std::move(notification))
+{
+}
+
+QString NotificationPopup::amount() const
+{
+    return CurrenciesManager::shared().getPriceStringWithout(m_notification.sum);
+}
+
+NotificationLoyaltyPopup::NotificationLoyaltyPopup(const MNotification &notification)
+    : NotificationPopup(notification, "Notices/NotificationLoyaltyView", cardStyle())
+{
+}
+
+NotificationFullPagePopup::NotificationFullPagePopup(const MNotification &notification)
+    : NotificationPopup(notification, "Notices/NotificationFullPageView", PopupStyle::fullStage())
+{
+}
+
+void NotificationFullPagePopup::this_backHandler()
+{
+    if (PopupLayer::opened<BasePopup>().size() > PopupLayer::opened<NotificationFullPagePopup>().size())
+        hide();
+}
