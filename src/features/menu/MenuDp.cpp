@@ -4,10 +4,8 @@
 #include "core/LocalesManager.h"
 #include "core/StringFormatter.h"
 #include "domain/catalogue/DataManager.h"
-#include "domain/catalogue/SettingsManager.h"
+#include "features/choices/ChoiceDp.h"
 #include "features/tiles/Tiles.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -16,19 +14,9 @@ bool hasChoices(const MProduct &product)
     return product.hasMultiple || product.hasModifiers;
 }
 
-QString getNameString(const MProduct &product)
-{
-    const SettingsManager &settings = SettingsManager::shared();
-    const QString name = translate(product.name);
-    const bool isGrouped = product.hasMultiple && settings.isEnabledMultiple && !settings.multipleSplitter.isEmpty();
-    return isGrouped ? name.section(settings.multipleSplitter, 0, 0) : name;
-}
-
 QString getDescriptionString(const MProduct &product)
 {
-    if (Config::product_list_hide_desc())
-        return {};
-    return translate(product.description).remove(Config::menuProductDescriptionStringFilter());
+    return Config::product_list_hide_desc() ? QString() : ChoiceDp::description(product);
 }
 
 QString getPriceString(const MProduct &product)
@@ -73,7 +61,7 @@ MenuProductRow MenuDp::rowOf(const MProduct &product)
 {
     return {
         .id = product.id,
-        .name = getNameString(product),
+        .name = ChoiceDp::title(product),
         .description = getDescriptionString(product),
         .picture = ImagesManager::shared().getItem(product.preview).source,
         .priceText = getPriceString(product),

@@ -39,6 +39,8 @@ TEST_F(ProductPages, AnotherVariantStartsItsModifiersAfresh)
     seeToast(translate("toast_product_onAdd_modifiers_reset"));
     seeOnBar(price(14.20));
 
+    // The toppings start out under the add bar.
+    scrollTo(Target::key("product_value_energy"));
     tap(plusOf(3011));
     tap(plusOf(3011));
     tap(nameOf(3002));
