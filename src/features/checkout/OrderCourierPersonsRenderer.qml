@@ -6,5 +6,13 @@ OrderRow {
 
     required property orderPersonsRow record
 
-    OrderField { row: root; input: root.record.persons; width: root.halfWidth }
+    OrderField {
+        width: root.halfWidth
+        row: root
+        input: root.record.persons
+        // The heading right above says the same.
+        caption: ""
+
+        Accessible.name: root.record.persons.caption
+    }
 }

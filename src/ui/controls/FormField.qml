@@ -7,7 +7,7 @@ StyledInput {
 
     property string captionKey
     property string caption: root.captionKey ? Tr.texts.of(root.captionKey) : ""
-    readonly property real captionHeight: 20
+    readonly property real captionHeight: root.caption ? 20 : 0
 
     implicitHeight: root.captionHeight + root.look.height
     topInset: root.captionHeight

@@ -83,7 +83,7 @@ TEST_F(OrderFormJourney, ACourierOrderCarriesEverythingThatWasEntered)
     fill(Target::key("FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_FLAT_PROMPT"), "14");
     fill(Target::key("fragment_order_address_panel_input_struct_prompt"), "B");
     shot("courier-form-filled");
-    pick(Target::ofType("OrderField").near("1"), 9);
+    pick(Target::key("FRAGMENT_ORDER_PERSONS_PANEL_TITLE").nth(1), 9);
     fill(kCommentInput, "Ring twice");
     fill(Target::key("FRAGMENT_ORDER_ADDITIONAL_PANEL_CARD_PROMPT"), "7001");
     fill(Target::key("FRAGMENT_ORDER_ADDITIONAL_PANEL_PROMOCODE_PROMPT"), "WELCOME10");
