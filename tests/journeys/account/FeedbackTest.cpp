@@ -1,8 +1,8 @@
 #include "support/journey/Journey.h"
+#include "support/journey/SideDrawer.h"
 
 #include "api/ApiRequests.h"
 #include "core/LocalesManager.h"
-#include "ui/navigation/BaseHandler.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class Feedback : public Journey {
 protected:
     void openForm()
     {
-        BaseHandler::root().pushScreen(Screens::FEEDBACK);
+        SideDrawer::choose(*this, "navigation_drawer_block_feedback_title");
         seeScreen(Screens::FEEDBACK);
     }
 };

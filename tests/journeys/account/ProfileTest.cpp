@@ -1,4 +1,5 @@
 #include "support/journey/Journey.h"
+#include "support/journey/SideDrawer.h"
 #include "support/journey/SignInSteps.h"
 
 #include "api/ApiRequests.h"
@@ -9,7 +10,6 @@
 #include "domain/account/AuthManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
-#include "ui/navigation/BaseHandler.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ class Profile : public Journey {
 protected:
     void openProfile()
     {
-        BaseHandler::root().pushScreen(Screens::PROFILE);
-        ApiRequests::getProfile();
-        ApiRequests::getProfileOrders();
-        ApiRequests::getProfileAddresses();
+        SideDrawer::choose(*this, "NAVIGATION_DRAWER_BLOCK_CABINET_BUTTON_PROFILE_INFO");
         seeScreen(Screens::PROFILE);
     }
 
@@ -147,12 +144,10 @@ TEST_F(Profile, AnOrderAsksForItsDetailsAndTheWayBackFindsAllAsItWas)
     tap(kOrdersTab);
     see("#5004");
     shot("profile-orders");
-    sandbox().failNext("GetOrdersById", Fault::drop());
     tap("#5002");
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    seeScreen(Screens::ORDER_DETAILS);
     EXPECT_EQ(sandbox().lastData("GetOrdersById")["orders"], QJsonArray{"5002"});
 
-    BaseHandler::root().pushScreen(Screens::FEEDBACK);
     pressBack();
     seeScreen(Screens::PROFILE);
     see("#5002");

@@ -1,6 +1,8 @@
 #include "support/journey/Journey.h"
+#include "support/journey/OrderForms.h"
 #include "support/journey/SignInSteps.h"
 
+#include "core/Config.h"
 #include "core/LocalesManager.h"
 #include "domain/account/AuthManager.h"
 #include "domain/account/User.h"
@@ -12,6 +14,18 @@ protected:
     {
         startAtHome();
         tap(Target::key("home.sign-in").nth(1));
+        seeScreen(Screens::LOGIN1);
+    }
+
+    void openFromOrderErrors()
+    {
+        sandbox().patchRules({{"signInRequired", 1}});
+        startAtHome();
+        OrderForms forms(*this);
+        forms.open(Config::delivery_type_self);
+        forms.fillPickUp();
+        forms.confirm();
+        tap(Target::key("popup_info_button_auth"));
         seeScreen(Screens::LOGIN1);
     }
 
@@ -87,11 +101,36 @@ TEST_F(SignIn, WhatWasTypedOutlastsThePolicyPage)
 
     steps.askForCode();
     seeScreen(Screens::LOGIN2);
-    type("12a34567");
+    fill(Target::key("SCREEN_LOGIN_INPUT_PIN"), "12a34567");
     readPolicy();
     see("123456");
 
     pressBack();
     seeScreen(Screens::LOGIN1);
     see("+3 (725) 550-12-34");
+}
+
+TEST_F(SignIn, FromTheOrderErrorsEndsInOneNewCheck)
+{
+    openFromOrderErrors();
+    steps.signIn();
+    seeScreen(Screens::CHECK);
+    waitForReplies();
+    EXPECT_EQ(sandbox().count("CreateCheck"), 2);
+    pressBack();
+    seeScreen(Screens::ORDER_SELF);
+    see(OrderForms::kName);
+}
+
+TEST_F(SignIn, AnAbandonedOneLeavesNoCheckForALaterOne)
+{
+    openFromOrderErrors();
+    pressBack();
+    seeScreen(Screens::ORDER_SELF);
+
+    BaseHandler::root().pushScreen(Screens::LOGIN1);
+    steps.signIn();
+    seeScreen(Screens::ORDER_SELF);
+    waitForReplies();
+    EXPECT_EQ(sandbox().count("CreateCheck"), 1);
 }
