@@ -10,6 +10,7 @@
 #include "domain/catalogue/StepsManager.h"
 #include "features/cart/CartRows.h"
 #include "features/cart/StepAddDp.h"
+#include "features/menu/MenuDp.h"
 
 namespace {
 
@@ -51,10 +52,9 @@ CartLineRow recordOf(const MCart &line)
 
 CartLineRow offerOf(const MProduct &product)
 {
-    CartLineRow offer = recordOf({.id = product.id, .price = product.price});
+    CartLineRow offer = recordOf({.id = product.id});
     offer.isOffer = true;
-    if (product.isComplicated)
-        offer.priceText.clear();
+    offer.priceText = MenuDp::rowOf(product).priceText;
     return offer;
 }
 

@@ -6,6 +6,7 @@
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "features/cart/CartRows.h"
+#include "features/menu/MenuHandler.h"
 
 void CartHandler::perform(const CustomEvent &event)
 {
@@ -30,7 +31,7 @@ void CartHandler::perform(const CustomEvent &event)
 void CartHandler::changeAmount(const CartLineRow &row, int change)
 {
     if (row.isOffer)
-        CartManager::shared().add(ProductsManager::shared().getProduct(row.productId), {}, change, true);
+        MenuHandler::addToCart(ProductsManager::shared().getProduct(row.productId), change, /*isRecommended=*/true);
     else
         CartManager::shared().changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
 }

@@ -1,16 +1,22 @@
 #include "support/journey/Journey.h"
 
+#include "core/Config.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/ProductsManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/Place.h"
 #include "ui/navigation/BaseHandler.h"
 
 #include <QJsonArray>
+#include <QQuickItem>
 
 namespace {
 
 constexpr int kBurger = 201;
 constexpr int kChickenBurger = 202;
 constexpr int kOnionRings = 205;
+constexpr int kChickenSkewers = 403;
+constexpr int kFeastBoard = 404;
 constexpr int kCarbonara = 501;
 constexpr int kMeatballs = 503;
 constexpr int kCookies = 901;
@@ -47,8 +53,15 @@ protected:
         seeScreen(Screens::CART);
     }
 
-    void tapBeside(int id, const Target &control) { tap(control.near(nameOf(id))); }
-    void seeBeside(int id, const Target &text) { see(text.near(nameOf(id))); }
+    /// Waits for the banner to leave, because it names the product too.
+    Target beside(int id, const Target &target)
+    {
+        seeNo(Target::key("popup_CartAddPopup_title"));
+        return target.near(nameOf(id));
+    }
+
+    void tapBeside(int id, const Target &control) { tap(beside(id, control)); }
+    void seeBeside(int id, const Target &text) { see(beside(id, text)); }
     void seeTotal(const QString &total)
     {
         EXPECT_TRUE(Target(total).findIn(see(Target::ofType("CartBottomRenderer"))));
@@ -103,6 +116,30 @@ TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
     EXPECT_FALSE(sees(Target(nameOf(kOnionRings)).nth(1)));
     EXPECT_EQ(cart().getRecommendedIds(), QList{kOnionRings});
     shot("cart-recommendation-added");
+}
+
+TEST_F(CartJourney, ARecommendationAsksForItsModifiersOrACallBack)
+{
+    const QJsonObject dishes{{QString::number(kCarbonara), QJsonObject{{"recomItem", kChickenSkewers}}},
+                             {QString::number(kMeatballs), QJsonObject{{"recomItem", kFeastBoard}}}};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", QJsonObject{{"elements", dishes}}}});
+    startAtHome();
+    put(kCarbonara);
+    put(kMeatballs);
+    openCart();
+
+    tapBeside(kChickenSkewers, kAdd);
+    tap(Target::key("product_add"));
+    seeBeside(kChickenSkewers, "1 x " + nameOf(3053));
+    tapBeside(kChickenSkewers, "+");
+    seeBeside(kChickenSkewers, "€27.40");
+    seeTotal("€50.90");
+    scrollTo(nameOf(kFeastBoard));
+    shot("cart-recommendation-with-modifiers");
+
+    tapBeside(kFeastBoard, kAdd);
+    see(Target::key("popup_complicated_product_title"));
+    EXPECT_EQ(cart().getRecommendedIds(), QList{kChickenSkewers});
 }
 
 TEST_F(CartJourney, PresentsCostBonusesAndMakeNoOrderAlone)
@@ -172,4 +209,23 @@ TEST_F(CartJourney, TheEmptyCartLeadsBackToTheMenu)
     seeScreen(Screens::MAIN);
     see(Target::key("section.pizza"));
     EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 1);
+}
+
+TEST_F(CartJourney, CheckingOutAsksForNothingThatIsSettled)
+{
+    const QJsonObject city{{"id", 2}, {"name", "Viimsi"}, {"deliveries", QJsonArray{QJsonObject{{"id", 1}}}}};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"cities", QJsonArray{city}}});
+    startAtHome();
+    put(kCarbonara);
+    openCart();
+    doubleTap(kCheckOut);
+    seeScreen(Screens::ORDER_COURIER);
+    EXPECT_EQ(CurrentOrder::city().id, 2);
+    pressBack();
+    seeScreen(Screens::CART);
+
+    Place::setHolderSettings({{"MODE_ZORVIK_CLUB_DELIVERY_CHOICE_AT_START", "Y"}});
+    CurrentOrder::setDeliveryId(Config::delivery_type_self);
+    tap(kCheckOut);
+    seeScreen(Screens::ORDER_SELF);
 }
