@@ -1,11 +1,9 @@
+#include "MapJourney.h"
 #include "domain/order/CurrentOrder.h"
 #include "features/points/DeliveryPointScreen.h"
-#include "support/journey/Journey.h"
 #include "ui/navigation/BaseHandler.h"
 
 #include <QJsonArray>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 namespace {
@@ -13,9 +11,8 @@ namespace {
 const Target kMapTab = Target::key("screen_delivery_point_tab_map");
 const Target kListTab = Target::key("screen_delivery_point_tab_list");
 const Target kApply = Target::key("screen_delivery_point_button_apply");
-const Target kMap = Target::ofType("TileMap");
 
-class PointChooser : public Journey {
+class PointChooser : public MapJourney {
 protected:
     PointChooser() { useScenario("delivery-at-start"); }
 
@@ -58,25 +55,6 @@ protected:
     static const MapCamera &camera() { return screen().map()->camera(); }
     static int markerCount() { return screen().map()->markersInView()->count(); }
     static Target bakery() { return translate("point.bakery"); }
-
-    /// Until no bare ground shows in the map, which has another colour than any tile.
-    void seeTiles()
-    {
-        const QQuickItem *map = see(kMap);
-        const QRect area = map->mapRectToScene(map->boundingRect()).toRect();
-        const auto isCovered = [&] {
-            const QImage picture = window()->grabWindow().scaled(window()->size());
-            int bare = 0;
-            for (int y = area.top(); y < area.bottom(); y += 8) {
-                for (int x = area.left(); x < area.right(); x += 8) {
-                    const QColor colour = picture.pixelColor(x, y);
-                    bare += std::abs(colour.red() - 238) <= 1 && std::abs(colour.blue() - 238) <= 1;
-                }
-            }
-            return bare < 10;
-        };
-        waitFor(isCovered, "the tiles");
-    }
 
     void waitForMapAt(GeoPoint place)
     {
