@@ -9,8 +9,9 @@ ListRow {
     required property menuProductRow record
     property alias addIcon: add.iconName
     property alias addGap: add.spacing
-    readonly property real columnX: 156
-    readonly property real columnWidth: root.width - root.columnX - 10
+    property real margin: 10
+    readonly property real columnX: root.margin + 146
+    readonly property real columnWidth: root.width - root.columnX - root.margin
     readonly property real columnHeight: name.height + (description.visible ? description.height + 4 : 10)
 
     implicitHeight: Math.max(104, root.columnHeight + 67)
@@ -19,7 +20,7 @@ ListRow {
     Accessible.name: name.text
 
     Picture {
-        x: 10
+        x: root.margin
         y: 8
         width: 136
         height: Math.min(width, root.height - 16)

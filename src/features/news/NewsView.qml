@@ -13,6 +13,5 @@ RowList {
     DelegateChoice { roleValue: "NewsImageRenderer"; NewsImageRenderer {} }
     DelegateChoice { roleValue: "NewsTitleRenderer"; NewsTitleRenderer {} }
     DelegateChoice { roleValue: "NewsDescriptionRenderer"; NewsDescriptionRenderer {} }
-    // The row's own margin is narrower than the page's.
-    DelegateChoice { roleValue: "MenuProductRenderer"; MenuProductRenderer { x: 6; width: root.width - 12 } }
+    DelegateChoice { roleValue: "MenuProductRenderer"; MenuProductRenderer { margin: 16 } }
 }

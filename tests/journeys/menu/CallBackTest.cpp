@@ -4,7 +4,6 @@
 
 namespace {
 
-const Target kTitle = Target::key("popup_complicated_product_title");
 const Target kName = Target::key("popup_complicated_product_prompt_name");
 const Target kSend = Target::key("popup_complicated_product_button");
 const QString kShownPhone = "+3 (725) 550-12-34";
@@ -16,7 +15,7 @@ protected:
         startAtHome();
         openSection(40);
         tap(Target::key("renderer_menu_product_complicated_button"));
-        see(kTitle);
+        see(kName);
     }
 };
 
@@ -35,7 +34,7 @@ TEST_F(CallBack, NeedsBothFieldsAndIsSentOnce)
     see(Target::key("ALERT_TEXT_fb_100"));
     shot("call-back-accepted");
     tap(Target::key("ALERT_BUTTON_OK"));
-    seeNo(kTitle);
+    seeNo(kSend);
 
     const QString title = translate("alert_title_feedback_price");
     const QJsonObject message{
@@ -62,6 +61,29 @@ TEST_F(CallBack, AFailureShowsAnErrorAndKeepsWhatWasTyped)
     shot("call-back-refused");
 
     tap(Target::key("dialog_button_close"));
-    seeNo(kTitle);
+    seeNo(kSend);
     EXPECT_EQ(sandbox().count("SendMessage"), 2);
+}
+
+TEST_F(CallBack, ComesBeforeTheVariantsAndNamesAVariantThatIsOnRequest)
+{
+    const QJsonObject onRequest{{"isComplicated", 1}};
+    const QJsonObject elements{{"101", onRequest}, {"1022", onRequest}};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", QJsonObject{{"elements", elements}}}});
+    startAtHome();
+    openSection(10);
+    tap(Target::key("renderer_menu_product_complicated_button"));
+    see(kName);
+    pressBack();
+
+    tap(price(10.50));
+    tap(nameOf(1022).section(", ", 1));
+    tap(Target::ofType("StyledButton"));
+    fill(kName, "A");
+    fill(Config::phonePrompt(), "5");
+    tap(kSend);
+    see(Target::key("ALERT_TEXT_fb_100"));
+    const QString text = sandbox().lastData("SendMessage").value("message")["text"].toString();
+    EXPECT_TRUE(text.endsWith(" 1022 " + nameOf(1022))) << text.toStdString();
+    EXPECT_EQ(cart().amount(), 0);
 }

@@ -1,6 +1,9 @@
 #include "MenuJourney.h"
 
+#include "core/Config.h"
 #include "features/menu/CartAddPopup.h"
+#include "features/menu/MenuDp.h"
+#include "features/menu/MenuHandler.h"
 #include "ui/popups/PopupLayer.h"
 
 using Menu = MenuJourney;
@@ -48,6 +51,53 @@ TEST_F(Menu, SubSectionsOpenOneByOneAndHideTheSectionsOwnProducts)
     see(sectionName(32));
     pressBack();
     seeScreen(Screens::MAIN);
+}
+
+TEST_F(Menu, ARowNamesThePriceThatItsProductHas)
+{
+    startAtHome();
+    const QString ask = translate("renderer_menu_product_complicated_button");
+    const auto from = [](double amount) {
+        return translate("renderer_menu_product_price_from").replace(Config::pattern_value, price(amount));
+    };
+    const struct {
+        MProduct product;
+        bool showsStartingPrices;
+        QString priceText;
+        QString oldPriceText;
+    } cases[] = {
+        {{.oldPrice = 7, .price = 5}, true, price(5), price(7)},
+        {{.isComplicated = true, .oldPrice = 7}, true, ask, price(7)},
+        {{.hasModifiers = true, .oldPrice = 7, .price = 5, .priceFrom = 4}, false, price(5), ""},
+        {{.hasModifiers = true, .price = 5, .priceFrom = 4}, true, from(4), ""},
+        {{.hasMultiple = true, .isComplicated = true, .price = 5}, true, from(5), ""},
+        {{.hasMultiple = true, .isComplicated = true, .price = 5}, false, ask, ""},
+    };
+    for (const auto &example : cases) {
+        Config::setEdition({{"isEnabledPriceFrom", example.showsStartingPrices}});
+        const MenuProductRow row = MenuDp::rowOf(example.product);
+        EXPECT_EQ(row.priceText, example.priceText);
+        EXPECT_EQ(row.oldPriceText, example.oldPriceText) << "beside " << example.priceText.toStdString();
+    }
+}
+
+TEST_F(Menu, APresentIsAskedNothingAndARecommendationStaysOneThroughBothSheets)
+{
+    startAtHome();
+    MProduct present = product(101);
+    present.isPresent = true;
+    MenuHandler::addToCart(present, 2);
+    EXPECT_FALSE(PopupLayer::shared().hasModal());
+    EXPECT_EQ(cart().amountOfPresents(), 2);
+
+    MenuHandler::addToCart(product(811), 1, /*isRecommended=*/true);
+    tap(Target::key("product_add"));
+    see(nameOf(3071));
+    tap(Target::key("product_add"));
+    const QList<MCart> lines = cart().getProductsList(/*isPresent=*/false);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].id, 8111);
+    EXPECT_TRUE(lines[0].isRecommended);
 }
 
 TEST_F(Menu, ALongSectionHoldsOnlyTheRowsInViewAndKeepsItsPlace)

@@ -206,10 +206,15 @@ void Guest::shot(const QString &name)
         return qobject_cast<Picture *>(item) && !item->property("source").toString().isEmpty() &&
                !item->property("ready").toBool() && !item->property("failed").toBool();
     };
+    // Fades inside the views announce no end.
+    const auto waitForFades = [] {
+        QTest::qWait(static_cast<int>(Scheduler::scaled(std::chrono::milliseconds(600)).count()));
+    };
+    waitForRest();
+    waitForFades();
     waitFor([&] { return isAtRest() && std::ranges::none_of(visibleItems(window()->contentItem()), isLoading); },
             "the pictures");
-    // Fades inside the views announce no end.
-    QTest::qWait(static_cast<int>(Scheduler::scaled(std::chrono::milliseconds(600)).count()));
+    waitForFades();
     QDir().mkpath(folder);
     window()->grabWindow().save(folder + '/' + name + ".png");
 }
