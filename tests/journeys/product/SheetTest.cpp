@@ -1,5 +1,7 @@
 #include "ProductJourney.h"
 
+#include "core/Scheduler.h"
+
 class Sheets : public ProductJourney {
 protected:
     void openSheet(int id)
@@ -19,7 +21,10 @@ TEST_F(Sheets, AVariantLeadsOnToItsModifiers)
     seeOnBar(price(11.50));
     see(QString::number(product(1012).weight));
     shot("sheet-variants");
+    // Slowed down, so that the second tap comes while the next sheet is rising, on a busy machine too.
+    Scheduler::setSpeed(0.1);
     doubleTap(Target::key("product_add"));
+    Scheduler::setSpeed(1);
 
     tap(nameOf(3002));
     tap(nameOf(3002));
