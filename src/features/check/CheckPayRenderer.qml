@@ -19,7 +19,7 @@ CheckChoices {
 
             width: Math.min(Math.max(72, implicitWidth), root.width)
             height: Math.max(50, root.record.mostLines * AppTheme.getFontTextFormat("toggle").lineHeight + 14)
-            horizontalPadding: 12
+            horizontalPadding: 8
             styleName: "toggle"
             text: root.record.labels[index] ?? ""
             selected: index === root.record.selectedIndex

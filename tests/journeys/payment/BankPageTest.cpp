@@ -1,0 +1,267 @@
+#include "CheckJourney.h"
+
+#include "core/Config.h"
+#include "domain/cart/CartManager.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/web/WebPage.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const Target kCancel = Target::key("ALERT_BUTTON_CANCEL_ORDER");
+const Target kPayAgain = Target::key("ALERT_BUTTON_REPEAT_PAY");
+const Target kPayCash = Target::key("ALERT_BUTTON_PAY_BY_MONEY");
+const Target kClose = Target::key("ALERT_BUTTON_DESTROY");
+const Target kFailed = Target::key("ALERT_TEXT_ERROR_REPEAT_PAY");
+
+class BankJourney : public CheckJourney {
+protected:
+    virtual int paySystem() const { return Config::paysytem_alfa; }
+
+    void SetUp() override
+    {
+        startSignedIn();
+        reachCheck();
+        choosePaySystem(paySystem());
+    }
+
+    void seeForm() { seeWebPage("/bank/"); }
+
+    // A page takes no input before its first frame, and nothing tells when that is.
+    void press(QPointF button)
+    {
+        seeForm();
+        const int before = sandbox().count(Sandbox::kBankPage);
+        const auto hasPressed = [&] { return sandbox().count(Sandbox::kBankPage) > before; };
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            tapAt(kWebView, button);
+            if (waitUntil(hasPressed, 2s))
+                return;
+        }
+        FAIL() << "The bank's page took no tap";
+    }
+
+    void sendAndDecline()
+    {
+        tap(kSend);
+        press(Sandbox::kDeclineButton);
+        see(kFailed);
+    }
+
+    void expectPaid(const QString &textKey = "ALERT_TEXT_ORDER_PAY_SUCCESS")
+    {
+        see(textWithOrder(textKey));
+        shot(textKey.endsWith("SUCCESS") ? "order-paid" : "order-paid-already");
+        tap(kClose);
+        expectCheckoutOver();
+        EXPECT_EQ(order()["payment"], "paid");
+        EXPECT_EQ(order()["isCancelled"], false);
+    }
+
+    void expectPaidAlready()
+    {
+        const QString bank = paySystem() == Config::paysystem_sber ? "sberbank" : "alfabank";
+        expectPaid("ALERT_TEXT_ps_" + bank + "_100_status_0");
+    }
+
+    void expectCancelled()
+    {
+        expectCheckoutOver();
+        EXPECT_EQ(order()["isCancelled"], true);
+    }
+
+    void expectAllChoices()
+    {
+        see(kPayAgain);
+        pressBack();
+        waitForRest();
+        EXPECT_TRUE(sees(kCancel) && sees(kPayAgain) && sees(kPayCash));
+    }
+};
+
+class EachBank : public BankJourney, public testing::WithParamInterface<int> {
+    int paySystem() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Payment, EachBank, testing::Values(Config::paysytem_alfa, Config::paysystem_sber),
+                         [](const auto &each) { return each.param == Config::paysystem_sber ? "Sber" : "Alfa"; });
+
+TEST_P(EachBank, Paid)
+{
+    tap(kSend);
+    seeForm();
+    shot("bank-page");
+    BaseHandler::root().refreshActiveScreen();
+    press(Sandbox::kPayButton);
+    expectPaid();
+    waitForRequests(Sandbox::kPaymentResult, 2);
+    EXPECT_EQ(sandbox().count(Sandbox::kPaymentResult), 2) << "the page itself and one visit";
+    EXPECT_EQ(sandbox().count(Sandbox::kBankPage), 2) << "one form and one press";
+}
+
+TEST_P(EachBank, DeclinedThenPaid)
+{
+    sendAndDecline();
+    shot("payment-failed");
+    expectAllChoices();
+    tap(kPayAgain);
+    press(Sandbox::kPayButton);
+    expectPaid();
+}
+
+TEST_P(EachBank, DeclinedThenCash)
+{
+    sendAndDecline();
+    tap(kPayCash);
+    see(Target::key("ALERT_TITLE_ps_300"));
+    tap(kOk);
+    expectCheckoutOver();
+    EXPECT_EQ(order()["paySystem"], Config::paysytem_cash);
+}
+
+TEST_P(EachBank, DeclinedThenCancelled)
+{
+    sendAndDecline();
+    tap(kCancel);
+    expectCancelled();
+}
+
+TEST_P(EachBank, PaidAlready)
+{
+    sendAndDecline();
+    sandbox().setPayment(order()["id"].toInt(), "paid");
+    tap(kPayAgain);
+    expectPaidAlready();
+}
+
+TEST_P(EachBank, AnUnreachablePageIsRetriedOnce)
+{
+    sandbox().failNext(Sandbox::kBankPage, Fault::drop().always());
+    tap(kSend);
+    expectAllChoices();
+    shot("bank-unreachable");
+    EXPECT_EQ(sandbox().count("GetPaymentForm"), 2);
+
+    sandbox().clearFaults();
+    tap(kPayAgain);
+    press(Sandbox::kPayButton);
+    expectPaid();
+}
+
+TEST_P(EachBank, BackDiscardsTheOrderAndKeepsTheCart)
+{
+    tap(kSend);
+    seeForm();
+    pressBack();
+    seeScreen(Screens::CHECK);
+    waitForReplies();
+    EXPECT_EQ(order()["isCancelled"], true);
+    EXPECT_EQ(CartManager::shared().amount(), 2);
+}
+
+TEST_P(EachBank, AFormThatCarriesTheSuccessAddressIsNotPaid)
+{
+    const QString success = sandbox().origin() + "/payment/success";
+    const QString form = sandbox().origin() + "/pages/payment?back=" + success;
+    sandbox().failNext("GetPaymentForm", Fault::patchedData({{"formUrl", form}, {"successUrl", success}}));
+    tap(kSend);
+    seeWebPage("/pages/payment");
+
+    seeScreen(Screens::BROWSER);
+    EXPECT_EQ(CartManager::shared().amount(), 2);
+    EXPECT_EQ(sandbox().count(Sandbox::kPaymentResult), 0);
+}
+
+using Payment = BankJourney;
+
+TEST_F(Payment, BackJustAfterPayingEndsAsPaid)
+{
+    tap(kSend);
+    seeForm();
+    sandbox().setPayment(order()["id"].toInt(), "paid");
+    pressBack();
+    expectPaidAlready();
+    EXPECT_EQ(sandbox().count("DiscardOrder"), 0);
+}
+
+TEST_F(Payment, BackWhileThePageSlidesInDiscardsNothing)
+{
+    ClStackScreenNavigator &navigator = BaseHandler::root().navigator();
+    QObject::connect(
+        &navigator, &ClStackScreenNavigator::activeScreenChanged, &navigator,
+        [&navigator] { navigator.activeScreen()->pressBackKey(); }, Qt::SingleShotConnection);
+    tap(kSend);
+    press(Sandbox::kPayButton);
+    expectPaid();
+}
+
+TEST_F(Payment, APageThatNeverAnswersGivesTheChoices)
+{
+    WebPage::timeout = 1500ms;
+    sandbox().failNext(Sandbox::kBankPage, Fault::stall().always());
+    tap(kSend);
+    see(kFailed);
+    tap(kCancel);
+    expectCancelled();
+}
+
+TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
+{
+    const std::pair<QString, Fault> faults[] = {
+        {"GetPaymentInfo", Fault::drop()},
+        {"GetPaymentInfo", Fault::reply("ps_alfabank_101", {{"status", 0}})},
+        {"GetPaymentInfo", Fault::reply("ps_alfabank_100")},
+        {"GetPaymentInfo", Fault::reply("s102")},
+        {"GetPaymentForm", Fault::status()},
+        {"GetPaymentForm", Fault::reply("ps_alfabank_602")},
+        {"GetPaymentForm", Fault::patchedData({{"formUrl", QJsonValue()}})},
+    };
+    Target next = kSend;
+    for (const auto &[method, fault] : faults) {
+        sandbox().failNext(method, fault);
+        tap(std::exchange(next, kPayAgain));
+        waitForReplies();
+        expectAllChoices();
+    }
+    shot("payment-alert");
+
+    sandbox().failNext("ChangePaySystem", Fault::drop());
+    tap(kPayCash);
+    waitForReplies();
+    expectAllChoices();
+    EXPECT_EQ(sandbox().orders().size(), 1);
+    seeScreen(Screens::CHECK);
+}
+
+TEST_F(Payment, ARefusedSwitchToCashIsRepeatedAsTheSameRequest)
+{
+    sandbox().failNext("GetPaymentInfo", Fault::reply("ps_alfabank_100", {{"can_pay", false}, {"status", "1"}}));
+    sandbox().failNext("ChangePaySystem", Fault::reply("ps_301"));
+    tap(kSend);
+    see(Target::key("ALERT_TEXT_ps_alfabank_100_status_1"));
+    EXPECT_FALSE(sees(kPayAgain));
+    tap(kPayCash);
+    see(Target::key("ALERT_TEXT_ps_301"));
+    tap(Target::key("ALERT_BUTTON_REPEAT"));
+    tap(kOk);
+
+    expectCheckoutOver();
+    const QList<QJsonObject> switches = sandbox().requests("ChangePaySystem");
+    ASSERT_EQ(switches.size(), 2);
+    EXPECT_EQ(switches[0]["uid"], switches[1]["uid"]);
+}
+
+TEST_F(Payment, ALostCancellationIsReportedAndCanBeRepeated)
+{
+    sandbox().failNext("GetPaymentInfo", Fault::drop());
+    sandbox().failNext("DiscardOrder", Fault::drop());
+    tap(kSend);
+    tap(kCancel);
+    see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));
+    shot("cancellation-lost");
+    tap(Target::key("ALERT_BUTTON_REPEAT"));
+    expectCancelled();
+}
+
+} // namespace

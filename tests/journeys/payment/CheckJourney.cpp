@@ -1,0 +1,67 @@
+#include "CheckJourney.h"
+
+#include "api/ApiRequests.h"
+#include "core/Config.h"
+#include "core/Json.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/DataManager.h"
+#include "domain/order/CurrentCheckManager.h"
+#include "domain/order/CurrentOrder.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+void CheckJourney::askForCheck()
+{
+    CartManager::shared().add(ProductsManager::shared().getProduct(105), {}, 2);
+    CurrentOrder::setName("Mara Lind");
+    CurrentOrder::setPhone("37255507788");
+    CurrentOrder::setCity(AddressManager::shared().getCityById(1));
+    CurrentOrder::setStreet(AddressManager::shared().getStreetById(1));
+    CurrentOrder::setHouse("12");
+    ApiRequests::geocode("ORDER");
+}
+
+void CheckJourney::reachCheck()
+{
+    askForCheck();
+    seeScreen(Screens::CHECK);
+}
+
+void CheckJourney::choosePaySystem(int id)
+{
+    const QList<MPaysystem> &offered = CurrentCheckManager::shared().paysystems();
+    tap(QString(std::ranges::find(offered, id, &MPaysystem::id)->name).replace(' ', '\n'));
+}
+
+void CheckJourney::seeWebPage(const QString &path)
+{
+    const auto isDrawn = [&] {
+        const QQuickItem *view = kWebView.findIn(window()->contentItem());
+        if (!view || !view->property("url").toUrl().path().startsWith(path) || view->property("loading").toBool())
+            return false;
+        const QPointF margin = view->mapToScene({2, view->height() / 2}) * window()->effectiveDevicePixelRatio();
+        return window()->grabWindow().pixelColor(margin.toPoint()) == QColor(0xFBF8F3);
+    };
+    seeScreen(Screens::BROWSER);
+    waitFor(isDrawn, "the page " + path);
+}
+
+QJsonObject CheckJourney::order()
+{
+    const QList<QJsonObject> orders = sandbox().orders();
+    return orders.value(orders.size() - 1);
+}
+
+QString CheckJourney::textWithOrder(const QString &key)
+{
+    return translate(key).replace(Config::pattern_order_id, Json::text(order()["id"]));
+}
+
+void CheckJourney::expectCheckoutOver()
+{
+    seeScreen(Screens::MAIN);
+    waitForReplies();
+    EXPECT_EQ(CartManager::shared().amount(), 0);
+    EXPECT_EQ(sandbox().count("CreateOrder"), 1);
+}

@@ -1,0 +1,162 @@
+#include "CheckJourney.h"
+
+#include "core/Config.h"
+#include "core/Json.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/CurrenciesManager.h"
+#include "domain/catalogue/ProductsManager.h"
+#include "domain/order/CurrentCheckManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class Check : public CheckJourney {
+protected:
+    static inline const Target kChangeTitle = Target::key("SCREEN_CHECK_CHANGE_TITLE");
+    static inline const Target kChangeInput = Target::ofType("StyledInput");
+
+    static QString price(double amount) { return CurrenciesManager::shared().getPriceString(amount); }
+};
+
+TEST_F(Check, ShowsTheReceiptAsTheServerPricedIt)
+{
+    startAtHome();
+    sandbox().failNext("CreateCheck", Fault::patchedData(jsonOf(R"({
+        "products": [
+            {"name": "Harwick burger with a name so long that it has to go on to a second line", "amount": 3,
+             "price": 12, "dPrice": 10, "modifiers": [{"name": "Bacon", "amount": 2, "price": 1.5, "dPrice": 1.25}]},
+            {"name": "Olives", "amount": 0.5, "price": 9, "dPrice": 9,
+             "modifiers": [{"name": "Oil", "amount": 1, "price": 8, "dPrice": 0.5}]}],
+        "presents": [{"name": "Cookies", "amount": 2, "dPrice": 50}],
+        "prices": {"basket": 53.5, "discount": 11.25, "delivery": 2, "deliveryIsSetByManager": true},
+        "warnings": [{"description": "We could not find your address on the map. We will call you about the price."}]
+    })")));
+    reachCheck();
+    shot("check-receipt");
+
+    for (const QString &text : QStringList{"2 x Bacon", "0.5 x Olives", "2 x Cookies", price(30), price(6), price(7.5),
+                                           price(1.5), price(4.5), price(0.25), price(44.25)})
+        see(text);
+    EXPECT_FALSE(sees(price(3.75))) << "a modifier shows a discount only under a discounted product";
+    see(Target::key("screen_check_items_value_price_delivery_set_by_manager"));
+    see(Target::containing("could not find your address"));
+    scrollTo(kSend);
+    shot("check-choices");
+}
+
+TEST_F(Check, ACashOrderCarriesTheChangeThatWasChosenLast)
+{
+    startSignedIn();
+    reachCheck();
+    see(price(29.5));
+
+    tap("100");
+    choosePaySystem(Config::paysytem_courier);
+    seeNo(kChangeTitle);
+    choosePaySystem(Config::paysytem_cash);
+    see(kChangeTitle);
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "");
+
+    fill(kChangeInput, "7");
+    tap("20");
+    EXPECT_EQ(see(kChangeInput)->property("text"), "");
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "20");
+    shot("check-cash");
+
+    // On its way it passes a preset.
+    fill(kChangeInput, "500");
+    tap(kSend);
+    see(Target::key("ALERT_TITLE_orc_400"));
+    see(Target::containing(Json::text(order()["id"])));
+    shot("order-accepted");
+    tap(kOk);
+
+    expectCheckoutOver();
+    EXPECT_EQ(order()["request"].toObject()["shortchange"], "500");
+    EXPECT_EQ(order()["paySystem"], Config::paysytem_cash);
+    EXPECT_EQ(order()["total"], 29.5);
+}
+
+TEST_F(Check, ADoubleTapWhileTheTokenExpiresMakesOneOrder)
+{
+    startSignedIn();
+    reachCheck();
+    choosePaySystem(Config::paysytem_courier);
+    sandbox().expireTokens();
+    sandbox().failNext("RefreshToken", Fault::stall());
+
+    doubleTap(kSend);
+    waitForRequests("RefreshToken");
+    sandbox().release();
+    tap(kOk);
+
+    seeScreen(Screens::MAIN);
+    waitForReplies();
+    EXPECT_EQ(sandbox().orders().size(), 1);
+    EXPECT_EQ(order()["paySystem"], Config::paysytem_courier);
+}
+
+TEST_F(Check, AnOrderWithoutAConfirmationIsNeverSentAgainByItself)
+{
+    startAtHome();
+    reachCheck();
+    int sent = 0;
+    for (const Fault &fault : {Fault::drop().carriedOut(), Fault::status(502).carriedOut(), Fault::truncated(),
+                               Fault::patchedData({{"item", QJsonValue()}})}) {
+        sandbox().failNext("CreateOrder", fault);
+        tap(kSend);
+        see(Target::key("ALERT_TEXT_ORDER_UNCONFIRMED"));
+        shot("order-unconfirmed");
+        tap(kOk);
+        seeScreen(Screens::CHECK);
+        EXPECT_EQ(sandbox().count("CreateOrder"), ++sent);
+        EXPECT_EQ(CartManager::shared().amount(), 2);
+    }
+}
+
+TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)
+{
+    startAtHome();
+    reachCheck();
+    tap("50");
+
+    sandbox().failNext("CreateOrder", Fault::reply("orc_401", jsonOf(R"({"errors": [
+        {"id": "_gone", "description": "Sold out:", "items": [105, 99999]},
+        {"id": "_needAuth", "description": "Please sign in."}]})")));
+    tap(kSend);
+    see("Sold out: " + translate(ProductsManager::shared().getProduct(105).name));
+    see(Target::key("popup_info_button_auth"));
+    shot("order-errors");
+    tap(Target::key("POPUP_INFO_BUTTON_DESTROY"));
+
+    sandbox().failNext("CreateOrder", Fault::reply("orc_402"));
+    tap(kSend);
+    see(Target::key("ALERT_TEXT_orc_402"));
+    tap(kOk);
+
+    sandbox().failNext("CreateOrder", Fault::reply("orc_401"));
+    tap(kSend);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+
+    tap(kSend);
+    see(Target::key("ALERT_TITLE_orc_400"));
+    EXPECT_EQ(sandbox().orders().size(), 1);
+    EXPECT_EQ(order()["request"].toObject()["shortchange"], "50");
+}
+
+TEST_F(Check, ARefusedCheckIsExplained)
+{
+    startAtHome();
+    sandbox().failNext("CreateCheck", Fault::reply("orc_302"));
+    askForCheck();
+    see(Target::key("ALERT_TEXT_orc_302"));
+    tap(kOk);
+
+    sandbox().patchRules({{"signInRequired", true}});
+    askForCheck();
+    see(Target::key("popup_info_title_order_create_error"));
+    seeScreen(Screens::MAIN);
+}
+
+} // namespace

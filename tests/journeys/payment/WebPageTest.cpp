@@ -1,0 +1,103 @@
+#include "CheckJourney.h"
+
+#include "domain/order/CurrentCheckManager.h"
+#include "ui/web/BrowserScreen.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSslKey>
+#include <QSslServer>
+
+namespace {
+
+const Target kLoadError = Target::key("SCREEN_BROWSER_MESSAGE_LOAD_ERROR");
+
+class Web : public CheckJourney {
+protected:
+    void seeTitle(const QString &title)
+    {
+        waitFor(
+            [&] {
+                const QQuickItem *view = kWebView.findIn(window()->contentItem());
+                return view && view->property("title") == title && !sees(Target::ofType("Spinner"));
+            },
+            "the page " + title);
+    }
+
+    void goBackHome()
+    {
+        pressBack();
+        seeScreen(Screens::MAIN);
+    }
+
+    static bool isEngineLoaded()
+    {
+        QFile maps("/proc/self/maps");
+        return maps.open(QFile::ReadOnly) && maps.readAll().contains("WebEngineCore");
+    }
+};
+
+TEST_F(Web, ThePolicyOpensFromTheCheckWhichKeepsItsChoices)
+{
+    startAtHome();
+    reachCheck();
+    tap("50");
+    EXPECT_FALSE(isEngineLoaded());
+
+    sandbox().failNext(Sandbox::kPage, Fault::drop().always());
+    tap(Target::key("fragment_policy_label"));
+    see(kLoadError);
+    shot("page-failed");
+    sandbox().clearFaults();
+    tap(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
+    seeWebPage("/");
+    shot("policy-page");
+    EXPECT_TRUE(isEngineLoaded());
+
+    pressBack();
+    seeScreen(Screens::CHECK);
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "50");
+}
+
+TEST_F(Web, OnlyWebAddressesAndTheGivenTextAreShown)
+{
+    startAtHome();
+    for (const char *address : {"file:///etc/passwd", "qrc:/qt/qml/Zorvik/Ui/qmldir", "javascript:alert(1)"}) {
+        BrowserScreen::open({"SCREEN_BROWSER_TITLE_PAY", address});
+        see(kLoadError);
+        goBackHome();
+    }
+
+    BrowserScreen::open({.titleKey = "SCREEN_BROWSER_TITLE_ABOUT", .html = R"(<h1>Tere, гость #1 100%</h1><script>
+        const file = new XMLHttpRequest();
+        file.onloadend = () => document.title = file.responseText || typeof qt + ' ' + document.body.innerText;
+        file.open('GET', 'file:///etc/passwd');
+        file.send();
+    </script>)"});
+    seeTitle("undefined Tere, гость #1 100%");
+}
+
+TEST_F(Web, APageWithAnUntrustedCertificateIsNotShown)
+{
+    QProcess openssl;
+    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=127.0.0.1");
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setLocalCertificate(QSslCertificate(pem));
+    identity.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    ASSERT_FALSE(identity.localCertificate().isNull() || identity.privateKey().isNull());
+    QSslServer server;
+    server.setSslConfiguration(identity);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    // The server never answers, so only the certificate can end the load.
+    WebPage::timeout = std::chrono::hours(1);
+
+    startAtHome();
+    BrowserScreen::open({"SCREEN_BROWSER_TITLE_PAY", QString("https://127.0.0.1:%1/").arg(server.serverPort())});
+    see(kLoadError);
+}
+
+} // namespace
