@@ -40,9 +40,6 @@ bool isDefect(const QString &category, const QString &message)
                                    "being created at engine destruction"};
     if (std::ranges::any_of(noise, [&](const QString &part) { return message.contains(part); }))
         return false;
-    // Qt 6.4's own bookkeeping, when its animation timer is stopped while nothing moves.
-    if (message.startsWith("QUnifiedTimer::stopAnimationDriver"))
-        return false;
     return category == "default" || category == "qml" || category == "zorvik.theme" || category.startsWith("qt.qml") ||
            category.startsWith("qt.quick");
 }
