@@ -5,11 +5,16 @@
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/ResultText.h"
 
+void routeReportsOf(const BasePopup *popup)
+{
+    QObject::connect(popup, &Presenter::reported,
+                     [](const CustomEvent &event) { BaseHandler::root().this_eventHandler(event); });
+}
+
 AlertPopup *createAlert(AlertPopup::Content content)
 {
     auto *alert = PopupLayer::open<AlertPopup>(std::move(content));
-    QObject::connect(alert, &Presenter::reported,
-                     [](const CustomEvent &event) { BaseHandler::root().this_eventHandler(event); });
+    routeReportsOf(alert);
     return alert;
 }
 

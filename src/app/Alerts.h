@@ -2,6 +2,9 @@
 
 #include "ui/popups/AlertPopup.h"
 
+/// Hands what a popup reports to the event router.
+void routeReportsOf(const BasePopup *popup);
+
 /// Opens an alert whose buttons reach the event router.
 AlertPopup *createAlert(AlertPopup::Content content);
 

@@ -1,6 +1,7 @@
 #include "app/DrawerOperations.h"
 
 #include "api/ApiRequests.h"
+#include "app/Alerts.h"
 #include "app/EventRouter.h"
 #include "app/StartupChain.h"
 #include "core/Config.h"
@@ -26,12 +27,6 @@
 namespace {
 
 const QString kStorePage = QStringLiteral("https://play.google.com/store/apps/details?id=");
-
-void routeReportsOf(BasePopup *popup)
-{
-    QObject::connect(popup, &BasePopup::reported,
-                     [](const CustomEvent &event) { BaseHandler::root().this_eventHandler(event); });
-}
 
 void openProfile()
 {

@@ -37,9 +37,7 @@ bool showOrderErrorsFor(const QJsonValue &data)
         messages.append(messageOf(error));
     if (messages.isEmpty())
         return false;
-    const auto *popup = PopupLayer::open<InfoPopup>(translate("popup_info_title_order_create_error"), messages);
-    QObject::connect(popup, &Presenter::reported,
-                     [](const CustomEvent &event) { BaseHandler::root().this_eventHandler(event); });
+    routeReportsOf(PopupLayer::open<InfoPopup>(translate("popup_info_title_order_create_error"), messages));
     return true;
 }
 

@@ -40,7 +40,7 @@ void CheckJourney::seeWebPage(const QString &path)
         const QQuickItem *view = kWebView.findIn(window()->contentItem());
         if (!view || !view->property("url").toUrl().path().startsWith(path) || view->property("loading").toBool())
             return false;
-        const QPointF margin = view->mapToScene({2, view->height() / 2}) * window()->effectiveDevicePixelRatio();
+        const QPointF margin = view->mapToScene({2, 32}) * window()->effectiveDevicePixelRatio();
         return window()->grabWindow().pixelColor(margin.toPoint()) == QColor(0xFBF8F3);
     };
     seeScreen(Screens::BROWSER);
