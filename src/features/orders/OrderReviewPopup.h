@@ -21,7 +21,7 @@ class OrderReviewPopup : public BasePopup {
     Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY changed)
     Q_PROPERTY(int maximumLength READ maximumLength CONSTANT)
     Q_PROPERTY(QString counter READ counter NOTIFY changed)
-    Q_PROPERTY(QImage photo READ photo NOTIFY photoChanged)
+    Q_PROPERTY(QVariant photo READ photo NOTIFY photoChanged)
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
 
 public:
@@ -39,7 +39,7 @@ public:
     void setComment(const QString &comment);
     static int maximumLength() { return 1000; }
     QString counter() const;
-    QImage photo() const { return m_draft.photo; }
+    QVariant photo() const { return m_draft.photo; }
     bool hasPhoto() const { return !m_draft.photo.isNull(); }
 
     Q_INVOKABLE void rate(int line, int stars);

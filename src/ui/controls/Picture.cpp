@@ -97,10 +97,10 @@ void Picture::setSource(const QString &source)
     emit statusChanged();
 }
 
-void Picture::setImage(const QImage &image)
+void Picture::setImage(const QVariant &image)
 {
     m_image = {};
-    receive(image, false);
+    receive(image.value<QImage>(), false);
 }
 
 qreal Picture::aspectRatio() const

@@ -12,8 +12,8 @@ class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
-    /// A picture that is in memory already, in place of a `source`.
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY statusChanged)
+    /// A `QImage` that is in memory already, in place of a `source`.
+    Q_PROPERTY(QVariant image READ image WRITE setImage NOTIFY statusChanged)
     Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
@@ -31,8 +31,8 @@ public:
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
-    QImage image() const { return m_image; }
-    void setImage(const QImage &image);
+    QVariant image() const { return m_image; }
+    void setImage(const QVariant &image);
 
     bool isDeferred() const { return m_isDeferred; }
     void setDeferred(bool isDeferred);

@@ -79,7 +79,7 @@ bool isInView(QQuickItem *item, QPointF point)
         if (!view.contains(point))
             return false;
     }
-    return true;
+    return sceneRectOf(item->window()->contentItem()).contains(point);
 }
 
 } // namespace
@@ -276,6 +276,14 @@ QPointF Guest::reach(const Target &target, QPointF share)
 
 void Guest::waitForFrame()
 {
+    // Animations advance on a timer of their own, so two frames in a row can show the same moment.
+    QVariantAnimation tick;
+    tick.setStartValue(0);
+    tick.setEndValue(1);
+    tick.setDuration(1);
+    tick.start();
+    EXPECT_TRUE(waitUntil([&] { return tick.state() == QAbstractAnimation::Stopped; }));
+
     const QSignalSpy frames(window(), &QQuickWindow::afterAnimating);
     window()->update();
     EXPECT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
