@@ -10,11 +10,13 @@ TEST_F(Buttons, FadeToThePressedSkinAndBackAndIgnoreTapsWhileDisabled)
     const QPoint skin(30, 20);
     const QColor up = colorAt(skin);
     EXPECT_LT(up.lightness(), 100);
+    // The software renderer may ignore the last tiny step of a fade.
+    const auto looksUp = [&] { return std::abs(colorAt(skin).lightness() - up.lightness()) <= 1; };
 
     QTest::mousePress(&m_window, Qt::LeftButton, {}, skin);
-    EXPECT_TRUE(waitUntil([&] { return colorAt(skin) != up; }));
+    EXPECT_TRUE(waitUntil([&] { return !looksUp(); }));
     QTest::mouseRelease(&m_window, Qt::LeftButton, {}, skin);
-    EXPECT_TRUE(waitUntil([&] { return colorAt(skin) == up; }));
+    EXPECT_TRUE(waitUntil(looksUp));
 
     eval("button.enabled = false");
     tap(skin);
