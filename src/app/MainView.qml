@@ -15,7 +15,8 @@ Item {
 
     NavigatorView {
         anchors.fill: parent
-        focus: true
+        // A modal popup borrows the keyboard; the input that had it gets it back.
+        focus: !root.presenter.popups.topModal
         navigator: root.presenter.navigator
     }
 

@@ -27,7 +27,7 @@ FormField {
     onEdited: text => root.row.send(Operations.SET, { field: root.input.field, text: text })
     onClicked: root.row.send(root.input.operation, undefined)
     onActiveFocusChanged: {
-        if (root.activeFocus && root.focusReason !== Qt.MouseFocusReason)
+        if (root.activeFocus && (root.focusReason === Qt.TabFocusReason || root.focusReason === Qt.BacktabFocusReason))
             root.scrollIntoView();
     }
 }

@@ -15,13 +15,6 @@ Quad {
 
     styleName: "screen.bg"
 
-    // Only once the screen's frame has placed its own focus.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: input.focus = true
-    }
-
     ScrollColumn {
         anchors.fill: parent
         anchors.bottomMargin: Sizes.bottom
@@ -47,6 +40,7 @@ Quad {
             width: parent.width
             styleName: "input_lg"
             digitsOnly: true
+            focus: true
             text: root.presenter.text
             onEdited: text => root.presenter.text = text
             onAccepted: root.presenter.submit()

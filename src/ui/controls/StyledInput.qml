@@ -85,8 +85,14 @@ T.TextField {
     }
 
     MouseArea {
+        id: tapArea
+
         anchors.fill: parent
         visible: root.readOnly
-        onClicked: root.clicked()
+        onClicked: {
+            // Or the input that was typed in last would get the keyboard back after the picker.
+            tapArea.forceActiveFocus();
+            root.clicked();
+        }
     }
 }

@@ -18,7 +18,6 @@ FocusScope {
     ViewHost {
         anchors.fill: parent
         anchors.topMargin: appBar.active ? Sizes.header : 0
-        focus: true
         presenter: root.record
     }
 

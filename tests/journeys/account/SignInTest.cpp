@@ -65,6 +65,23 @@ TEST_F(SignIn, AWrongThenTheRightCodeSignsInForGood)
     EXPECT_EQ(sandbox().count("SendCodeToPhone"), 1);
 }
 
+TEST_F(SignIn, EachInputHasTheKeyboardOnArrivalAndAfterTheBusyPopup)
+{
+    openFromHome();
+    const auto enter = [this](const QString &text) {
+        waitForRest();
+        type(text);
+        pressKey(Qt::Key_Return);
+        waitForReplies();
+    };
+    enter(Sandbox::kDemoPhone);
+    seeScreen(Screens::LOGIN2);
+    enter("99999");
+    waitForRest();
+    type("8");
+    see("999998");
+}
+
 TEST_F(SignIn, ARefusalOrAnEmptySuccessKeepsTheGuestOnTheStep)
 {
     openFromHome();
