@@ -22,6 +22,7 @@ ListRow {
 
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -16
+            height: Math.min(icon.implicitHeight, root.height / 2)
             name: root.record.icon
         }
 
