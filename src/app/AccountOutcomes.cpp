@@ -91,7 +91,7 @@ bool onGetTransactions(const ApiEvent &event)
 
 } // namespace
 
-AccountOutcomes::AccountOutcomes(EventRouter &, ReplyRouter &replies)
+AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GET_PROFILE, onGetProfile);
     replies.onReply(ApiMethod::SAVE_PROFILE, onSaveProfile);

@@ -1,10 +1,9 @@
 #pragma once
 
-class EventRouter;
 class ReplyRouter;
 
-/// What follows from the replies and the intents that concern the guest's account.
+/// What follows from the replies that concern the guest's account.
 class AccountOutcomes {
 public:
-    AccountOutcomes(EventRouter &events, ReplyRouter &replies);
+    explicit AccountOutcomes(ReplyRouter &replies);
 };

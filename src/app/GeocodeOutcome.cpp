@@ -39,7 +39,7 @@ bool onGeocode(const ApiEvent &event)
 
 } // namespace
 
-void addGeocodeOutcome(ReplyRouter &replies)
+GeocodeOutcome::GeocodeOutcome(ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GEOCODE, onGeocode);
 }

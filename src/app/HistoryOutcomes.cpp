@@ -35,7 +35,7 @@ void fillCartFromPastOrder()
 {
     if (const std::optional<OrderDetails> order = User::orderForRepeat()) {
         CartManager::shared().addFromOrder(order->products);
-        openCart();
+        NavigationRoutes::openCart();
     }
 }
 
@@ -56,7 +56,7 @@ void repeatOrder(const CustomEvent &event)
 
 } // namespace
 
-void addHistoryOutcomes(EventRouter &events, ReplyRouter &replies)
+HistoryOutcomes::HistoryOutcomes(EventRouter &events, ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GET_ORDERS_BY_ID, onGetOrdersById);
     replies.onReply(ApiMethod::SEND_ORDER_REVIEW, onSendOrderReview);

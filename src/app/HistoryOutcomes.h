@@ -4,4 +4,7 @@ class EventRouter;
 class ReplyRouter;
 
 /// What follows from opening, repeating and reviewing a past order.
-void addHistoryOutcomes(EventRouter &events, ReplyRouter &replies);
+class HistoryOutcomes {
+public:
+    HistoryOutcomes(EventRouter &events, ReplyRouter &replies);
+};

@@ -1,15 +1,11 @@
 #include "app/Main.h"
 
 #include "api/ApiRequests.h"
-#include "app/GeocodeOutcome.h"
-#include "app/HistoryOutcomes.h"
-#include "app/NavigationRoutes.h"
 #include "app/ScreenRegistry.h"
 #include "core/AppManager.h"
 #include "core/Config.h"
 #include "domain/account/App.h"
 #include "domain/account/AuthManager.h"
-#include "domain/cart/GiftStepRules.h"
 #include "features/drawer/NavigationDrawer.h"
 #include "platform/ApplicationExtension.h"
 #include "platform/DeviceManager.h"
@@ -17,21 +13,14 @@
 #include "platform/NetworkExtension.h"
 #include "transport/ApiManager.h"
 #include "ui/dialogs/OwnDialogs.h"
-#include "ui/popups/Toast.h"
 #include "ui/theme/AppColors.h"
 #include "ui/theme/AppTranslates.h"
-
-using namespace std::chrono_literals;
 
 Main::Main() : Presenter(Screens::NONE, "App/MainView")
 {
     BaseHandler::setRoot(this);
     registerScreens(m_navigator);
-    addNavigationRoutes(m_events);
-    addHistoryOutcomes(m_events, m_replies);
-    addGeocodeOutcome(m_replies);
     connect(&m_navigator, &ClStackScreenNavigator::reported, this, &Main::this_eventHandler);
-    connectAnnouncements();
 }
 
 Main::~Main()
@@ -67,13 +56,6 @@ void Main::initPlatform()
     DeviceManager::shared().initDevice();
     ApplicationExtension::shared().setStatusBarColor(AppColors::statusbar_ios.rgb() & RGB_MASK,
                                                      AppColors::statusbar_android.rgb() & RGB_MASK);
-}
-
-void Main::connectAnnouncements()
-{
-    connect(&GiftStepRules::shared(), &GiftStepRules::announced, this, [](const QString &text, const QString &title) {
-        Toast::showToast(text, title, "toast-icon-present", 300ms);
-    });
 }
 
 void Main::this_activateHandler()

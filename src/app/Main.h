@@ -3,7 +3,10 @@
 #include "app/AccountOutcomes.h"
 #include "app/DrawerOperations.h"
 #include "app/EventRouter.h"
+#include "app/GeocodeOutcome.h"
+#include "app/HistoryOutcomes.h"
 #include "app/MenuOutcomes.h"
+#include "app/NavigationRoutes.h"
 #include "app/OrderOutcomes.h"
 #include "app/PNotifications.h"
 #include "app/ReplyRouter.h"
@@ -45,7 +48,6 @@ public:
 private:
     ClStackScreenNavigator *navigatorObject() { return &m_navigator; }
     void initPlatform();
-    void connectAnnouncements();
 
     ClStackScreenNavigator m_navigator;
     PopupLayer m_popups;
@@ -53,10 +55,13 @@ private:
     EventRouter m_events;
     ReplyRouter m_replies{m_busyLoader};
     StartupChain m_chain{m_events, m_replies};
+    NavigationRoutes m_navigation{m_events};
     DrawerOperations m_drawer{m_events, m_chain};
     OrderOutcomes m_orders{m_events, m_replies};
-    PNotifications m_push;
-    AccountOutcomes m_account{m_events, m_replies};
+    GeocodeOutcome m_geocode{m_replies};
+    HistoryOutcomes m_history{m_events, m_replies};
+    AccountOutcomes m_account{m_replies};
     SignInOutcomes m_signIn{m_events, m_replies, m_navigator};
     MenuOutcomes m_menu{m_replies};
+    PNotifications m_push;
 };

@@ -4,10 +4,14 @@
 #include "app/ReplyRouter.h"
 #include "core/LocalesManager.h"
 #include "domain/cart/CartManager.h"
+#include "domain/cart/GiftStepRules.h"
 #include "features/menu/CartAddPopup.h"
 #include "features/menu/ComplicatedProductPopup.h"
 #include "transport/ApiNames.h"
 #include "ui/popups/PopupLayer.h"
+#include "ui/popups/Toast.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -25,6 +29,12 @@ bool onSendMessage(const ApiEvent &event)
     return true;
 }
 
+// It comes while the guest is adding and ordering, so it must leave the bar with those buttons free.
+void showGiftHint(const QString &text, const QString &title)
+{
+    Toast::showToast(text, title, "toast-icon-present", 300ms, Toast::Position::AboveBottomBar);
+}
+
 } // namespace
 
 MenuOutcomes::MenuOutcomes(ReplyRouter &replies)
@@ -32,4 +42,5 @@ MenuOutcomes::MenuOutcomes(ReplyRouter &replies)
     replies.onReply(ApiMethod::SEND_MESSAGE, onSendMessage);
     connect(&CartManager::shared(), &CartManager::productAdded, this,
             [](const QString &name) { PopupLayer::open<CartAddPopup>(name); });
+    connect(&GiftStepRules::shared(), &GiftStepRules::announced, this, showGiftHint);
 }

@@ -61,7 +61,7 @@ void applyLanguage(const CustomEvent &event)
 
 } // namespace
 
-void addNavigationRoutes(EventRouter &events)
+NavigationRoutes::NavigationRoutes(EventRouter &events)
 {
     events.on(Screens::BASE, Operations::BACK, [](auto &) { BaseHandler::root().popScreen(); });
     events.on(Screens::BASE, Operations::CART, [](auto &) { openCart(); });
@@ -76,7 +76,7 @@ void addNavigationRoutes(EventRouter &events)
     });
 }
 
-void openCart()
+void NavigationRoutes::openCart()
 {
     Root &root = BaseHandler::root();
     if (root.activeScreenId() == Screens::CART || root.isTransitionActive())

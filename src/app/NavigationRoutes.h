@@ -3,7 +3,10 @@
 class EventRouter;
 
 /// The routes that lead from one feature's screen to another's.
-void addNavigationRoutes(EventRouter &events);
+class NavigationRoutes {
+public:
+    explicit NavigationRoutes(EventRouter &events);
 
-/// Pushes the cart, which the stack then holds only once. Ignored while a transition runs.
-void openCart();
+    /// Pushes the cart, which the stack then holds only once. Ignored while a transition runs.
+    static void openCart();
+};

@@ -37,5 +37,5 @@ void ClBusyLoader::commitData()
         m_popup = PopupLayer::open<BusyPopup>();
     else if (m_popup->isClosing())
         m_popup->show();
-    m_popup->setCaption(LocalesManager::shared().getValue(m_requests.first().captionKey));
+    m_popup->setCaption(translate(m_requests.first().captionKey));
 }

@@ -2,14 +2,13 @@
 
 #include "core/Config.h"
 #include "core/LocalesManager.h"
-#include "ui/popups/ResultText.h"
 
 InfoPopup::InfoPopup(QString title, const QList<Message> &messages)
     : BasePopup(Screens::POPUP_INFO, "Ui/popups/InfoView", PopupStyle::dialog(24)), m_title(std::move(title))
 {
     Rows rows;
     for (const Message &message : messages) {
-        rows.append(InfoPopupRow{shownText(message.title), shownText(message.text)});
+        rows.append(InfoPopupRow{translateOrKeep(message.title), translateOrKeep(message.text)});
         m_offersSignIn |= message.id == Config::ERROR_ORDER_CREATE_NEED_AUTH;
     }
     m_rows.setRows(rows);
@@ -17,9 +16,9 @@ InfoPopup::InfoPopup(QString title, const QList<Message> &messages)
 
 QStringList InfoPopup::labels() const
 {
-    QStringList labels{LocalesManager::shared().getValue("POPUP_INFO_BUTTON_DESTROY")};
+    QStringList labels{translate("POPUP_INFO_BUTTON_DESTROY")};
     if (m_offersSignIn)
-        labels.prepend(LocalesManager::shared().getValue("popup_info_button_auth"));
+        labels.prepend(translate("popup_info_button_auth"));
     return labels;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/popups/SearchDrawer.h"
 
-#include "ui/popups/ResultText.h"
+#include "core/LocalesManager.h"
 #include "ui/theme/Sizes.h"
 
 namespace {
@@ -31,7 +31,7 @@ void SearchDrawer::filter(const QString &text)
 {
     Rows rows;
     for (int position = 0; position < m_items.size(); ++position) {
-        const QString shown = shownText(m_items.at(position).name);
+        const QString shown = translateOrKeep(m_items.at(position).name);
         if (shown.contains(text, Qt::CaseInsensitive))
             rows.append(DefaultDrawerRow{shown, position});
     }

@@ -10,10 +10,12 @@ namespace {
 constexpr Scheduler::Duration kLifetime{3500};
 constexpr int kSideMargin = 8;
 constexpr int kBottomMargin = 30;
+constexpr int kBottomBarHeight = 72;
 
-PopupStyle toastStyle()
+PopupStyle toastStyle(Toast::Position position)
 {
-    const int bottom = std::max(kBottomMargin, Sizes::bottom() + kSideMargin);
+    const int bar = position == Toast::Position::AboveBottomBar ? kBottomBarHeight : 0;
+    const int bottom = std::max(kBottomMargin, Sizes::bottom() + bar + kSideMargin);
     return {.placement = AnchorLayoutDataBuilder(AnchorLayoutData::kFree, kSideMargin, bottom, kSideMargin).build(),
             .isModal = false,
             .slidesFrom = PopupStyle::Edge::Bottom,
@@ -22,9 +24,10 @@ PopupStyle toastStyle()
 
 } // namespace
 
-void Toast::showToast(const QString &text, const QString &title, const QString &icon, Scheduler::Duration delay)
+void Toast::showToast(const QString &text, const QString &title, const QString &icon, Scheduler::Duration delay,
+                      Position position)
 {
-    const auto open = [=] { PopupLayer::open<Toast>(text, title, icon.isEmpty() ? "toast-icon" : icon); };
+    const auto open = [=] { PopupLayer::open<Toast>(text, title, icon.isEmpty() ? "toast-icon" : icon, position); };
     if (delay == delay.zero())
         open();
     else
@@ -33,11 +36,11 @@ void Toast::showToast(const QString &text, const QString &title, const QString &
 
 void Toast::showError(const QString &resultCode)
 {
-    showToast(resultText("TOAST_" + resultCode), LocalesManager::shared().getValue("toast_title_error"));
+    showToast(resultText("TOAST_" + resultCode), translate("toast_title_error"));
 }
 
-Toast::Toast(QString text, QString title, QString icon)
-    : BasePopup(Screens::TOAST, "Ui/popups/ToastView", toastStyle()), m_text(std::move(text)),
+Toast::Toast(QString text, QString title, QString icon, Position position)
+    : BasePopup(Screens::TOAST, "Ui/popups/ToastView", toastStyle(position)), m_text(std::move(text)),
       m_title(std::move(title)), m_icon(std::move(icon))
 {
     Scheduler::after(kLifetime, this, [this] { hide(); });

@@ -12,13 +12,15 @@ class Toast : public BasePopup {
     Q_PROPERTY(QString icon READ icon CONSTANT)
 
 public:
+    enum class Position { Bottom, AboveBottomBar };
+
     /// The texts come translated; `icon` is the name of a texture.
     static void showToast(const QString &text, const QString &title = {}, const QString &icon = {},
-                          Scheduler::Duration delay = {});
+                          Scheduler::Duration delay = {}, Position position = Position::Bottom);
     /// Tells the guest what a failed request's result code means.
     static void showError(const QString &resultCode);
 
-    Toast(QString text, QString title, QString icon);
+    Toast(QString text, QString title, QString icon, Position position);
 
     QString text() const { return m_text; }
     QString title() const { return m_title; }

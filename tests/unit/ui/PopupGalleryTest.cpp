@@ -8,7 +8,6 @@
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/ClBusyLoader.h"
 #include "ui/popups/InfoPopup.h"
-#include "ui/popups/ResultText.h"
 #include "ui/popups/SearchDrawer.h"
 #include "ui/popups/Toast.h"
 
@@ -20,14 +19,14 @@ using Scene = std::function<void()>;
 
 void showDateTime(DateTimeOptions::Mode mode, const QString &titleKey)
 {
-    DialogExtension::shared().showDateTime({mode, shownText(titleKey), shownText("POPUP_DATE_BUTTON_OK"),
-                                            shownText("POPUP_DATE_BUTTON_DESTROY"), Clock::now()},
+    DialogExtension::shared().showDateTime({mode, translateOrKeep(titleKey), translateOrKeep("POPUP_DATE_BUTTON_OK"),
+                                            translateOrKeep("POPUP_DATE_BUTTON_DESTROY"), Clock::now()},
                                            nullptr, {});
 }
 
 QList<Scene> scenes(ClBusyLoader &loader)
 {
-    const auto text = shownText;
+    const auto text = translateOrKeep;
     const QString sentence = text("fragment_policy_check") + ". ";
     const QString title = text("popup_info_title_order_create_error");
     const QString close = text("dialog_button_close");
