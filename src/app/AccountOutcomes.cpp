@@ -5,6 +5,7 @@
 #include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "domain/account/App.h"
+#include "domain/account/FacebookManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
@@ -24,6 +25,7 @@ bool onGetProfile(const ApiEvent &event)
 {
     if (event.resultCode == "prc200") {
         takeProfile(event);
+        FacebookManager::shared().setClientId(User::client().id.toInt());
         ApiRequests::sbs_getSavedCards();
         ApiRequests::getTransactions();
     } else {

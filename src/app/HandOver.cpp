@@ -2,6 +2,7 @@
 
 #include "api/ApiRequests.h"
 #include "core/Config.h"
+#include "domain/account/FacebookManager.h"
 #include "domain/account/User.h"
 #include "domain/catalogue/DataManager.h"
 #include "domain/order/CurrentOrder.h"
@@ -82,4 +83,5 @@ void startContent()
 
     ApiRequests::dvc_register();
     ApiRequests::lc_getBalance();
+    FacebookManager::shared().addEventOpenOwner(Place::ownerInfo().id.toInt(), Place::ownerInfo().name);
 }

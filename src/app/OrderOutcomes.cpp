@@ -8,6 +8,7 @@
 #include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "core/UserDefaultsManager.h"
+#include "domain/account/FacebookManager.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/order/CurrentCheckManager.h"
@@ -107,6 +108,7 @@ void OrderOutcomes::onOrderTaken(const ApiEvent &event)
         return warnOfUnconfirmedOrder();
 
     CurrentOrder::setCreated(order);
+    FacebookManager::shared().reportOrderCreated();
     if (CartManager::shared().amountOfPresents() > 0)
         UserDefaultsManager::shared().setValueForKey(Config::setting_isShown_firstPresent, true);
 

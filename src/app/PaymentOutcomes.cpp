@@ -9,6 +9,7 @@
 #include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "core/StringFormatter.h"
+#include "domain/account/FacebookManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "transport/ApiNames.h"
 #include "ui/navigation/BaseHandler.h"
@@ -199,6 +200,7 @@ void PaymentOutcomes::giveUp(Next how)
 void PaymentOutcomes::discard() const
 {
     ApiRequests::cancelOrder();
+    FacebookManager::shared().reportOrderCancelled();
     CurrentOrder::clear();
     if (m_next == Next::Cancel)
         OrderEnding::leaveCheckout();

@@ -2,6 +2,8 @@
 
 #include "core/Config.h"
 #include "domain/catalogue/CurrenciesManager.h"
+#include "domain/order/CurrentOrder.h"
+#include "domain/place/Place.h"
 #include "platform/DeviceManager.h"
 
 FacebookManager &FacebookManager::shared()
@@ -56,4 +58,20 @@ void FacebookManager::addEventPurchase(int orderId, int accountId, double price,
         {"ownerName", accountName}, {"clientId", m_clientId},
     };
     m_extension->logPurchase(price, CurrenciesManager::shared().code(), parameters);
+}
+
+void FacebookManager::reportOrderCreated()
+{
+    reportOrder(CurrentOrder::priceResult(), "create");
+}
+
+void FacebookManager::reportOrderCancelled()
+{
+    reportOrder(-CurrentOrder::priceResult(), "remove");
+}
+
+void FacebookManager::reportOrder(double price, const QString &action)
+{
+    const OwnerInfoModel owner = Place::ownerInfo();
+    addEventPurchase(CurrentOrder::id().toInt(), owner.id.toInt(), price, action, owner.name);
 }

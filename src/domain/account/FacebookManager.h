@@ -21,8 +21,13 @@ public:
     void addEventOpenOwner(int accountId, const QString &accountName);
     void addEventOpenScreen(const QString &screenId);
     void addEventPurchase(int orderId, int accountId, double price, const QString &action, const QString &accountName);
+    /// The purchase events of the order last created.
+    void reportOrderCreated();
+    void reportOrderCancelled();
 
 private:
+    void reportOrder(double price, const QString &action);
+
     std::unique_ptr<AnalyticsExtension> m_extension;
     bool m_isInitialised = false;
     QString m_clientId;
