@@ -120,12 +120,12 @@ QString Config::mapTileUrl()
 
 QString Config::webMapsHost()
 {
-    return Json::text(editionValue(u"webMapsHost"));
+    return Json::text(editionValue(u"webMapsHost"), "www.google.com");
 }
 
 QString Config::iosMapsHost()
 {
-    return Json::text(editionValue(u"iosMapsHost"));
+    return Json::text(editionValue(u"iosMapsHost"), "maps.apple.com");
 }
 
 int Config::holder()
