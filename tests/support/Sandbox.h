@@ -26,7 +26,7 @@ public:
     static inline const QString kSmsCode = "1234";
 
     /// The guest with a history, addresses, bonuses and a rank. Any other number is a new client.
-    static inline const QString kDemoPhone = "37255501234";
+    static inline const QString kDemoPhone = "75550101234";
 
     /// The sections of 2,000 and of 20 products in the scenario "large".
     static constexpr int kLongSectionId = 9001;

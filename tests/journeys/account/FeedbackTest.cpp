@@ -29,14 +29,14 @@ TEST_F(Feedback, EveryMissingFieldIsNamedAndNothingIsSent)
     startAtHome();
     openForm();
     shot("feedback-empty");
-    fill(kPhone, "372555012");
+    fill(kPhone, "755501012");
     tap(kSend);
     for (const QString field : {"phone", "name", "title", "text"})
         seeToast(translate("toast_feedback_" + field + "_is_not_valid"));
     shot("feedback-invalid");
     EXPECT_EQ(sandbox().count("SendMessage"), 0);
 
-    fill(kPhone, "3725550123");
+    fill(kPhone, "7555010123");
     for (const Target &field : {kName, kSubject, kMessage})
         fill(field, " ");
     tap(kSend);

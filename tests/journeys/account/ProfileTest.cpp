@@ -205,14 +205,14 @@ TEST_F(Profile, TheNextGuestSeesNothingOfTheOneWhoSignedOut)
     for (const char *method : {"GetBalance", "GetTransactions", "GetOrders", "GetAddresses"})
         sandbox().failNext(method, Fault::drop().always());
     tap(Target::key("home.sign-in").nth(1));
-    see("+3 (725) 550-12-34");
-    SignInSteps(*this).signIn("37255509999");
+    see("+7 (555) 010-12-34");
+    SignInSteps(*this).signIn("75550109999");
     seeScreen(Screens::MAIN);
     EXPECT_EQ(LoyaltyManager::shared().total(), 0);
     EXPECT_TRUE(LoyaltyManager::shared().items().isEmpty());
 
     openProfile();
-    see("37255509999");
+    see("75550109999");
     EXPECT_FALSE(sees("Maria Tamm"));
     tap(kOrdersTab);
     see(Target::key("SCREEN_PROFILE_ORDERS_MESSAGE_EMPTY"));

@@ -112,9 +112,9 @@ TEST_F(SignIn, WhatWasTypedOutlastsThePolicyPage)
         pressBack();
     };
     openFromHome();
-    type("37255");
+    type("75550");
     readPolicy();
-    see("+3 (725) 5");
+    see("+7 (555) 0");
 
     steps.askForCode();
     seeScreen(Screens::LOGIN2);
@@ -124,7 +124,7 @@ TEST_F(SignIn, WhatWasTypedOutlastsThePolicyPage)
 
     pressBack();
     seeScreen(Screens::LOGIN1);
-    see("+3 (725) 550-12-34");
+    see("+7 (555) 010-12-34");
 }
 
 TEST_F(SignIn, FromTheOrderErrorsEndsInOneNewCheck)

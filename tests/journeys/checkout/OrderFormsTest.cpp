@@ -97,7 +97,7 @@ TEST_F(OrderFormJourney, ACourierOrderCarriesEverythingThatWasEntered)
     shot("courier-form-end");
 
     const QJsonValue sent = order();
-    EXPECT_EQ(sent["client"], jsonOf(R"({"name": "Mara Lind", "phone": "+37255507788"})"));
+    EXPECT_EQ(sent["client"], jsonOf(R"({"name": "Mara Lind", "phone": "+75550107788"})"));
     EXPECT_EQ(sent["city"]["id"], kTallinn);
     QJsonObject address = sent["deliveryDetails"]["address"].toObject();
     EXPECT_EQ(address.take("street")["id"], 1);
@@ -139,7 +139,7 @@ TEST_F(OrderFormJourney, MissingInputsAreMarkedAndBroughtIntoView)
     EXPECT_FALSE(isMarked(OrderForms::kNameInput));
 
     form.chooseCity(kTallinn);
-    fill(OrderForms::kPhoneInput, "372555077");
+    fill(OrderForms::kPhoneInput, "755501077");
     scrollTo(kPolicyLink);
     seeRefusal("TOAST_ORDER_FILL_INPUT_ERRORS");
     EXPECT_GT(see(OrderForms::kNameInput)->mapToScene({}).y(), 0);
@@ -193,7 +193,7 @@ TEST_F(OrderFormJourney, ASignedInGuestTakesASavedAddress)
     tap(Target::key("ALERT_BUTTON_DESTROY"));
 
     const QJsonValue sent = order();
-    EXPECT_EQ(sent["client"], jsonOf(R"({"name": "Maria Tamm", "phone": "+37255501234"})"));
+    EXPECT_EQ(sent["client"], jsonOf(R"({"name": "Maria Tamm", "phone": "+75550101234"})"));
     EXPECT_EQ(sent["deliveryDetails"]["address"]["flat"], "");
     EXPECT_EQ(sandbox().lastData("Geocode")["address"], translate("Viimsi") + ", Pine Shore Road, 8");
 }

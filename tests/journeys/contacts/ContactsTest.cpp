@@ -50,7 +50,7 @@ TEST_F(Contacts, APointShowsItsLinksHoursAndInformation)
     const std::pair<Target, QString> links[] = {
         {Target::key("point.old-town.address"),
          "https://" + Config::webMapsHost() + "/maps/search/?api=1&query=59.4372,24.7453"},
-        {"+372 5550 0111", "tel:+37255500111"},
+        {"+7 (555) 010-01-11", "tel:+75550100111"},
         {linkIcon("SITE"), "https://harwick.example"},
         {linkIcon("EMAIL"), "mailto:hello@harwick.example"},
         {linkIcon("VK"), "https://vk.example/harwick"},

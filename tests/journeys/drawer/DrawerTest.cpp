@@ -162,7 +162,7 @@ TEST_F(Drawer, OffersTheRestaurantsWhenThereIsOnlyOneDeliveryTypeAtStart)
 TEST_F(Drawer, OpensContactsOutsideTheAppButNoLocalFile)
 {
     patch(
-        R"({"about": {"phone": "+372 (555) 01-00", "email": "a@b.example?attach=/etc/passwd", "vk": "file:///etc/passwd"},
+        R"({"about": {"phone": "+7 (555) 010-01-00", "email": "a@b.example?attach=/etc/passwd", "vk": "file:///etc/passwd"},
               "franchises": {"items": [{"name": "Kiosk"}, {"name": "Bistro", "source": "https://b.example/"}]}})");
     startAtHome();
     for (const QString entry : {"SITE", "CALL", "EMAIL", "VK", "FB", "INSTAGRAM", "OK", "FRANCHISE"})
@@ -172,7 +172,7 @@ TEST_F(Drawer, OpensContactsOutsideTheAppButNoLocalFile)
     tap("Bistro");
 
     EXPECT_EQ(QUrl::toStringList(openedLinks(), QUrl::FullyEncoded),
-              QStringList({"https://harwick.example", "tel:+3725550100",
+              QStringList({"https://harwick.example", "tel:+75550100100",
                            "mailto:a@b.example%3Fattach%3D%2Fetc%2Fpasswd", "https://fb.example/harwick",
                            "https://instagram.example/harwick", "https://ok.example/harwick", "https://b.example/"}));
 }

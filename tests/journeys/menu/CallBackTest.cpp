@@ -6,7 +6,7 @@ namespace {
 
 const Target kName = Target::key("popup_complicated_product_prompt_name");
 const Target kSend = Target::key("popup_complicated_product_button");
-const QString kShownPhone = "+3 (725) 550-12-34";
+const QString kShownPhone = "+7 (555) 010-12-34";
 
 class CallBack : public MenuJourney {
 protected:
@@ -29,7 +29,7 @@ TEST_F(CallBack, NeedsBothFieldsAndIsSentOnce)
     tap(kSend);
     seeToast(translate("toast_fill_inputs"));
 
-    fill(Config::phonePrompt(), "372555012349");
+    fill(Config::phonePrompt(), "755501012349");
     doubleTap(kSend);
     see(Target::key("ALERT_TEXT_fb_100"));
     shot("call-back-accepted");
@@ -38,7 +38,7 @@ TEST_F(CallBack, NeedsBothFieldsAndIsSentOnce)
 
     const QString title = translate("alert_title_feedback_price");
     const QJsonObject message{
-        {"phone", "37255501234"}, {"name", "Anna"}, {"title", title}, {"text", title + " 404 " + nameOf(404)}};
+        {"phone", "75550101234"}, {"name", "Anna"}, {"title", title}, {"text", title + " 404 " + nameOf(404)}};
     EXPECT_EQ(sandbox().lastData("SendMessage")["message"].toObject(), message);
     EXPECT_EQ(sandbox().count("SendMessage"), 1);
     EXPECT_EQ(cart().amount(), 0);
@@ -48,7 +48,7 @@ TEST_F(CallBack, AFailureShowsAnErrorAndKeepsWhatWasTyped)
 {
     askForThePrice();
     fill(kName, "Anna");
-    fill(Config::phonePrompt(), "37255501234");
+    fill(Config::phonePrompt(), "75550101234");
     for (const Fault &fault : {Fault::reply("fb_101"), Fault::drop()}) {
         const qsizetype toastsBefore = toasts().size();
         sandbox().failNext("SendMessage", fault);

@@ -15,7 +15,7 @@ void CheckJourney::askForCheck()
 {
     CartManager::shared().add(ProductsManager::shared().getProduct(105), {}, 2);
     CurrentOrder::setName("Mara Lind");
-    CurrentOrder::setPhone("37255507788");
+    CurrentOrder::setPhone("75550107788");
     CurrentOrder::setCity(AddressManager::shared().getCityById(1));
     CurrentOrder::setStreet(AddressManager::shared().getStreetById(1));
     CurrentOrder::setHouse("12");

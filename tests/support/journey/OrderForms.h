@@ -6,7 +6,7 @@
 class OrderForms {
 public:
     static inline const QString kName = "Mara Lind";
-    static inline const QString kPhone = "37255507788";
+    static inline const QString kPhone = "75550107788";
 
     static inline const Target kNameInput = Target::key("FRAGMENT_ORDER_PERSONAL_PANEL_INPUT_PROMPT_NAME");
     static inline const Target kPhoneInput = Target::key("FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_PHONE");

@@ -192,7 +192,7 @@ TEST_F(Loopback, TheServerTakesWhatIsSentBeforeASignIn)
     ASSERT_EQ(User::startNotifications().size(), 1);
     ApiRequests::setInfo(User::startNotifications().first());
     ApiRequests::dvc_register();
-    answer(ApiRequests::sendRecall({"+37255501234", "Maria", "Thanks", "It was good"}), "fb_100");
+    answer(ApiRequests::sendRecall({"+75550101234", "Maria", "Thanks", "It was good"}), "fb_100");
 
     EXPECT_TRUE(waitUntil([] { return RequestManager::requests().isEmpty(); }));
     EXPECT_THAT(server.takeViolations(), testing::IsEmpty());

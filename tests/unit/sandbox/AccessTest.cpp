@@ -41,10 +41,10 @@ TEST(SandboxAccess, LimitsWrongCodes)
     const auto codeAfter = [&](int wrongCodes) {
         const QJsonValue session =
             Guest{sandbox}
-                .call("ClientAuthService.SendCodeToPhone", {{"account", "2001"}, {"phone", "+37255500001"}})
+                .call("ClientAuthService.SendCodeToPhone", {{"account", "2001"}, {"phone", "+75550100001"}})
                 .data["session"];
         const auto tryCode = [&](const QString &code) {
-            const Guest guest{sandbox, {{"login", "37255500001"}, {"password", code}, {"session", session}}};
+            const Guest guest{sandbox, {{"login", "75550100001"}, {"password", code}, {"session", session}}};
             return guest.call("ClientAuthService.CreateTokenBySession", {{"session", session}}).code;
         };
         for (int attempt = 0; attempt < wrongCodes; ++attempt)
@@ -82,11 +82,11 @@ TEST(SandboxAccess, KeepsAClientsOrderFromOthers)
 {
     Sandbox sandbox;
     const Guest owner{sandbox, sandbox.signIn()};
-    const Guest stranger{sandbox, sandbox.signIn("37255500002")};
+    const Guest stranger{sandbox, sandbox.signIn("75550100002")};
     const QJsonValue order =
         owner.call("OrderController.CreateOrder", orderData(R"({"paysystem": {"id": 2}})")).data["item"];
     const QJsonObject payment{
-        {"orderId", order["id"]}, {"accountId", "2001"}, {"paySystemId", 1}, {"phone", "+37255500001"}};
+        {"orderId", order["id"]}, {"accountId", "2001"}, {"paySystemId", 1}, {"phone", "+75550100001"}};
 
     for (const Guest &other : {stranger, Guest{sandbox}}) {
         EXPECT_EQ(other.call("AlfaBankService.GetPaymentForm", payment).code, "ps_alfabank_601");

@@ -63,7 +63,7 @@ QJsonObject orderData(const QByteArray &changes)
 {
     QJsonObject data = overlaid(jsonOf(R"({
         "analytics": {"fromRecommended": []}, "city": {"id": 1, "name": "Tallinn"}, "persons": "1", "promoCode": "",
-        "client": {"phone": "+37255500001", "name": "Ann"}, "delivery": {"id": 1}, "discontCard": {"name": ""},
+        "client": {"phone": "+75550100001", "name": "Ann"}, "delivery": {"id": 1}, "discontCard": {"name": ""},
         "isDeliveryAsap": true, "orderTime": {"to": ""}, "comment": "", "currency": "EUR", "shortchange": "",
         "isDeaf": false, "paysystem": {"id": 1}, "products": [{"id": 105, "amount": 1}],
         "deliveryDetails": {"location": {}, "address": {"street": {"id": 2, "name": "", "cityId": 1}, "house": "5",

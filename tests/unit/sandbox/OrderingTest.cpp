@@ -3,7 +3,7 @@
 TEST(SandboxOrdering, PricesFromItsOwnCatalogue)
 {
     Sandbox sandbox;
-    const Guest guest{sandbox, sandbox.signIn("37255500001")};
+    const Guest guest{sandbox, sandbox.signIn("75550100001")};
     const struct {
         const char *changes;
         double total;
@@ -39,11 +39,11 @@ TEST(SandboxOrdering, PricesFromItsOwnCatalogue)
 TEST(SandboxOrdering, OnlyThePayButtonPaysAndAPaidOrderStays)
 {
     Sandbox sandbox;
-    const Guest guest{sandbox, sandbox.signIn("37255500001")};
+    const Guest guest{sandbox, sandbox.signIn("75550100001")};
     const QJsonValue order =
         guest.call("OrderController.CreateOrder", orderData(R"({"paysystem": {"id": 16}})")).data["item"];
     const QJsonObject payment{
-        {"orderId", order["id"]}, {"accountId", "2001"}, {"paySystemId", 1}, {"phone", "+37255500001"}};
+        {"orderId", order["id"]}, {"accountId", "2001"}, {"paySystemId", 1}, {"phone", "+75550100001"}};
     const auto paymentInfo = [&] { return guest.call("SberbankService.GetPaymentInfo", payment).data; };
     const QJsonValue form = guest.call("SberbankService.GetPaymentForm", payment).data;
 
