@@ -51,12 +51,6 @@ QString LocalesManager::getValue(const QString &hash) const
     return getValueForLocale(hash, current());
 }
 
-QString LocalesManager::getValueOrKey(const QString &hash) const
-{
-    const QString text = getValue(hash);
-    return text.isEmpty() ? hash : text;
-}
-
 QString LocalesManager::getValueForLocale(const QString &hash, const QString &locale) const
 {
     for (const QJsonObject &table : m_tables.value(locale)) {

@@ -22,8 +22,6 @@ public:
 
     /// "" for an unknown key: there is no fallback to another locale.
     QString getValue(const QString &hash) const;
-    /// For names that may be plain text instead of a key.
-    QString getValueOrKey(const QString &hash) const;
     QString getValueForLocale(const QString &hash, const QString &locale) const;
     /// The codes that the last merge added.
     QStringList locales() const { return m_locales; }

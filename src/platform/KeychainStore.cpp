@@ -1,5 +1,7 @@
 #include "platform/KeychainStore.h"
 
+#include "core/WebAddress.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QThread>
@@ -18,6 +20,8 @@ struct Answer {
     QString text;
 };
 
+std::future<Answer> lastWrite;
+
 // The keyring's client can block on the session bus, so its jobs run on a thread that we can stop waiting for.
 // That thread may be stuck for good, which is why it is never destroyed.
 QObject *worker()
@@ -28,6 +32,9 @@ QObject *worker()
         object->moveToThread(thread);
         thread->start();
         qAddPostRoutine([] {
+            // A guest who signs out and quits at once must not be signed in at the next start.
+            if (lastWrite.valid())
+                lastWrite.wait_for(KeychainStore::kPatience);
             worker()->thread()->quit();
             worker()->thread()->wait(100);
         });
@@ -36,33 +43,32 @@ QObject *worker()
     return context;
 }
 
-Answer run(const std::function<QKeychain::Job *()> &makeJob, std::chrono::milliseconds patience)
+/// Jobs run one at a time, in the order in which they were started. `onAnswer` is called on the UI thread.
+std::future<Answer> start(const std::function<QKeychain::Job *()> &makeJob,
+                          const std::function<void(const Answer &)> &onAnswer = {})
 {
     const auto promise = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> answer = promise->get_future();
-    QMetaObject::invokeMethod(worker(), [makeJob, promise] {
+    std::future<Answer> future = promise->get_future();
+    QMetaObject::invokeMethod(worker(), [makeJob, onAnswer, promise] {
         QKeychain::Job *job = makeJob();
         job->setParent(worker());
-        const auto deliver = [job, promise] {
+        const auto deliver = [job, onAnswer, promise] {
             const auto *reading = qobject_cast<QKeychain::ReadPasswordJob *>(job);
-            promise->set_value({job->error(), reading ? reading->textData() : QString()});
+            const Answer answer{job->error(), reading ? reading->textData() : QString()};
+            if (onAnswer)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [onAnswer, answer] { onAnswer(answer); });
+            promise->set_value(answer);
         };
         QObject::connect(job, &QKeychain::Job::finished, job, deliver, Qt::SingleShotConnection);
         job->start();
     });
-    return answer.wait_for(patience) == std::future_status::ready ? answer.get() : Answer();
-}
-
-QString originOf(const QUrl &url)
-{
-    const int port = url.port(url.scheme() == "https" ? 443 : 80);
-    return url.scheme() + "://" + url.host() + ':' + QString::number(port);
+    return future;
 }
 
 } // namespace
 
 KeychainStore::KeychainStore(const QString &applicationId, const QUrl &apiUrl, std::chrono::milliseconds patience)
-    : m_service(applicationId), m_origin(originOf(apiUrl)), m_patience(patience)
+    : m_service(applicationId), m_origin(WebAddress::originOf(apiUrl)), m_patience(patience)
 {
 }
 
@@ -76,7 +82,8 @@ std::optional<QString> KeychainStore::read(const QString &name)
         job->setKey(key);
         return job;
     };
-    const Answer answer = run(makeJob, m_patience);
+    std::future<Answer> future = start(makeJob);
+    const Answer answer = future.wait_for(m_patience) == std::future_status::ready ? future.get() : Answer();
     if (answer.error == QKeychain::NoError)
         return answer.text;
     if (answer.error != QKeychain::EntryNotFound) {
@@ -86,10 +93,10 @@ std::optional<QString> KeychainStore::read(const QString &name)
     return std::nullopt;
 }
 
-bool KeychainStore::write(const QString &name, const QString &text)
+void KeychainStore::write(const QString &name, const QString &text, const Callback &onStored)
 {
     if (!m_isAvailable)
-        return false;
+        return;
 
     const auto makeJob = [service = m_service, key = keyOf(name), text] {
         auto *job = new QKeychain::WritePasswordJob(service);
@@ -97,10 +104,12 @@ bool KeychainStore::write(const QString &name, const QString &text)
         job->setTextData(text);
         return job;
     };
-    const bool isStored = run(makeJob, m_patience).error == QKeychain::NoError;
-    if (!isStored)
-        qCWarning(lcKeychain) << "The keyring did not take the entry" << name;
-    return isStored;
+    lastWrite = start(makeJob, [name, onStored](const Answer &answer) {
+        if (answer.error != QKeychain::NoError)
+            qCWarning(lcKeychain) << "The keyring did not take the entry" << name;
+        else if (onStored)
+            onStored();
+    });
 }
 
 QString KeychainStore::keyOf(const QString &name) const

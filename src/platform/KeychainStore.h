@@ -15,7 +15,7 @@ public:
     KeychainStore(const QString &applicationId, const QUrl &apiUrl, std::chrono::milliseconds patience = kPatience);
 
     std::optional<QString> read(const QString &name) override;
-    bool write(const QString &name, const QString &text) override;
+    void write(const QString &name, const QString &text, const Callback &onStored = {}) override;
 
 private:
     QString keyOf(const QString &name) const;

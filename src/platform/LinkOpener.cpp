@@ -1,5 +1,7 @@
 #include "platform/LinkOpener.h"
 
+#include "core/WebAddress.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -16,11 +18,8 @@ LinkOpener::Launcher &launcher()
 
 bool isAllowed(const QUrl &url)
 {
-    static const QStringList webSchemes{"http", "https"};
     static const QStringList appSchemes{"tel", "mailto", "market", "itms-apps", "whatsapp", "tg", "viber"};
-    if (!url.isValid())
-        return false;
-    return webSchemes.contains(url.scheme()) ? !url.host().isEmpty() : appSchemes.contains(url.scheme());
+    return WebAddress::isValid(url) || (url.isValid() && appSchemes.contains(url.scheme()));
 }
 
 } // namespace
@@ -35,9 +34,7 @@ bool LinkOpener::open(const QUrl &url)
 
 bool LinkOpener::open(const QString &address)
 {
-    const QString text = address.trimmed();
-    const QUrl url(text);
-    return open(url.isRelative() ? QUrl("https://" + text) : url);
+    return open(WebAddress::fromText(address));
 }
 
 bool LinkOpener::call(const QString &phone)

@@ -8,11 +8,7 @@ class MemoryStore : public ProtectedStore {
 public:
     std::optional<QString> read(const QString &name) override { return m_entries.value(name); }
 
-    bool write(const QString &name, const QString &text) override
-    {
-        m_entries.insert(name, text);
-        return false;
-    }
+    void write(const QString &name, const QString &text, const Callback &) override { m_entries.insert(name, text); }
 
 private:
     QHash<QString, std::optional<QString>> m_entries;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,12 +10,14 @@
 /// keyring unless the application asks for it.
 class ProtectedStore {
 public:
+    using Callback = std::function<void()>;
+
     static ProtectedStore &shared();
     static void install(std::unique_ptr<ProtectedStore> store);
 
     virtual ~ProtectedStore() = default;
 
     virtual std::optional<QString> read(const QString &name) = 0;
-    /// True when the entry will outlast the run.
-    virtual bool write(const QString &name, const QString &text) = 0;
+    /// Does not wait for the store. `onStored` is called on this thread, if and when the entry will outlast the run.
+    virtual void write(const QString &name, const QString &text, const Callback &onStored = {}) = 0;
 };

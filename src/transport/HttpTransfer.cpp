@@ -1,5 +1,7 @@
 #include "transport/HttpTransfer.h"
 
+#include "core/WebAddress.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -38,11 +40,6 @@ private:
     QBuffer m_bytes;
 };
 
-bool isWebAddress(const QUrl &url)
-{
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
-}
-
 bool isSuccess(int status)
 {
     return status >= 200 && status < 300;
@@ -77,7 +74,7 @@ HttpTransfer *HttpTransfer::get(const QString &url, TransferLimits limits, QObje
     request.setMaximumRedirectsAllowed(kMaxRedirects);
 
     auto *transfer = new HttpTransfer(limits, parent);
-    if (isWebAddress(request.url()))
+    if (WebAddress::isValid(request.url()))
         transfer->watch(sharedNetwork()->manager->get(request));
     return transfer;
 }
@@ -93,7 +90,7 @@ HttpTransfer *HttpTransfer::postJson(const QString &url, const QByteArray &json,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     auto *transfer = new HttpTransfer(limits, parent);
-    if (isWebAddress(request.url())) {
+    if (WebAddress::isValid(request.url())) {
         // A call that cannot be repeated must not meet an idle connection that the server has closed meanwhile. With a
         // manager of its own it always gets a fresh one.
         transfer->m_ownNetwork = new QNetworkAccessManager(sharedNetwork());

@@ -16,10 +16,11 @@ public:
         return file.open(QIODevice::ReadOnly) ? std::optional(QString::fromUtf8(file.readAll())) : std::nullopt;
     }
 
-    bool write(const QString &name, const QString &text) override
+    void write(const QString &name, const QString &text, const Callback &onStored = {}) override
     {
         QFile file(m_folder + '/' + name);
-        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+        if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && onStored)
+            onStored();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/DocumentsManager.h"
 #include "core/Json.h"
+#include "core/WebAddress.h"
 #include "domain/account/User.h"
 #include "domain/order/CurrentOrder.h"
 
@@ -60,8 +61,7 @@ void App::writeToStorage()
 
 bool App::isServerAddress(const QString &address)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+    return WebAddress::isValid(QUrl(address, QUrl::StrictMode));
 }
 
 QString App::apiUrl()

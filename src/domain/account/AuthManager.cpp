@@ -8,17 +8,21 @@ namespace {
 
 const QString kEntry = "auth";
 
-// Earlier versions kept the record in a document of the same name. It may go only once the store holds a record.
+// Earlier versions kept the record in a document of the same name.
+void removeOldDocument()
+{
+    DocumentsManager::shared().remove(kEntry);
+}
+
 void store(const MAuth &record)
 {
-    if (ProtectedStore::shared().write(kEntry, QString::fromUtf8(Json::serialize(record.toJson()))))
-        DocumentsManager::shared().remove(kEntry);
+    ProtectedStore::shared().write(kEntry, QString::fromUtf8(Json::serialize(record.toJson())), removeOldDocument);
 }
 
 MAuth load()
 {
     if (const std::optional<QString> entry = ProtectedStore::shared().read(kEntry)) {
-        DocumentsManager::shared().remove(kEntry);
+        removeOldDocument();
         return MAuth::fromJson(Json::parse(entry->toUtf8()).toObject());
     }
 
@@ -107,6 +111,9 @@ void AuthManager::clearWithLogin()
 
 void AuthManager::write()
 {
+    // Where no store takes the record, the old document would sign the guest in again at the next start.
+    if (!isAuthed())
+        removeOldDocument();
     store(record());
 }
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The amounts of a repeated order come from the server, and must not overflow the counters.
+constexpr qint64 kMaxLineAmount = 99'999;
+
 QList<MModifier> inCartOrder(QList<MModifier> modifiers)
 {
     std::stable_sort(modifiers.begin(), modifiers.end(), [](const MModifier &a, const MModifier &b) {
@@ -20,7 +23,7 @@ QList<MModifier> inCartOrder(QList<MModifier> modifiers)
 
 QString nameOf(int productId)
 {
-    return LocalesManager::shared().getValueOrKey(ProductsManager::shared().getProduct(productId).name);
+    return translateOrKeep(ProductsManager::shared().getProduct(productId).name);
 }
 
 MOrderProduct orderLineOf(const MCart &line)
@@ -220,7 +223,7 @@ QString CartManager::lineIdFor(int productId, const QList<MModifier> &choice) co
 void CartManager::applyChange(qsizetype index, int change, const QString &name)
 {
     const MCart before = m_lines[index];
-    m_lines[index].amount = std::max(0, before.amount + change);
+    m_lines[index].amount = int(std::clamp<qint64>(qint64(before.amount) + change, 0, kMaxLineAmount));
     postChange();
 
     // An observer may have taken the units out again.

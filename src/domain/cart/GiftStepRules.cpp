@@ -13,14 +13,9 @@
 
 namespace {
 
-QString translated(const QString &key)
-{
-    return LocalesManager::shared().getValue(key);
-}
-
 QString missingText(double missing)
 {
-    return StringFormatter::replaceFirst(translated("toast_StepsManager_present_next_in"), Config::pattern_value,
+    return StringFormatter::replaceFirst(translate("toast_StepsManager_present_next_in"), Config::pattern_value,
                                          CurrenciesManager::shared().getPriceString(missing));
 }
 
@@ -44,24 +39,23 @@ void GiftStepRules::followCart()
 
     CartManager &cart = CartManager::shared();
     const double price = cart.price();
-    const QList<MStep> steps = StepsManager::shared().items();
-    const auto next = std::ranges::upper_bound(steps, price, {}, &MStep::step);
-    const bool isReached = next != steps.begin();
-    const MStep reached = isReached ? *std::prev(next) : MStep();
+    StepsManager &steps = StepsManager::shared();
+    const std::optional<MStep> reached = steps.reachedAt(price);
+    const std::optional<MStep> next = steps.nextAbove(price);
 
     // Settled before the gift is removed, because that change comes back here at once.
     const bool isCheaper = price < std::exchange(m_lastPrice, price);
-    const bool wasReached = std::exchange(m_hasReachedStep, isReached);
-    StepsManager::shared().setCurrent(reached);
+    const bool wasReached = std::exchange(m_hasReachedStep, reached.has_value());
+    steps.setCurrent(reached);
 
     QString text;
-    if (const MCart gift = cart.getStep(); gift.amount > 0 && !reached.presents.contains(gift.id)) {
+    if (const MCart gift = cart.getStep(); gift.amount > 0 && !steps.current().presents.contains(gift.id)) {
         cart.changeAmount(gift, -1);
-        text += translated("toast_StepsManager_present_removed");
+        text += translate("toast_StepsManager_present_removed");
     }
-    if (!isCheaper && isReached && !wasReached)
-        text += translated("toast_StepsManager_present_available");
-    if (!isCheaper && next != steps.end() && price >= next->prompt)
+    if (!isCheaper && reached && !wasReached)
+        text += translate("toast_StepsManager_present_available");
+    if (!isCheaper && next && price >= next->prompt)
         text += missingText(next->step - price);
     announce(text);
 }
@@ -69,5 +63,5 @@ void GiftStepRules::followCart()
 void GiftStepRules::announce(const QString &text)
 {
     if (!text.isEmpty())
-        emit announced(text, translated("toast_StepsManager_present_title"));
+        emit announced(text, translate("toast_StepsManager_present_title"));
 }

@@ -15,7 +15,7 @@ QList<Record> choices(const QList<Record> &records, Test isOffered)
     QList<Record> offered;
     std::ranges::copy_if(records, std::back_inserter(offered), isOffered);
     for (Record &record : offered)
-        record.name = LocalesManager::shared().getValue(record.name);
+        record.name = translate(record.name);
     std::ranges::stable_sort(
         offered, [](const Record &a, const Record &b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     return offered;

@@ -5,9 +5,8 @@
 
 MDelivery MDelivery::fromJson(const QJsonObject &record)
 {
-    const int id = Json::integer(record[u"id"]);
     return {
-        .id = id != 0 ? id : Config::delivery_type_courier,
+        .id = Json::nonZero(record[u"id"], Config::delivery_type_courier),
         .name = Json::text(record[u"name"]),
         .cities = Json::ids(record[u"cities"]),
     };

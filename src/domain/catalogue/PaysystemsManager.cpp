@@ -5,8 +5,7 @@
 
 MPaysystem MPaysystem::fromJson(const QJsonObject &record)
 {
-    const int id = Json::integer(record[u"id"]);
-    return {.id = id != 0 ? id : Config::paysytem_cash, .name = Json::text(record[u"name"])};
+    return {.id = Json::nonZero(record[u"id"], Config::paysytem_cash), .name = Json::text(record[u"name"])};
 }
 
 QJsonObject MPaysystem::toJson() const

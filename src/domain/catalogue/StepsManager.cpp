@@ -26,6 +26,24 @@ void StepsManager::add(const QJsonValue &steps)
 {
     m_items = Json::records<MStep>(steps);
     std::ranges::stable_sort(m_items, {}, &MStep::step);
-    for (qsizetype i = 1; i < m_items.size(); ++i)
-        m_items[i].presents = m_items[i - 1].presents + m_items[i].presents;
+}
+
+// The presents are gathered here, for one step: holding them for every step would take quadratic memory.
+std::optional<MStep> StepsManager::reachedAt(double price) const
+{
+    const auto next = std::ranges::upper_bound(m_items, price, {}, &MStep::step);
+    if (next == m_items.begin())
+        return std::nullopt;
+
+    MStep reached = *std::prev(next);
+    reached.presents.clear();
+    for (auto step = m_items.begin(); step != next; ++step)
+        reached.presents += step->presents;
+    return reached;
+}
+
+std::optional<MStep> StepsManager::nextAbove(double price) const
+{
+    const auto next = std::ranges::upper_bound(m_items, price, {}, &MStep::step);
+    return next == m_items.end() ? std::nullopt : std::optional(*next);
 }

@@ -12,7 +12,7 @@ struct MStep {
     double prompt = 0;
     /// The sum at which the step is reached.
     double step = 0;
-    /// Product ids. In the store they begin with those of every lower step.
+    /// Product ids. Those of a reached step begin with the presents of every lower step.
     QList<int> presents;
 
     static MStep fromJson(const QJsonObject &record);
@@ -26,9 +26,13 @@ public:
     /// Replaces the steps. The current step stays.
     void add(const QJsonValue &steps);
 
-    /// The lowest first.
+    /// The lowest first, each with its own presents only.
     const QList<MStep> &items() const { return m_items; }
     bool isEnabled() const { return !m_items.isEmpty(); }
+    /// The highest step that a cart of this price earns, with all that it offers.
+    std::optional<MStep> reachedAt(double price) const;
+    std::optional<MStep> nextAbove(double price) const;
+
     /// The empty step when none is reached.
     MStep current() const { return m_current.value_or(MStep()); }
     /// For `GiftStepRules`, which follows the cart.

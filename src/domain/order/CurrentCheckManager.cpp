@@ -41,8 +41,7 @@ int CurrentCheckManager::getCurrentPaysystemIndex() const
 
 QStringList CurrentCheckManager::getShortChangeArray() const
 {
-    return QStringList{LocalesManager::shared().getValue("SCREEN_CHECK_CHANGE_BUTTON_NO")} +
-           SettingsManager::shared().orderShortChangeValues;
+    return QStringList{translate("SCREEN_CHECK_CHANGE_BUTTON_NO")} + SettingsManager::shared().orderShortChangeValues;
 }
 
 int CurrentCheckManager::getCurrentShortChangeIndex() const

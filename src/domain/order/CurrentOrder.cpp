@@ -41,8 +41,7 @@ int CurrentOrder::deliveryId()
 
 QString CurrentOrder::getAddressName()
 {
-    const LocalesManager &locales = LocalesManager::shared();
-    return locales.getValue(city().name) + ", " + locales.getValueOrKey(street().name) + ", " + m_house;
+    return translate(city().name) + ", " + translateOrKeep(street().name) + ", " + m_house;
 }
 
 QString CurrentOrder::deliveryTimeString()

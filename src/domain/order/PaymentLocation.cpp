@@ -1,5 +1,6 @@
 #include "domain/order/PaymentLocation.h"
 
+#include "core/WebAddress.h"
 #include "transport/ApiNames.h"
 
 #include <QUrlQuery>
@@ -11,9 +12,7 @@ constexpr int kNoMatch = -1;
 
 bool hasSameOrigin(const QUrl &a, const QUrl &b)
 {
-    const int usualPort = a.scheme() == "https" ? 443 : 80;
-    return !a.host().isEmpty() && a.scheme() == b.scheme() && a.host() == b.host() &&
-           a.port(usualPort) == b.port(usualPort);
+    return !a.host().isEmpty() && WebAddress::originOf(a) == WebAddress::originOf(b);
 }
 
 QString pathOf(const QUrl &url)

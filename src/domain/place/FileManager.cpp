@@ -2,12 +2,13 @@
 
 #include "core/Config.h"
 #include "core/Folders.h"
+#include "core/SHA.h"
+#include "core/WebAddress.h"
 #include "domain/account/App.h"
 #include "domain/place/Place.h"
 #include "domain/place/ZipArchive.h"
 #include "platform/DeviceManager.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -54,8 +55,7 @@ bool swapIn(const QString &fresh, const QString &folder)
 
 QString serverFolder()
 {
-    const QByteArray origin = QUrl(App::apiUrl()).resolved(QUrl("/")).toEncoded();
-    return QCryptographicHash::hash(origin, QCryptographicHash::Sha256).toHex().left(16);
+    return SHA::getSHA256(WebAddress::originOf(QUrl(App::apiUrl()))).left(16);
 }
 
 } // namespace

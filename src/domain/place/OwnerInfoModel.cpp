@@ -25,7 +25,7 @@ OwnerInfoModel OwnerInfoModel::fromJson(const QJsonObject &record)
 
 int OwnerInfoModel::jsonVersionOf(const QJsonObject &record)
 {
-    return Json::integer(record[u"jsonVersion"], kDefaultJsonVersion);
+    return Json::nonZero(record[u"jsonVersion"], kDefaultJsonVersion);
 }
 
 MLanguage MLanguage::fromJson(const QJsonObject &record)

@@ -1,16 +1,12 @@
 #include "ui/web/WebPage.h"
 
 #include "core/Scheduler.h"
+#include "core/WebAddress.h"
 
 namespace {
 
 // Web engines report this much before the server has said anything.
 constexpr int kProgressWithoutAnswer = 10;
-
-bool isWebAddress(const QUrl &url)
-{
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
-}
 
 } // namespace
 
@@ -22,10 +18,9 @@ WebPage::WebPage(QObject *parent) : QObject(parent)
 
 void WebPage::loadUrl(const QString &address)
 {
-    const QString text = address.trimmed();
-    m_url = QUrl(QUrl(text).isRelative() ? "https://" + text : text);
+    m_url = WebAddress::fromText(address);
     m_html.clear();
-    if (isWebAddress(m_url)) {
+    if (WebAddress::isValid(m_url)) {
         setState(Loading);
         emit loadWanted();
         return;
@@ -85,7 +80,7 @@ void WebPage::reportFailure()
 bool WebPage::isAllowed(const QUrl &location) const
 {
     const bool isGivenText = !m_html.isEmpty() && location.scheme() == "data";
-    return isWebAddress(location) || isGivenText || location.isEmpty() || location == QUrl("about:blank");
+    return WebAddress::isValid(location) || isGivenText || location.isEmpty() || location == QUrl("about:blank");
 }
 
 void WebPage::setState(State state)

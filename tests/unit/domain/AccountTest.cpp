@@ -83,6 +83,15 @@ TEST_F(LoginRecord, TheOldDocumentGoesOnlyOnceTheStoreHoldsTheRecord)
     EXPECT_EQ(atNextStart(), kSignedIn);
 }
 
+TEST_F(LoginRecord, ASignOutLastsEvenWithoutAStore)
+{
+    documents.write("auth", kSignedIn.toJson());
+    QDir(keyring.path()).removeRecursively();
+    ASSERT_TRUE(AuthManager::shared().isAuthed());
+    signOutLocally();
+    EXPECT_EQ(atNextStart(), MAuth());
+}
+
 TEST(AppState, AFreshInstallWritesNullsForTheUserAlone)
 {
     startWith("not JSON");

@@ -142,6 +142,10 @@ TEST_F(Cart, RepeatingAnOrderReplacesTheContentAtTodaysPrices)
     cart.addFromOrder({{.id = 101, .price = 1, .amount = 2}, {.id = 999, .amount = 1}});
     EXPECT_EQ(cart.amount(), 2);
     EXPECT_EQ(cart.price(), 20);
+
+    cart.addFromOrder({{.id = 101, .amount = INT_MAX}, {.id = 101, .amount = INT_MAX}, {.id = 103, .amount = INT_MAX}});
+    EXPECT_GT(cart.getAmountOf(101), 0);
+    EXPECT_GT(cart.amount(), cart.getAmountOf(101));
 }
 
 TEST_F(Cart, CentsAddUpToAnExactStepAndBackToZero)

@@ -7,7 +7,6 @@
 #include <cmath>
 
 using testing::ElementsAre;
-using testing::Field;
 
 namespace {
 
@@ -84,8 +83,11 @@ TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
     EXPECT_EQ(data.images().getItem(8).id, 8);
     EXPECT_EQ(data.images().getItem(9).source, "");
 
-    EXPECT_THAT(data.steps().items(),
-                ElementsAre(Field(&MStep::presents, ElementsAre(5)), Field(&MStep::presents, ElementsAre(5, 7))));
+    const QList<MStep> &steps = data.steps().items();
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_FALSE(data.steps().reachedAt(steps[0].step - 0.01));
+    EXPECT_THAT(data.steps().reachedAt(steps[0].step).value().presents, ElementsAre(5));
+    EXPECT_THAT(data.steps().reachedAt(steps[1].step).value().presents, ElementsAre(5, 7));
 }
 
 TEST(Catalogue, NothingOfTheEarlierDataSurvives)

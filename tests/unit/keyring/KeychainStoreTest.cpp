@@ -81,7 +81,7 @@ struct Keyring : testing::Test {
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(store.read("auth"));
-        EXPECT_FALSE(store.write("auth", kSecret));
+        store.write("auth", kSecret, [] { ADD_FAILURE() << "Nothing can have stored it"; });
         // One wait with room for a busy machine, but not two.
         EXPECT_LT(timer.elapsed(), 2 * KeychainStore::kPatience.count());
         EXPECT_THAT(logLines, testing::SizeIs(1));
@@ -104,8 +104,18 @@ TEST_F(Keyring, KeepsAnEntryForItsOwnServerOnly)
 
     KeychainStore store = storeFor("https://one.example/api/");
     EXPECT_FALSE(store.read("auth"));
-    EXPECT_TRUE(store.write("auth", "replaced"));
-    EXPECT_TRUE(store.write("auth", kSecret));
+
+    // Writes do not wait for a keyring that hangs, and keep their order.
+    bool isStored = false;
+    ::kill(daemon.processId(), SIGSTOP);
+    QElapsedTimer timer;
+    timer.start();
+    store.write("auth", "replaced");
+    store.write("auth", kSecret, [&isStored] { isStored = true; });
+    EXPECT_LT(timer.elapsed(), KeychainStore::kPatience.count());
+    EXPECT_FALSE(isStored);
+    ::kill(daemon.processId(), SIGCONT);
+    ASSERT_TRUE(waitUntil([&isStored] { return isStored; }));
 
     EXPECT_EQ(storeFor("https://ONE.example:443/other/").read("auth"), kSecret);
     for (const char *url : {"https://two.example/api/", "http://one.example/api/", "https://one.example:8443/api/"})

@@ -1,0 +1,19 @@
+#include "core/WebAddress.h"
+
+bool WebAddress::isValid(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+QUrl WebAddress::fromText(const QString &address)
+{
+    const QString text = address.trimmed();
+    const QUrl url(text);
+    return url.isRelative() ? QUrl("https://" + text) : url;
+}
+
+QString WebAddress::originOf(const QUrl &url)
+{
+    const int port = url.port(url.scheme() == "https" ? 443 : 80);
+    return url.scheme() + "://" + url.host() + ':' + QString::number(port);
+}
