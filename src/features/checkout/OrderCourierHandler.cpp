@@ -1,6 +1,7 @@
 #include "features/checkout/OrderCourierHandler.h"
 
 #include "core/LocalesManager.h"
+#include "domain/account/AddressLabel.h"
 #include "domain/account/App.h"
 #include "domain/account/User.h"
 #include "domain/catalogue/AddressManager.h"
@@ -13,23 +14,6 @@
 
 namespace {
 
-QString labelOf(const MAddress &address)
-{
-    QStringList parts;
-    if (!address.street.name.isEmpty())
-        parts.append(address.street.id != 0 ? translateOrKeep(address.street.name) : address.street.name);
-    const QList<std::pair<QString, QString>> details{
-        {"ORDER_HISTORY_ADDRESS_HOUSE", address.house},       {"order_history_address_struct", address.structure},
-        {"ORDER_HISTORY_ADDRESS_ENTRANCE", address.entrance}, {"ORDER_HISTORY_ADDRESS_FLOOR", address.floor},
-        {"ORDER_HISTORY_ADDRESS_FLAT", address.flat},
-    };
-    for (const auto &[key, value] : details) {
-        if (!value.isEmpty())
-            parts.append(translate(key) + ' ' + value);
-    }
-    return parts.join(", ");
-}
-
 void onAddress(OrderFormScreen &form)
 {
     const QList<int> cities = OrderForm::courierCityIds();
@@ -37,7 +21,7 @@ void onAddress(OrderFormScreen &form)
     for (const MAddress &address : User::addressHistory()) {
         // The form would replace any other city, and send the courier to that street in the wrong one.
         if (cities.contains(address.city.id))
-            items.append({labelOf(address), QVariant::fromValue(address)});
+            items.append({addressLabel(address), QVariant::fromValue(address)});
     }
     if (items.isEmpty()) {
         DialogExtension::shared().showAlert(translate("ALERT_TITLE_NO_SAVED_ADDRESSES_FOUND"),

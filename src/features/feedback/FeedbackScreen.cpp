@@ -1,5 +1,6 @@
 #include "features/feedback/FeedbackScreen.h"
 
+#include "core/CharacterCount.h"
 #include "core/Config.h"
 #include "core/LocalesManager.h"
 #include "core/StringFormatter.h"
@@ -22,10 +23,7 @@ QString FeedbackScreen::phoneMask()
 
 QString FeedbackScreen::counter() const
 {
-    QString text = translate("text_area_count");
-    for (const qsizetype number : {m_message.text().size(), qsizetype(kLongestMessage)})
-        text = StringFormatter::replaceFirst(text, Config::pattern_value, QString::number(number));
-    return text;
+    return characterCountText(m_message.text(), kLongestMessage);
 }
 
 void FeedbackScreen::apply()

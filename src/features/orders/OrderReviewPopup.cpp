@@ -2,6 +2,7 @@
 
 #include "api/ApiRequests.h"
 #include "api/Messages.h"
+#include "core/CharacterCount.h"
 #include "core/Config.h"
 #include "core/Json.h"
 #include "core/LocalesManager.h"
@@ -60,10 +61,7 @@ void OrderReviewPopup::setComment(const QString &comment)
 
 QString OrderReviewPopup::counter() const
 {
-    QString text = translate("text_area_count");
-    for (const qsizetype value : {m_draft.comment.size(), qsizetype(maximumLength())})
-        text = StringFormatter::replaceFirst(text, Config::pattern_value, QString::number(value));
-    return text;
+    return characterCountText(m_draft.comment, maximumLength());
 }
 
 void OrderReviewPopup::rate(int line, int stars)

@@ -1,7 +1,7 @@
 #include "features/profile/ProfileAddressesScreen.h"
 
 #include "api/ApiRequests.h"
-#include "core/LocalesManager.h"
+#include "domain/account/AddressLabel.h"
 #include "domain/account/User.h"
 #include "features/profile/ProfileRows.h"
 #include "transport/ApiNames.h"
@@ -9,19 +9,11 @@
 
 namespace {
 
-QString textOf(const MAddress &address)
+/// The profile does not name the building.
+QString textOf(MAddress address)
 {
-    QStringList parts{address.street.id ? translate(address.street.name) : address.street.name};
-    const auto add = [&parts](const QString &key, const QString &value) {
-        if (!value.isEmpty())
-            parts.append(translate(key) + ' ' + value);
-    };
-    add("ORDER_HISTORY_ADDRESS_HOUSE", address.house);
-    add("ORDER_HISTORY_ADDRESS_ENTRANCE", address.entrance);
-    add("ORDER_HISTORY_ADDRESS_FLOOR", address.floor);
-    add("ORDER_HISTORY_ADDRESS_FLAT", address.flat);
-    parts.removeAll(QString());
-    return parts.join(", ");
+    address.structure.clear();
+    return addressLabel(address);
 }
 
 } // namespace
