@@ -26,7 +26,7 @@ ListRow {
         height: Math.min(width, root.height - 16)
         radius: 8
         source: root.record.picture
-        deferred: root.list?.moving ?? false
+        deferred: root.isScrolling
     }
 
     StyledLabel {

@@ -14,6 +14,7 @@ ListRow {
 
         width: root.width
         news: root.record
+        deferred: root.isScrolling
         onClicked: root.send(Operations.NEWS, root.record.id)
     }
 }

@@ -14,6 +14,7 @@ ListRow {
 
         width: root.width
         section: root.record
+        deferred: root.isScrolling
         onClicked: root.send(Operations.CATEGORY, tile.section.id)
     }
 }

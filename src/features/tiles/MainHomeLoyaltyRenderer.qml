@@ -16,6 +16,7 @@ ListRow {
         name: root.record.banner.name
         source: root.record.banner.picture
         heightRatio: root.record.banner.heightRatio
+        deferred: root.isScrolling
         onClicked: root.send(root.record.banner.operation, undefined)
     }
 

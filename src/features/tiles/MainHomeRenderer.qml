@@ -16,6 +16,7 @@ ListRow {
         name: root.record.name
         source: root.record.picture
         heightRatio: root.record.heightRatio
+        deferred: root.isScrolling
         onClicked: root.send(root.record.operation, undefined)
     }
 }

@@ -8,6 +8,7 @@ MouseArea {
     required property string name
     required property string source
     required property real heightRatio
+    property alias deferred: picture.deferred
     readonly property real radius: 8
 
     implicitHeight: Math.round(root.width * root.heightRatio)
@@ -15,6 +16,8 @@ MouseArea {
     Accessible.name: root.name
 
     Picture {
+        id: picture
+
         anchors.fill: parent
         opacity: root.pressed ? 0.85 : 1
         radius: root.radius

@@ -10,6 +10,7 @@ MouseArea {
     // What a tap on the whole row asks for.
     property int operation: Operations.NONE
     readonly property RowList list: root.ListView.view as RowList
+    readonly property bool isScrolling: root.list?.moving ?? false
 
     // Reports an intent to the list's presenter, with this row's record as the item.
     function send(operation: int, value: var) {
