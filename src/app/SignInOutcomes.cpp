@@ -100,7 +100,9 @@ void leaveAccount()
     Root &root = BaseHandler::root();
     root.navigator().findAndDestroy(Screens::PROFILE);
     if (root.activeScreenId() != Screens::PROFILE) {
-        root.refreshActiveScreen();
+        // The guest did not ask for this, so the new price waits until they confirm the form again.
+        if (!dropShownCheck())
+            root.refreshActiveScreen();
         return;
     }
     root.popScreen();

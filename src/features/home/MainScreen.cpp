@@ -20,7 +20,7 @@ MainScreen::MainScreen()
     connect(&m_tabs, &TabNavigator::reported, this, &MainHandler::perform);
     // The countdowns of the news.
     connect(&AppManager::shared(), &AppManager::ticked, this, [this] {
-        if (isBuilt())
+        if (isBuilt() && (m_pageIndex == page_home || m_pageIndex == page_news))
             m_tabs.selectedTab()->commitData();
     });
 }
@@ -50,5 +50,8 @@ void MainScreen::api_eventHandler(const ApiEvent &)
 
 void MainScreen::commitData()
 {
+    // The server can end a sign-in while this screen is on show.
+    if (!MainLoyaltyScreen::isOffered())
+        m_tabs.removeTab(page_loyalty);
     m_tabs.commitData();
 }

@@ -18,7 +18,7 @@ bool OrderDetailsScreen::canRepeat() const
 {
     const auto isStillPlain = [](const OrderDetailsProduct &line) {
         const MProduct product = DataManager::shared().products().getProduct(line.id);
-        return product.id != 0 && !product.hasModifiers;
+        return product.id != 0 && !product.hasModifiers && !product.isComplicated;
     };
     const OrderDetails past = order();
     return past.syncSystem == Place::syncSystem() && !past.products.isEmpty() &&

@@ -10,6 +10,23 @@ void TabNavigator::addTab(TabScreen *tab, const QString &titleKey)
     emit tabsChanged();
 }
 
+void TabNavigator::removeTab(int index)
+{
+    if (index < 0 || index >= m_tabs.size())
+        return;
+    // The tab stays a child, because its page may outlive its row.
+    m_tabs.removeAt(index);
+    m_titleKeys.removeAt(index);
+    if (m_selectedIndex >= index) {
+        m_selectedIndex = m_selectedIndex == index ? 0 : m_selectedIndex - 1;
+        emit selectedIndexChanged();
+    }
+    Rows pages = m_pages.rows();
+    pages.removeAt(index);
+    m_pages.setRows(pages);
+    emit tabsChanged();
+}
+
 void TabNavigator::select(int index)
 {
     if (index == m_selectedIndex || index < 0 || index >= m_tabs.size())

@@ -16,6 +16,8 @@ public:
 
     /// Takes ownership of the tab.
     void addTab(TabScreen *tab, const QString &titleKey);
+    /// A guest who is on that tab is taken to the first one. An index without a tab is ignored.
+    void removeTab(int index);
 
     RowModel *pages() { return &m_pages; }
     QStringList titleKeys() const { return m_titleKeys; }

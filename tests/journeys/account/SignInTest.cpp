@@ -151,3 +151,41 @@ TEST_F(SignIn, AnAbandonedOneLeavesNoCheckForALaterOne)
     waitForReplies();
     EXPECT_EQ(sandbox().count("CreateCheck"), 1);
 }
+
+TEST_F(SignIn, OverTheCheckReplacesItAndSoDoesSigningOut)
+{
+    startAtHome();
+    OrderForms(*this).reachCheckByPickUp();
+    sandbox().patchRules({{"signInRequired", 1}});
+    tap(Target::key("SCREEN_CHECK_BUTTON_APPLY"));
+    tap(Target::key("popup_info_button_auth"));
+    steps.signIn();
+    waitForRequests("CreateCheck", 2);
+    waitForReplies();
+    seeScreen(Screens::CHECK);
+    EXPECT_EQ(sandbox().count("CreateCheck"), 2);
+
+    sandbox().patchRules({{"signInRequired", 0}});
+    BaseHandler::root().pushScreen(Screens::PROFILE);
+    tap(Target::key("FRAGMENT_PROFILE_INFO_PANEL_BUTTON_LOGOUT"));
+    waitForRequests("CreateCheck", 3);
+    waitForReplies();
+    seeScreen(Screens::CHECK);
+    pressBack();
+    seeScreen(Screens::ORDER_SELF);
+    EXPECT_THAT(sandbox().orders(), testing::IsEmpty());
+}
+
+TEST_F(SignIn, OneThatTheServerEndsTakesItsCheckAlong)
+{
+    startSignedIn();
+    OrderForms(*this).reachCheckByPickUp();
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    tap(Target::key("SCREEN_CHECK_BUTTON_APPLY"));
+    seeScreen(Screens::ORDER_SELF);
+    EXPECT_THAT(sandbox().orders(), testing::IsEmpty());
+
+    OrderForms(*this).confirm();
+    seeScreen(Screens::CHECK);
+}

@@ -1,4 +1,4 @@
-#include "support/journey/Journey.h"
+#include "support/journey/MenuJourney.h"
 
 #include "core/Config.h"
 #include "domain/cart/CartManager.h"
@@ -29,24 +29,13 @@ const Target kGiftInvitation = Target::key("screen_CartScreen_step_add_title");
 const Target kChoose = Target::key("screen_StepAddScreen_button_add");
 const Target kChosen = Target::key("screen_StepAddScreen_button_added");
 
-CartManager &cart()
-{
-    return CartManager::shared();
-}
-
-QString nameOf(int id)
-{
-    return translate(ProductsManager::shared().getProduct(id).name);
-}
-
-void put(int id, int amount = 1, const QList<MModifier> &modifiers = {})
-{
-    const MProduct present = ProductsManager::shared().getPresent(id);
-    cart().add(present.id != 0 ? present : ProductsManager::shared().getProduct(id), modifiers, amount);
-}
-
-class CartJourney : public Journey {
+class CartJourney : public MenuJourney {
 protected:
+    static void put(int id, int amount = 1, const QList<MModifier> &modifiers = {})
+    {
+        cart().add(product(id), modifiers, amount);
+    }
+
     void openCart()
     {
         tap(Target::key("APPBAR_BUTTON_CART"));
@@ -120,9 +109,8 @@ TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
 
 TEST_F(CartJourney, ARecommendationAsksForItsModifiersOrACallBack)
 {
-    const QJsonObject dishes{{QString::number(kCarbonara), QJsonObject{{"recomItem", kChickenSkewers}}},
-                             {QString::number(kMeatballs), QJsonObject{{"recomItem", kFeastBoard}}}};
-    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", QJsonObject{{"elements", dishes}}}});
+    patchMenu("elements", kCarbonara, {{"recomItem", kChickenSkewers}});
+    patchMenu("elements", kMeatballs, {{"recomItem", kFeastBoard}});
     startAtHome();
     put(kCarbonara);
     put(kMeatballs);
@@ -200,11 +188,12 @@ TEST_F(CartJourney, TheEmptyCartLeadsBackToTheMenu)
 {
     startAtHome();
     put(kCarbonara, 0);
+    openSection(product(kCarbonara).parentId);
+    openCart();
+    tap(Target::key("SCREEN_CART_BUTTON_EMPTY"));
+    seeScreen(Screens::MAIN);
     tap(Target::key("SCREEN_MAIN_TAB_TITLE_NEWS"));
-    BaseHandler::root().pushScreen(Screens::DELIVERY);
-    seeScreen(Screens::DELIVERY);
-    BaseHandler::root().this_eventHandler({Operations::CART, Screens::BASE});
-    seeScreen(Screens::CART);
+    openCart();
     EXPECT_FALSE(sees(kCheckOut));
     shot("cart-empty");
 

@@ -1,4 +1,4 @@
-#include "MenuJourney.h"
+#include "support/journey/MenuJourney.h"
 
 #include "core/Config.h"
 
@@ -67,9 +67,8 @@ TEST_F(CallBack, AFailureShowsAnErrorAndKeepsWhatWasTyped)
 
 TEST_F(CallBack, ComesBeforeTheVariantsAndNamesAVariantThatIsOnRequest)
 {
-    const QJsonObject onRequest{{"isComplicated", 1}};
-    const QJsonObject elements{{"101", onRequest}, {"1022", onRequest}};
-    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", QJsonObject{{"elements", elements}}}});
+    for (const int id : {101, 1022})
+        patchMenu("elements", id, {{"isComplicated", 1}});
     startAtHome();
     openSection(10);
     tap(Target::key("renderer_menu_product_complicated_button"));

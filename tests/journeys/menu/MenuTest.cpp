@@ -1,4 +1,4 @@
-#include "MenuJourney.h"
+#include "support/journey/MenuJourney.h"
 
 #include "core/Config.h"
 #include "features/menu/CartAddPopup.h"
@@ -32,9 +32,8 @@ TEST_F(Menu, APlainProductGoesIntoTheCartAndOnlyTheLatestBannerStays)
 
 TEST_F(Menu, SubSectionsOpenOneByOneAndHideTheSectionsOwnProducts)
 {
-    const QJsonObject sections{{"30", QJsonObject{{"elementsAsArray", QJsonArray{105}}}},
-                               {"31", QJsonObject{{"elementsAsArray", QJsonArray{999}}}}};
-    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", QJsonObject{{"sections", sections}}}});
+    patchMenu("sections", 30, {{"elementsAsArray", QJsonArray{105}}});
+    patchMenu("sections", 31, {{"elementsAsArray", QJsonArray{999}}});
     startAtHome();
     openSection(30);
     shot("menu-sub-sections");

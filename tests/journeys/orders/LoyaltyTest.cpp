@@ -1,5 +1,7 @@
 #include "support/journey/Journey.h"
+#include "support/journey/OrderForms.h"
 
+#include "api/ApiRequests.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
 
@@ -33,8 +35,40 @@ TEST_F(Loyalty, TilesShareTheInvitationAndAskForTheBirthday)
     see(Target::key("POPUP_DATE_BUTTON_OK"));
 }
 
-TEST_F(Loyalty, AGuestWhoIsNotSignedInHasNoTab)
+TEST_F(Loyalty, AnOrderRaisesTheBalanceAndEntersTheHistory)
 {
-    startAtHome();
-    seeNo(Target::key("SCREEN_MAIN_TAB_TITLE_LOYALTY"));
+    startSignedIn();
+    tap(Target::key("SCREEN_MAIN_TAB_TITLE_LOYALTY"));
+    see("420.00");
+    OrderForms(*this).reachCheckByPickUp();
+    tap(Target::key("SCREEN_CHECK_BUTTON_APPLY"));
+    tap(Target::key("ALERT_BUTTON_OK"));
+    seeScreen(Screens::MAIN);
+
+    const QJsonObject order = sandbox().orders().last();
+    const int earned = int(5 * order["total"].toDouble());
+    see(QString::number(420 + earned) + ".00");
+    scrollTo(Target::containing(QString::number(order["id"].toInt())));
+    see(QString::number(earned));
+}
+
+TEST_F(Loyalty, TheTabGoesWhenTheServerEndsTheSignIn)
+{
+    const Target tab = Target::key("SCREEN_MAIN_TAB_TITLE_LOYALTY");
+    startSignedIn();
+    tap(tab);
+    see("420.00");
+
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    ApiRequests::getProfile();
+    seeNo(tab);
+    see(Target::key("home.sign-in"));
+    shot("home-after-ended-sign-in");
+
+    tap(Target::key("home.sign-in").nth(1));
+    seeScreen(Screens::LOGIN1);
+    pressBack();
+    seeScreen(Screens::MAIN);
+    EXPECT_FALSE(sees(tab));
 }

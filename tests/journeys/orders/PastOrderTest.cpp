@@ -1,20 +1,24 @@
-#include "support/journey/Journey.h"
+#include "support/journey/MenuJourney.h"
+#include "support/journey/SideDrawer.h"
 
-#include "api/ApiRequests.h"
-#include "domain/cart/CartManager.h"
 #include "features/orders/OrderReviewPopup.h"
 #include "features/orders/ReviewPhoto.h"
 #include "platform/CameraExtension.h"
 
 #include <QDir>
 
-class PastOrder : public Journey {
+class PastOrder : public MenuJourney {
 protected:
-    PastOrder() { startSignedIn(); }
+    void startAtHistory()
+    {
+        startSignedIn();
+        SideDrawer::choose(*this, "NAVIGATION_DRAWER_BLOCK_CABINET_BUTTON_PROFILE_INFO");
+        tap(Target::key("SCREEN_PROFILE_TITLE_ORDERS"));
+    }
 
     void openOrder(int id)
     {
-        ApiRequests::getOrdersById(QString::number(id));
+        tap('#' + QString::number(id));
         seeScreen(Screens::ORDER_DETAILS);
     }
 
@@ -31,34 +35,41 @@ protected:
 TEST_F(PastOrder, IsRepeatedIntoAnEmptyCartAndAsksBeforeReplacingAFilledOne)
 {
     const Target repeat = Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT");
+    startAtHistory();
     openOrder(5004);
     shot("order-details");
     tap(repeat);
     seeScreen(Screens::CART);
-    EXPECT_EQ(CartManager::shared().price(), 35);
+    EXPECT_EQ(cart().price(), 35);
 
-    CartManager::shared().changeAmount(CartManager::shared().getItem(501).value(), 1);
+    cart().changeAmount(CartManager::shared().getItem(501).value(), 1);
     pressBack();
     tap(repeat);
     shot("order-repeat-alert");
     tap(Target::key("ALERT_BUTTON_DESTROY"));
-    EXPECT_EQ(CartManager::shared().price(), 46.5);
+    EXPECT_EQ(cart().price(), 46.5);
 
     tap(repeat);
     tap(Target::key("ALERT_BUTTON_CONTINUE"));
     seeScreen(Screens::CART);
-    EXPECT_EQ(CartManager::shared().price(), 35);
+    EXPECT_EQ(cart().price(), 35);
 }
 
-TEST_F(PastOrder, WithModifiersCannotBeRepeatedAndAnEmptyReplyOpensNothing)
+TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyOpensNothing)
 {
+    patchMenu("elements", 501, {{"isComplicated", 1}});
+    startAtHistory();
     sandbox().failNext("GetOrdersById", Fault::reply("ors_800", {{"items", QJsonArray()}}));
-    ApiRequests::getOrdersById("5002");
+    tap("#5002");
     seeToast(translate("TOAST_FAULT_ERROR"));
-    seeScreen(Screens::MAIN);
+    seeScreen(Screens::PROFILE);
 
-    openOrder(5002);
-    seeNo(Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT"));
+    for (const int id : {5002, 5004}) {
+        openOrder(id);
+        EXPECT_FALSE(sees(Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT"))) << id;
+        pressBack();
+        seeScreen(Screens::PROFILE);
+    }
 }
 
 TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
@@ -70,6 +81,7 @@ TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(home.filePath("dinner/salad.png")));
 
+    startAtHistory();
     openOrder(5001);
     openReview();
     tapAt(Target::ofType("RatingBar").nth(0), {0.9, 0.5});
@@ -110,6 +122,7 @@ TEST_F(PastOrder, AReviewSurvivesTheCamerasFailuresAndMarksOnlyItsOwnOrder)
         }
         int asked = 0;
     };
+    startAtHistory();
     CameraExtension::install(std::make_unique<Camera>());
     openOrder(5001);
     OrderReviewPopup::openFor(5004);

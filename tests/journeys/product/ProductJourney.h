@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journeys/menu/MenuJourney.h"
+#include "support/journey/MenuJourney.h"
 
 #include <QQuickWindow>
 
@@ -16,12 +16,6 @@ protected:
         return translate("TOAST_POPUP_MODIFIERS_FILL_DATA")
             .replace("[%NAME%]", name)
             .replace("[%VALUE%]", QString::number(missing));
-    }
-
-    void patchMenu(const QString &part, int id, const QJsonObject &patch)
-    {
-        const QJsonObject menu{{part, QJsonObject{{QString::number(id), patch}}}};
-        sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", menu}});
     }
 
     void openPage(int id)

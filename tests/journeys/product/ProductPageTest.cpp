@@ -100,7 +100,8 @@ TEST_F(ProductPages, AChoiceOutlivesItsPageAndTheFirstPageIsRestored)
     tap(nameOf(202));
     seeScreen(Screens::PRODUCT);
     swipe(-1);
-    BaseHandler::root().pushScreen(Screens::PRESENTS);
+    tap(Target::key("home.presents").nth(1));
+    seeScreen(Screens::PRESENTS);
     seeScreen(Screens::PRESENTS);
     pressBack();
     seeScreen(Screens::PRODUCT);

@@ -17,6 +17,12 @@ protected:
     static Target addButtonOf(int id) { return Target::ofType("StyledButton").near(nameOf(id)); }
     static CartManager &cart() { return CartManager::shared(); }
 
+    void patchMenu(const QString &part, int id, const QJsonObject &patch)
+    {
+        const QJsonObject menu{{part, QJsonObject{{QString::number(id), patch}}}};
+        sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"menu", menu}});
+    }
+
     void openSection(int id)
     {
         tap(sectionName(id));
