@@ -57,7 +57,7 @@ private:
     StartupChain m_chain{m_events, m_replies};
     NavigationRoutes m_navigation{m_events};
     DrawerOperations m_drawer{m_events, m_chain};
-    OrderOutcomes m_orders{m_events, m_replies};
+    OrderOutcomes m_orders{m_events, m_replies, m_navigator};
     GeocodeOutcome m_geocode{m_replies};
     HistoryOutcomes m_history{m_events, m_replies};
     AccountOutcomes m_account{m_replies};

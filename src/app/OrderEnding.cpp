@@ -5,6 +5,7 @@
 #include "domain/cart/CartManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/popups/PopupLayer.h"
 
 using namespace std::chrono_literals;
 
@@ -20,4 +21,9 @@ void OrderEnding::leaveCheckout()
 {
     CartManager::shared().clear();
     BaseHandler::root().navigator().popToRootScreen(Transition::crossfade(1s));
+}
+
+bool OrderEnding::isCheckOpen()
+{
+    return BaseHandler::root().activeScreenId() == Screens::CHECK && !PopupLayer::shared().hasModal();
 }

@@ -9,4 +9,6 @@ public:
     static void showAccepted(const QString &titleKey);
     /// Empties the cart and goes back to the root screen.
     static void leaveCheckout();
+    /// The check is on show and nothing covers it, so no order is under way.
+    static bool isCheckOpen();
 };

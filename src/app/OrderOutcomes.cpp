@@ -57,17 +57,6 @@ void showCheck(const QJsonObject &check)
         root.pushScreen(Screens::CHECK);
 }
 
-bool onCreateCheck(const ApiEvent &event)
-{
-    if (event.resultCode == "orc_300")
-        showCheck(event.data.toObject());
-    else if (event.resultCode == "orc_302")
-        showRefusal(event.resultCode);
-    else
-        return event.resultCode == "orc_301" && showOrderErrorsFor(event.data);
-    return true;
-}
-
 // The server may have made the order, so the guest has to know that before sending it again. The history will tell.
 void warnOfUnconfirmedOrder()
 {
@@ -80,14 +69,46 @@ void warnOfUnconfirmedOrder()
 
 } // namespace
 
-OrderOutcomes::OrderOutcomes(EventRouter &events, ReplyRouter &replies) : m_payment(events, replies)
+OrderOutcomes::OrderOutcomes(EventRouter &events, ReplyRouter &replies, ClStackScreenNavigator &navigator)
+    : m_payment(events, replies)
 {
-    replies.onReply(ApiMethod::CREATE_CHECK, onCreateCheck);
+    replies.onReply(ApiMethod::CREATE_CHECK, [this](const ApiEvent &event) { return onCreateCheck(event); });
     replies.onReply(ApiMethod::CREATE_ORDER, [this](const ApiEvent &event) { return onCreateOrder(event); });
     replies.onFailure(ApiMethod::CREATE_ORDER, [](const ApiEvent &event) {
         if (event.type != ApiEvent::SUCCESS || event.resultCode.isEmpty())
             warnOfUnconfirmedOrder();
     });
+
+    // Queued, so that whatever has uncovered the check is finished first.
+    connect(&replies, &ReplyRouter::signedOut, this, [this] { m_isCheckOutdated = true; });
+    connect(&replies, &ReplyRouter::signedOut, this, &OrderOutcomes::renewOutdatedCheck, Qt::QueuedConnection);
+    connect(&navigator, &ClStackScreenNavigator::activeScreenChanged, this, &OrderOutcomes::renewOutdatedCheck,
+            Qt::QueuedConnection);
+    connect(&PopupLayer::shared(), &PopupLayer::popupsChanged, this, &OrderOutcomes::renewOutdatedCheck,
+            Qt::QueuedConnection);
+}
+
+// A check holds the discount and the presents of the guest who was signed in. Sent without them, the order would cost
+// more than it says.
+void OrderOutcomes::renewOutdatedCheck()
+{
+    if (!m_isCheckOutdated || !OrderEnding::isCheckOpen())
+        return;
+    BaseHandler::root().popScreen();
+    ApiRequests::createCheck(true);
+}
+
+bool OrderOutcomes::onCreateCheck(const ApiEvent &event)
+{
+    if (event.resultCode == "orc_300") {
+        m_isCheckOutdated = false;
+        showCheck(event.data.toObject());
+    } else if (event.resultCode == "orc_302") {
+        showRefusal(event.resultCode);
+    } else {
+        return event.resultCode == "orc_301" && showOrderErrorsFor(event.data);
+    }
+    return true;
 }
 
 bool OrderOutcomes::onCreateOrder(const ApiEvent &event)

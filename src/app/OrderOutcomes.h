@@ -2,14 +2,21 @@
 
 #include "app/PaymentOutcomes.h"
 
+#include <QObject>
+
+class ClStackScreenNavigator;
+
 /// What follows the server's answers about the check and the order. An order is never sent again by itself.
-class OrderOutcomes {
+class OrderOutcomes : public QObject {
 public:
-    OrderOutcomes(EventRouter &events, ReplyRouter &replies);
+    OrderOutcomes(EventRouter &events, ReplyRouter &replies, ClStackScreenNavigator &navigator);
 
 private:
+    void renewOutdatedCheck();
+    bool onCreateCheck(const ApiEvent &event);
     bool onCreateOrder(const ApiEvent &event);
     void onOrderTaken(const ApiEvent &event);
 
     PaymentOutcomes m_payment;
+    bool m_isCheckOutdated = false;
 };

@@ -9,6 +9,7 @@
 #include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "core/StringFormatter.h"
+#include "domain/account/AuthManager.h"
 #include "domain/account/FacebookManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "transport/ApiNames.h"
@@ -72,13 +73,33 @@ void closeOrder()
     ApiRequests::getProfile();
 }
 
-void endAsPaid(const QString &code, const QString &icon = {})
+void showPaid(const QString &code, const QString &orderId, const QString &icon)
 {
     createAlert({.title = translate("ALERT_TITLE_" + code),
                  .icon = icon,
-                 .text = textWithOrder("ALERT_TEXT_" + code, CurrentOrder::id()),
+                 .text = textWithOrder("ALERT_TEXT_" + code, orderId),
                  .buttons = {alertButton("ALERT_BUTTON_DESTROY")}});
+}
+
+void endAsPaid(const QString &code, const QString &icon = {})
+{
+    showPaid(code, CurrentOrder::id(), icon);
     closeOrder();
+}
+
+PaymentInfo paymentInfoOf(const ApiEvent &event)
+{
+    return isBankCode(event.resultCode, "100") ? PaymentInfo::fromJson(event.data.toObject()) : PaymentInfo();
+}
+
+// The payment overtook the discard. A guest who has gone on to something else meanwhile is told, but left there.
+void onStateAfterDiscard(const ApiEvent &event)
+{
+    if (const PaymentInfo info = paymentInfoOf(event); info.canPay || !info.isPaid())
+        return;
+    if (OrderEnding::isCheckOpen())
+        closeOrder();
+    showPaid(event.resultCode + "_status_0", Json::text(event.request.data["orderId"]), "alert-success");
 }
 
 void onBankVerdict(const CustomEvent &event)
@@ -103,28 +124,35 @@ bool onChangePaysystem(const ApiEvent &event)
     return true;
 }
 
-// Asked only now, because an earlier answer could still list the order as open.
-bool onDiscardOrder(const ApiEvent &)
+QString discardedOrderOf(const ApiEvent &event)
 {
-    ApiRequests::getProfile();
-    ApiRequests::getProfileOrders();
-    return true;
+    return Json::text(event.request.data["order"]["id"]);
 }
 
 void onDiscardFailure(const ApiEvent &event)
 {
-    const QString orderId = Json::text(event.request.data["order"]["id"]);
     createAlert(
         {.title = translate("ALERT_TITLE_ORDER_NOT_CANCELLED"),
-         .text = textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED", orderId),
+         .text = textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED", discardedOrderOf(event)),
          .buttons = {alertButton("ALERT_BUTTON_DESTROY"), alertButton("ALERT_BUTTON_REPEAT", Operations::REPEAT)},
          .request = QVariant::fromValue(event.request)});
 }
 
-void sendAgain(const CustomEvent &event)
+void sendAgain(RequestModel request)
+{
+    // The server may have ended the sign-in since.
+    if (!AuthManager::shared().isAuthed()) {
+        request.isSigned = false;
+        request.data.remove("token");
+        request.data.remove("signature");
+    }
+    ApiRequests::sendRequest(request);
+}
+
+void onRepeat(const CustomEvent &event)
 {
     if (event.item.canConvert<RequestModel>())
-        ApiRequests::sendRequest(event.item.value<RequestModel>());
+        sendAgain(event.item.value<RequestModel>());
 }
 
 } // namespace
@@ -138,6 +166,7 @@ PaymentOutcomes::PaymentOutcomes(EventRouter &events, ReplyRouter &replies)
 void PaymentOutcomes::start()
 {
     m_hasOpenedForm = false;
+    m_wasSignedIn = AuthManager::shared().isAuthed();
     pay();
 }
 
@@ -154,7 +183,7 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
     events.on(Screens::POPUP_ALERT, Operations::PAY_BY_MONEY,
               [](auto &) { ApiRequests::changePaysystem(Config::paysytem_cash); });
     events.on(Screens::POPUP_ALERT, Operations::CANCEL_ORDER, [this](auto &) { giveUp(Next::Cancel); });
-    events.on(Screens::POPUP_ALERT, Operations::REPEAT, sendAgain);
+    events.on(Screens::POPUP_ALERT, Operations::REPEAT, onRepeat);
 }
 
 void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
@@ -171,7 +200,10 @@ void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
     replies.onFailure(ApiMethod::GET_PAYMENT_FORM, [](auto &) { showPaymentFailed(); });
     replies.onReply(ApiMethod::CHANGE_PAY_SYSTEM, onChangePaysystem);
     replies.onFailure(ApiMethod::CHANGE_PAY_SYSTEM, [](auto &) { showPaymentAlert("ps_301"); });
-    replies.onReply(ApiMethod::DISCARD_ORDER, onDiscardOrder);
+    replies.onReply(ApiMethod::DISCARD_ORDER, [this](const ApiEvent &event) {
+        onDiscardOrder(event);
+        return true;
+    });
     replies.onFailure(ApiMethod::DISCARD_ORDER, onDiscardFailure);
 }
 
@@ -192,7 +224,7 @@ void PaymentOutcomes::giveUp(Next how)
 {
     m_next = how;
     if (m_hasOpenedForm)
-        ApiRequests::getPaymentInfo();
+        m_lastQuestions.insert(CurrentOrder::id(), ApiRequests::getPaymentInfo());
     else
         discard();
 }
@@ -210,15 +242,16 @@ void PaymentOutcomes::discard() const
 
 void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
 {
+    if (!event.request.isBusy)
+        return onStateAfterDiscard(event);
     const QString &code = event.resultCode;
-    const bool isKnown = isBankCode(code, "100");
-    const PaymentInfo info = isKnown ? PaymentInfo::fromJson(event.data.toObject()) : PaymentInfo();
+    const PaymentInfo info = paymentInfoOf(event);
 
     if (!info.canPay && info.isPaid())
         endAsPaid(code + "_status_0", "alert-success");
     else if (isGivingUp())
         discard();
-    else if (!isKnown)
+    else if (!isBankCode(code, "100"))
         showPaymentAlert(code);
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();
@@ -242,4 +275,19 @@ void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)
         browser->replacePage(page);
     else
         BaseHandler::root().pushScreen(Screens::BROWSER, QVariant::fromValue(page));
+}
+
+void PaymentOutcomes::onDiscardOrder(const ApiEvent &event)
+{
+    // Without the sign-in that made the order, the server need not take the request, and its answer does not tell.
+    if (m_wasSignedIn && !event.request.isSigned)
+        onDiscardFailure(event);
+    if (const QString orderId = discardedOrderOf(event); m_lastQuestions.contains(orderId)) {
+        RequestModel question = m_lastQuestions.take(orderId);
+        question.isBusy = false;
+        sendAgain(question);
+    }
+    // Asked only now, because an earlier answer could still list the order as open.
+    ApiRequests::getProfile();
+    ApiRequests::getProfileOrders();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "transport/RequestModel.h"
+
+#include <QHash>
+
 class EventRouter;
 class ReplyRouter;
 struct ApiEvent;
@@ -28,8 +32,12 @@ private:
 
     void onGetPaymentInfo(const ApiEvent &event) const;
     void onGetPaymentForm(const ApiEvent &event);
+    void onDiscardOrder(const ApiEvent &event);
 
     Next m_next = Next::OpenForm;
     bool m_hasOpenedForm = false;
     bool m_mayReloadForm = false;
+    bool m_wasSignedIn = false;
+    /// By order id, the question about its payment that is asked once more after its discard.
+    QHash<QString, RequestModel> m_lastQuestions;
 };

@@ -76,9 +76,11 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
     if (success == kNoMatch)
         return isBankErrorPage(location) ? Verdict::BankError : Verdict::None;
     // A success address may be so general that the form matches it too. Nobody has paid by opening the form.
-    if (location == m_form && m_form != m_success)
+    const bool isStillForm = location == m_form ||
+                             (matchAddress(location, m_form) != kNoMatch && matchAddress(m_form, m_success) >= success);
+    if (isStillForm && m_form != m_success)
         return Verdict::None;
-    return success > failure && location != m_form ? Verdict::Paid : Verdict::Undecided;
+    return success > failure && !isStillForm ? Verdict::Paid : Verdict::Undecided;
 }
 
 bool PaymentLocation::isTrusted(const QUrl &location) const

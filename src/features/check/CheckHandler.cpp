@@ -8,9 +8,13 @@
 
 void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 {
+    // From the send to the end of the order, a popup or another screen always covers the check. That stops a finger,
+    // but not a screen reader's press or a key that was already down.
+    if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
+        return;
     switch (event.operation) {
     case Operations::APPLY:
-        return onApply(screen);
+        return onApply();
     case Operations::PAY:
         return onPay(screen, event.value.toInt());
     case Operations::SHORTCHANGE:
@@ -24,12 +28,9 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
     }
 }
 
-// From the send to the end of the order, a popup or another screen always covers the check. That stops a finger, but
-// not a screen reader's press or a key that was already down.
-void CheckHandler::onApply(const CheckScreen &screen)
+void CheckHandler::onApply()
 {
-    if (root().navigator().activeScreen() == &screen && !PopupLayer::shared().hasModal())
-        ApiRequests::createOrder(CurrentCheckManager::shared().getOrderToCreate());
+    ApiRequests::createOrder(CurrentCheckManager::shared().getOrderToCreate());
 }
 
 void CheckHandler::onPay(CheckScreen &screen, int index)

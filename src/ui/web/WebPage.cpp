@@ -77,6 +77,12 @@ void WebPage::reportFailure()
     emit failed();
 }
 
+bool WebPage::allowsNavigation(const QUrl &target, bool isMainFrame) const
+{
+    static const QStringList ownContent{"about", "blob", "data"};
+    return isAllowed(target) || (!isMainFrame && ownContent.contains(target.scheme()));
+}
+
 bool WebPage::isAllowed(const QUrl &location) const
 {
     const bool isGivenText = !m_html.isEmpty() && location.scheme() == "data";

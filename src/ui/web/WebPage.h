@@ -32,6 +32,9 @@ public:
 
     State state() const { return m_state; }
 
+    /// A frame inside the page may also hold what the page has made itself.
+    Q_INVOKABLE bool allowsNavigation(const QUrl &target, bool isMainFrame) const;
+
     // What the view reports.
     Q_INVOKABLE void reportLocation(const QUrl &location);
     Q_INVOKABLE void reportStart();

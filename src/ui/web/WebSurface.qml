@@ -29,6 +29,18 @@ WebView {
     }
     Component.onCompleted: root.load()
 
+    // Qt WebView cannot refuse a navigation, but the engine that it wraps on a desktop can. Left alone, that would hand
+    // a tapped link of any scheme to an outside program.
+    Connections {
+        function onNavigationRequested(request) {
+            if (!root.page.allowsNavigation(request.url, request.isMainFrame))
+                request.reject();
+        }
+
+        target: root.children[0] ?? null
+        ignoreUnknownSignals: true
+    }
+
     Connections {
         function onLoadWanted() {
             root.load();

@@ -114,6 +114,38 @@ TEST_F(OrderFormJourney, ACourierOrderCarriesEverythingThatWasEntered)
     EXPECT_EQ(sandbox().orders().value(0)["paySystem"], Config::paysytem_cash);
 }
 
+TEST_F(OrderFormJourney, TheAddressWithItsIntercomOutlastsARestartButTheCommentDoesNot)
+{
+    const auto enableIntercom = [] {
+        QJsonObject edition = Config::edition();
+        edition["isEnabledIntercom"] = true;
+        Config::setEdition(edition);
+    };
+    const Target intercom = Target::key("fragment_order_address_panel_input_intercom_prompt");
+    inEarlierRun([&] {
+        enableIntercom();
+        startAtHome();
+        form.open(kCourier);
+        form.fillCourier();
+        fill(intercom, "14K");
+        fill(kCommentInput, "Ring twice");
+        form.confirm();
+        seeScreen(Screens::CHECK);
+    });
+
+    enableIntercom();
+    launch();
+    seeScreen(Screens::MAIN);
+    form.open(kCourier);
+    EXPECT_EQ(textOf(intercom), "14K");
+    const QJsonValue sent = order();
+    const QJsonValue first = sandbox().requests("CreateCheck").first().value("data");
+    for (const char *member : {"client", "city", "deliveryDetails"})
+        EXPECT_EQ(sent[member], first[member]) << member;
+    EXPECT_EQ(sent["deliveryDetails"]["address"]["intercom"], "14K");
+    EXPECT_EQ(sent["comment"], "");
+}
+
 TEST_F(OrderFormJourney, ACourierComesAtASetTime)
 {
     startAtHome();

@@ -185,6 +185,35 @@ TEST_F(Payment, BackJustAfterPayingEndsAsPaid)
     EXPECT_EQ(sandbox().count("DiscardOrder"), 0);
 }
 
+TEST_F(Payment, APaymentThatOvertakesTheDiscardEndsAsPaid)
+{
+    sandbox().failNext("DiscardOrder", Fault::stall());
+    tap(kSend);
+    seeForm();
+    pressBack();
+    seeScreen(Screens::CHECK);
+    sandbox().setPayment(order()["id"].toInt(), "paid");
+    sandbox().release();
+    expectPaidAlready();
+}
+
+TEST_F(Payment, AGuestWhoIsSignedOutWhilePayingLearnsThatTheOrderMayStillBeOpen)
+{
+    sendAndDecline();
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    tap(kPayCash);
+    waitForRequests("RefreshToken");
+    waitForReplies();
+    expectAllChoices();
+    EXPECT_EQ(sandbox().count("CreateCheck"), 1) << "no new check while the order waits";
+
+    tap(kCancel);
+    see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));
+    tap(kClose);
+    expectCheckoutOver();
+}
+
 TEST_F(Payment, BackWhileThePageSlidesInDiscardsNothing)
 {
     ClStackScreenNavigator &navigator = BaseHandler::root().navigator();

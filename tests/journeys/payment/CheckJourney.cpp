@@ -1,31 +1,17 @@
 #include "CheckJourney.h"
 
-#include "api/ApiRequests.h"
 #include "core/Config.h"
 #include "core/Json.h"
 #include "domain/cart/CartManager.h"
-#include "domain/catalogue/DataManager.h"
 #include "domain/order/CurrentCheckManager.h"
-#include "domain/order/CurrentOrder.h"
+#include "support/journey/OrderForms.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
-void CheckJourney::askForCheck()
-{
-    CartManager::shared().add(ProductsManager::shared().getProduct(105), {}, 2);
-    CurrentOrder::setName("Mara Lind");
-    CurrentOrder::setPhone("75550107788");
-    CurrentOrder::setCity(AddressManager::shared().getCityById(1));
-    CurrentOrder::setStreet(AddressManager::shared().getStreetById(1));
-    CurrentOrder::setHouse("12");
-    ApiRequests::geocode("ORDER");
-}
-
 void CheckJourney::reachCheck()
 {
-    askForCheck();
-    seeScreen(Screens::CHECK);
+    OrderForms(*this).reachCheckByCourier();
 }
 
 void CheckJourney::choosePaySystem(int id)

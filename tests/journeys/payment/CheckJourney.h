@@ -9,8 +9,6 @@ protected:
     static inline const Target kOk = Target::key("ALERT_BUTTON_OK");
     static inline const Target kWebView = Target::ofType("WebSurface");
 
-    /// Fills the cart and the order as the forms would, and asks for the check.
-    void askForCheck();
     void reachCheck();
     /// Taps the button of this pay system.
     void choosePaySystem(int id);

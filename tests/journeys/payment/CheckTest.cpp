@@ -6,6 +6,7 @@
 #include "domain/catalogue/CurrenciesManager.h"
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/order/CurrentCheckManager.h"
+#include "support/journey/OrderForms.h"
 
 #include <QQuickItem>
 
@@ -97,6 +98,23 @@ TEST_F(Check, ADoubleTapWhileTheTokenExpiresMakesOneOrder)
     EXPECT_EQ(order()["paySystem"], Config::paysytem_courier);
 }
 
+TEST_F(Check, IsPricedAgainWhenTheServerEndsTheSignIn)
+{
+    startSignedIn();
+    reachCheck();
+    see(price(29.5));
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    tap(kSend);
+    see(price(30.9));
+    EXPECT_TRUE(sandbox().orders().isEmpty());
+
+    tap(kSend);
+    see(Target::key("ALERT_TITLE_orc_400"));
+    EXPECT_EQ(sandbox().orders().size(), 1);
+    EXPECT_EQ(order()["total"], 30.9);
+}
+
 TEST_F(Check, AnOrderWithoutAConfirmationIsNeverSentAgainByItself)
 {
     startAtHome();
@@ -149,14 +167,17 @@ TEST_F(Check, ARefusedCheckIsExplained)
 {
     startAtHome();
     sandbox().failNext("CreateCheck", Fault::reply("orc_302"));
-    askForCheck();
+    OrderForms form(*this);
+    form.open(Config::delivery_type_courier);
+    form.fillCourier();
+    form.confirm();
     see(Target::key("ALERT_TEXT_orc_302"));
     tap(kOk);
 
     sandbox().patchRules({{"signInRequired", true}});
-    askForCheck();
+    form.confirm();
     see(Target::key("popup_info_title_order_create_error"));
-    seeScreen(Screens::MAIN);
+    seeScreen(Screens::ORDER_COURIER);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "domain/order/CurrentCheckManager.h"
 #include "ui/web/BrowserScreen.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 
 namespace {
 
@@ -79,6 +81,60 @@ TEST_F(Web, OnlyWebAddressesAndTheGivenTextAreShown)
     seeTitle("undefined Tere, гость #1 100%");
 }
 
+/// Stands in for the programs that the system has for other schemes.
+class OutsidePrograms : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void start(const QUrl &link) { started.append(link.toString()); }
+
+    QStringList started;
+};
+
+TEST_F(Web, APageCannotMoveToAnotherSchemeOrStartAProgram)
+{
+    OutsidePrograms programs;
+    for (const char *scheme : {"file", "tel", "tool"})
+        QDesktopServices::setUrlHandler(scheme, &programs, "start");
+
+    // Each tap tries the next target. The title counts those that the page has outlived.
+    const QByteArray page = R"(<title>0</title><body style="margin: 0; height: 100vh"><iframe></iframe><script>
+        const targets = [[self, 'file:///etc/passwd'], [self, 'qrc:/qt/qml/Zorvik/Ui/qmldir'], [self, 'tool:run'],
+                         [self, 'tel:123'], [self, '/redirect'], [frames[0], 'tool:run']];
+        onclick = () => {
+            const step = Number(document.title);
+            targets[step][0].location = targets[step][1];
+            setTimeout(() => document.title = step + 1, 300);
+        };
+    </script>)";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&page, socket] {
+            socket->write(socket->readAll().startsWith("GET /redirect")
+                              ? QByteArray("HTTP/1.0 302 Found\r\nLocation: tool:run\r\n\r\n")
+                              : "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + page);
+            socket->disconnectFromHost();
+        });
+    });
+
+    startAtHome();
+    const QString address = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+    BrowserScreen::open({"SCREEN_BROWSER_TITLE_PAY", address});
+    seeTitle("0");
+    const auto triedCount = [&] { return see(kWebView)->property("title").toInt(); };
+    // A page takes no input before its first frame.
+    for (int taps = 0; triedCount() < 6; ++taps) {
+        ASSERT_LT(taps, 15);
+        const int before = triedCount();
+        tapAt(kWebView, {0.5, 0.8});
+        static_cast<void>(waitUntil([&] { return triedCount() > before; }, std::chrono::seconds(2)));
+    }
+    EXPECT_EQ(programs.started.join(' ').toStdString(), "");
+    EXPECT_EQ(see(kWebView)->property("url").toUrl().host(), "127.0.0.1");
+}
+
 TEST_F(Web, APageWithAnUntrustedCertificateIsNotShown)
 {
     QProcess openssl;
@@ -101,3 +157,5 @@ TEST_F(Web, APageWithAnUntrustedCertificateIsNotShown)
 }
 
 } // namespace
+
+#include "WebPageTest.moc"

@@ -1,6 +1,8 @@
 #include "MapJourney.h"
+#include "core/Config.h"
 #include "domain/order/CurrentOrder.h"
 #include "features/points/DeliveryPointScreen.h"
+#include "support/journey/OrderForms.h"
 #include "ui/navigation/BaseHandler.h"
 
 #include <QJsonArray>
@@ -92,6 +94,22 @@ TEST_F(PointChooser, ByListSetsThePointAndItsCityAndIsOfferedAgainAtTheNextStart
     waitForMapAt(kBakery);
     seeTiles();
     shot("points-map-chosen");
+}
+
+TEST_F(PointChooser, TheOrderGoesToThePointChosenAtStart)
+{
+    reachChooser();
+    tap(translate("point.old-town"));
+    tap(kApply);
+    seeScreen(Screens::MAIN);
+
+    OrderForms form(*this);
+    form.open(Config::delivery_type_self);
+    form.fillContact();
+    form.confirm();
+    tap(Target::key("SCREEN_CHECK_BUTTON_APPLY"));
+    see(Target::key("ALERT_TITLE_orc_400"));
+    EXPECT_EQ(sandbox().lastData("CreateOrder").value("deliveryDetails")["point"]["id"], 11);
 }
 
 TEST_F(PointChooser, ByMarkerAfterLookingAround)

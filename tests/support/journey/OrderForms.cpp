@@ -1,5 +1,7 @@
 #include "support/journey/OrderForms.h"
 
+#include "core/AppManager.h"
+#include "core/Clock.h"
 #include "core/Config.h"
 #include "core/LocalesManager.h"
 #include "domain/cart/CartManager.h"
@@ -9,21 +11,48 @@
 #include "ui/navigation/BaseHandler.h"
 
 namespace {
+
 constexpr int kPlainDish = 105;
 constexpr int kTallinn = 1;
 constexpr int kAmberStreet = 1;
 constexpr int kAlwaysOpenPoint = 11;
+
+// Even a point that never closes takes no order for the minute at which its day begins.
+void avoidMidnight()
+{
+    constexpr int kMargin = 5 * 60;
+    const QDateTime earliest = Clock::now().addSecs(CurrentOrder::leadMinutes(Config::delivery_type_self) * 60);
+    if (earliest.addSecs(-kMargin).date() == earliest.addSecs(kMargin).date())
+        return;
+    Clock::set(Clock::now().addSecs(2 * kMargin));
+    AppManager::shared().init();
+}
+
 } // namespace
 
 void OrderForms::open(int deliveryType)
 {
     if (CartManager::shared().price() == 0)
         CartManager::shared().add(DataManager::shared().products().getProduct(kPlainDish), {}, 2);
-    const Screens::Id form = deliveryType == Config::delivery_type_self ? Screens::ORDER_SELF : Screens::ORDER_COURIER;
+    if (deliveryType == Config::delivery_type_self)
+        avoidMidnight();
+    openCart();
+    m_guest.tap(Target::key("screen_CartScreen_button"));
+    m_guest.waitFor([] { return BaseHandler::root().activeScreenId() != Screens::CART; }, "the cart to be left");
+    if (BaseHandler::root().activeScreenId() == Screens::DELIVERY)
+        m_guest.tap(translateOrKeep(Place::getDelivery(deliveryType).value().name));
+    m_guest.seeScreen(deliveryType == Config::delivery_type_self ? Screens::ORDER_SELF : Screens::ORDER_COURIER);
+}
+
+void OrderForms::openCart()
+{
+    const Target button = Target::key("APPBAR_BUTTON_CART");
     m_guest.waitForRest();
-    CurrentOrder::setDeliveryId(deliveryType);
-    BaseHandler::root().pushScreen(form);
-    m_guest.seeScreen(form);
+    if (m_guest.sees(button))
+        m_guest.tap(button);
+    else
+        BaseHandler::root().this_eventHandler({Operations::CART, Screens::BASE});
+    m_guest.seeScreen(Screens::CART);
 }
 
 void OrderForms::fillContact()

@@ -17,7 +17,7 @@ public:
 
     explicit OrderForms(Guest &guest) : m_guest(guest) {}
 
-    /// Jumps to the form of a delivery type from any screen. An empty cart gets two portions of dish 105 first.
+    /// From any screen through the cart to the form of a delivery type. An empty cart gets two portions of dish 105.
     void open(int deliveryType);
 
     void fillContact();
@@ -34,6 +34,7 @@ public:
     void reachCheckByPickUp();
 
 private:
+    void openCart();
     void choose(const Target &input, const QString &nameKey);
 
     Guest &m_guest;

@@ -48,6 +48,7 @@ TEST(PaymentLocation, TheMoreSpecificMatchWins)
                        {"https://shop.test/pay?failed=1", Failed},
                        {"https://shop.test/pay?method=Fail&service=SberbankService", Failed},
                        {"https://shop.test/pay?form=1", None},
+                       {"https://shop.test/pay?form=1&step=2#card", None},
                    });
     expectVerdicts({"https://bank.test/", "https://shop.test/#/ok", "https://shop.test/#/no"},
                    {{"https://shop.test/#/ok", Paid}, {"https://shop.test/#/no", Failed}, {"https://shop.test", None}});
