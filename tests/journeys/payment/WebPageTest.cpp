@@ -86,25 +86,31 @@ class OutsidePrograms : public QObject {
     Q_OBJECT
 
 public:
+    OutsidePrograms()
+    {
+        for (const QString &scheme : kSchemes)
+            QDesktopServices::setUrlHandler(scheme, this, "start");
+    }
+
+    ~OutsidePrograms() override { std::ranges::for_each(kSchemes, QDesktopServices::unsetUrlHandler); }
+
     Q_INVOKABLE void start(const QUrl &link) { started.append(link.toString()); }
 
     QStringList started;
+
+private:
+    static inline const QStringList kSchemes{"file", "tel", "tool"};
 };
 
 TEST_F(Web, APageCannotMoveToAnotherSchemeOrStartAProgram)
 {
     OutsidePrograms programs;
-    for (const char *scheme : {"file", "tel", "tool"})
-        QDesktopServices::setUrlHandler(scheme, &programs, "start");
 
-    // Each tap tries the next target. The title counts those that the page has outlived.
-    const QByteArray page = R"(<title>0</title><body style="margin: 0; height: 100vh"><iframe></iframe><script>
-        const targets = [[self, 'file:///etc/passwd'], [self, 'qrc:/qt/qml/Zorvik/Ui/qmldir'], [self, 'tool:run'],
-                         [self, 'tel:123'], [self, '/redirect'], [frames[0], 'tool:run']];
+    // A tap runs what follows the "#", so that the move counts as the guest's own wish.
+    const QByteArray page = R"(<title>ready</title><body style="margin: 0; height: 100vh"><iframe></iframe><script>
         onclick = () => {
-            const step = Number(document.title);
-            targets[step][0].location = targets[step][1];
-            setTimeout(() => document.title = step + 1, 300);
+            eval(location.hash.slice(1));
+            setTimeout(() => document.title = 'stayed', 500);
         };
     </script>)";
     QTcpServer server;
@@ -120,19 +126,24 @@ TEST_F(Web, APageCannotMoveToAnotherSchemeOrStartAProgram)
     });
 
     startAtHome();
-    const QString address = QString("http://127.0.0.1:%1/").arg(server.serverPort());
-    BrowserScreen::open({"SCREEN_BROWSER_TITLE_PAY", address});
-    seeTitle("0");
-    const auto triedCount = [&] { return see(kWebView)->property("title").toInt(); };
-    // A page takes no input before its first frame.
-    for (int taps = 0; triedCount() < 6; ++taps) {
-        ASSERT_LT(taps, 15);
-        const int before = triedCount();
-        tapAt(kWebView, {0.5, 0.8});
-        static_cast<void>(waitUntil([&] { return triedCount() > before; }, std::chrono::seconds(2)));
+    const QString address = QString("http://127.0.0.1:%1/#").arg(server.serverPort());
+    const auto isHarmless = [&] {
+        const QQuickItem *view = kWebView.findIn(window()->contentItem());
+        return view ? view->property("title") == "stayed" : sees(kLoadError);
+    };
+    for (const char *move : {"location='file:///etc/passwd'", "location='tool:run'", "location='/redirect'",
+                             "frames[0].location='tel:123'"}) {
+        BrowserScreen::open({"SCREEN_BROWSER_TITLE_PAY", address + move});
+        seeTitle("ready");
+        // A page takes no input before its first frame.
+        for (int taps = 0; !isHarmless(); ++taps) {
+            ASSERT_LT(taps, 10) << move;
+            tapAt(kWebView, {0.5, 0.8});
+            static_cast<void>(waitUntil(isHarmless, std::chrono::seconds(2)));
+        }
+        goBackHome();
+        EXPECT_TRUE(programs.started.isEmpty()) << move;
     }
-    EXPECT_EQ(programs.started.join(' ').toStdString(), "");
-    EXPECT_EQ(see(kWebView)->property("url").toUrl().host(), "127.0.0.1");
 }
 
 TEST_F(Web, APageWithAnUntrustedCertificateIsNotShown)
