@@ -81,21 +81,19 @@ OrderOutcomes::OrderOutcomes(EventRouter &events, ReplyRouter &replies, ClStackS
 
     // Queued, so that whatever has uncovered the check is finished first.
     connect(&replies, &ReplyRouter::signedOut, this, [this] { m_isCheckOutdated = true; });
-    connect(&replies, &ReplyRouter::signedOut, this, &OrderOutcomes::renewOutdatedCheck, Qt::QueuedConnection);
-    connect(&navigator, &ClStackScreenNavigator::activeScreenChanged, this, &OrderOutcomes::renewOutdatedCheck,
+    connect(&replies, &ReplyRouter::signedOut, this, &OrderOutcomes::dropOutdatedCheck, Qt::QueuedConnection);
+    connect(&navigator, &ClStackScreenNavigator::activeScreenChanged, this, &OrderOutcomes::dropOutdatedCheck,
             Qt::QueuedConnection);
-    connect(&PopupLayer::shared(), &PopupLayer::popupsChanged, this, &OrderOutcomes::renewOutdatedCheck,
+    connect(&PopupLayer::shared(), &PopupLayer::popupsChanged, this, &OrderOutcomes::dropOutdatedCheck,
             Qt::QueuedConnection);
 }
 
 // A check holds the discount and the presents of the guest who was signed in. Sent without them, the order would cost
-// more than it says.
-void OrderOutcomes::renewOutdatedCheck()
+// more than it says. The guest did not ask for this, so the new price waits until they confirm the form again.
+void OrderOutcomes::dropOutdatedCheck()
 {
-    if (!m_isCheckOutdated || !OrderEnding::isCheckOpen())
-        return;
-    BaseHandler::root().popScreen();
-    ApiRequests::createCheck(true);
+    if (m_isCheckOutdated && OrderEnding::isCheckOpen())
+        BaseHandler::root().popScreen();
 }
 
 bool OrderOutcomes::onCreateCheck(const ApiEvent &event)

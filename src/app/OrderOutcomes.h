@@ -12,7 +12,7 @@ public:
     OrderOutcomes(EventRouter &events, ReplyRouter &replies, ClStackScreenNavigator &navigator);
 
 private:
-    void renewOutdatedCheck();
+    void dropOutdatedCheck();
     bool onCreateCheck(const ApiEvent &event);
     bool onCreateOrder(const ApiEvent &event);
     void onOrderTaken(const ApiEvent &event);

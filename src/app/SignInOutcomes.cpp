@@ -100,9 +100,7 @@ void leaveAccount()
     Root &root = BaseHandler::root();
     root.navigator().findAndDestroy(Screens::PROFILE);
     if (root.activeScreenId() != Screens::PROFILE) {
-        // The guest did not ask for this, so the new price waits until they confirm the form again.
-        if (!dropShownCheck())
-            root.refreshActiveScreen();
+        root.refreshActiveScreen();
         return;
     }
     root.popScreen();

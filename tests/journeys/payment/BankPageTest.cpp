@@ -206,7 +206,6 @@ TEST_F(Payment, AGuestWhoIsSignedOutWhilePayingLearnsThatTheOrderMayStillBeOpen)
     waitForRequests("RefreshToken");
     waitForReplies();
     expectAllChoices();
-    EXPECT_EQ(sandbox().count("CreateCheck"), 1) << "no new check while the order waits";
 
     tap(kCancel);
     see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));

@@ -106,6 +106,8 @@ TEST_F(Check, IsPricedAgainWhenTheServerEndsTheSignIn)
     sandbox().expireTokens();
     sandbox().refuseRefresh();
     tap(kSend);
+    seeScreen(Screens::ORDER_COURIER);
+    OrderForms(*this).confirm();
     see(price(30.9));
     EXPECT_TRUE(sandbox().orders().isEmpty());
 
