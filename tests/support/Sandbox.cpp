@@ -192,19 +192,9 @@ void Sandbox::patchRules(const QJsonObject &patch)
     command("patchRules", {{"patch", patch}});
 }
 
-void Sandbox::setOrderStatus(int orderId, int status)
-{
-    command("setOrderStatus", {{"order", orderId}, {"status", status}});
-}
-
 void Sandbox::setPayment(int orderId, const QString &payment)
 {
     command("setPayment", {{"order", orderId}, {"payment", payment}});
-}
-
-int Sandbox::seedClient(const QJsonObject &description)
-{
-    return command("seedClient", description).toInt();
 }
 
 QJsonObject Sandbox::signIn(const QString &phone)

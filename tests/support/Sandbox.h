@@ -122,13 +122,9 @@ public:
 
     /// Changes what sandbox/data/rules.json sets.
     void patchRules(const QJsonObject &patch);
-    void setOrderStatus(int orderId, int status);
 
     /// "awaited", "declined" (may be tried again), "refused" (may not), "unknown", "paid" or "onDelivery".
     void setPayment(int orderId, const QString &payment);
-
-    /// Adds a client in the form of sandbox/data/guests.json, where only "phone" is required. Gives the client's id.
-    int seedClient(const QJsonObject &description);
 
     /// A valid login record, without any request: {"login", "password", "session", "token", "refreshToken"}.
     QJsonObject signIn(const QString &phone = kDemoPhone);

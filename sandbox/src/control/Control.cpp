@@ -97,8 +97,6 @@ void change(World &world, Traffic &traffic, const std::string &name, const Json 
         content.patchNotifications(patch);
     else if (name == "patchRules")
         content.patchRules(patch);
-    else if (name == "setOrderStatus")
-        orderNamedIn(world, arguments).status = arguments.at("status");
     else if (name == "setPayment")
         world.ledger.setPayment(orderNamedIn(world, arguments), arguments.at("payment"));
     else
@@ -125,8 +123,6 @@ Json runControlCommand(World &world, Traffic &traffic, const std::string &name, 
         return world.content.catalogues().at(arguments.at("owner")).data();
     if (name == "signIn")
         return signIn(world, arguments.at("phone"));
-    if (name == "seedClient")
-        return world.seedClient(arguments).id;
     change(world, traffic, name, arguments);
     return nullptr;
 }
