@@ -30,8 +30,11 @@ build() {
     local preset=$1
     shift
     install_packages
-    (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null &&
-        cmake --build --preset "$preset" ${1:+--target "$@"}) >&2
+    local folder=$root/build
+    [ "$preset" = default ] || folder+=-$preset
+    # Once configured, the build configures itself again when it has to.
+    [ -f "$folder/build.ninja" ] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null)
+    (cd "$root" && cmake --build --preset "$preset" ${1:+--target "$@"}) >&2
 }
 
 # Runs a command on a virtual display of its own.
