@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <sys/wait.h>
@@ -22,6 +24,17 @@ inline double cpuSeconds(const std::function<void()> &work)
     const std::clock_t start = std::clock();
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// In KiB. `field` is "VmRSS" for what the process holds now and "VmHWM" for the most that it has held.
+inline double memoryOf(pid_t process, const std::string &field)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ':'))
+            return std::stod(line.substr(field.size() + 1));
+    }
+    std::abort();
 }
 
 /// Takes the sample in a child process, which has to ask the system for its memory as a starting app does. Within one

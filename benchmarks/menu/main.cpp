@@ -1,21 +1,14 @@
 #include "Measure.h"
+#include "RunningApp.h"
 
-#include "app/Startup.h"
-#include "core/Config.h"
-#include "core/Folders.h"
-#include "core/LocalesManager.h"
 #include "domain/catalogue/DataManager.h"
 #include "features/menu/MenuDp.h"
-#include "support/Sandbox.h"
-#include "support/StandInStore.h"
 #include "support/TestSupport.h"
-#include "support/journey/Target.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -25,7 +18,7 @@ namespace {
 // A brisk flick: 1,500 points a second.
 constexpr auto kFramePeriod = 16ms;
 constexpr int kPointsPerFrame = 24;
-constexpr int kFramesPerSample = 150;
+constexpr int kStepsPerSample = 150;
 constexpr int kNoSection = 0;
 constexpr int kImageReady = 1;
 
@@ -80,33 +73,39 @@ double secondsPerFrame(QQuickWindow &window)
     QObject::connect(&beat, &QTimer::timeout, &pause, &QEventLoop::quit);
     beat.start(kFramePeriod);
 
+    // A virtual display has no refresh rate to wait for, so a picture that arrives or fades in adds frames between
+    // beats.
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &pause, [&frames] { ++frames; });
+
     const double seconds = Measure::cpuSeconds([&] {
-        for (int frame = 0; frame < kFramesPerSample; ++frame) {
+        for (int step = 0; step < kStepsPerSample; ++step) {
             list->setProperty("contentY", list->property("contentY").toDouble() + kPointsPerFrame);
             drawFrame(window);
             pause.exec();
         }
     });
+    const double perFrame = seconds / frames;
     waitForPictures(window);
-    return seconds / kFramesPerSample;
+    return perFrame;
 }
 
 /// Without the slide, whose frames would cost both sections the same and so hide a difference.
-void open(Startup &app, Screens::Id screen, int id)
+void open(RunningApp &app, Screens::Id screen, int id)
 {
-    app.root()->pushScreen(screen, id, {});
+    app.root().pushScreen(screen, id, {});
     QEventLoop loop;
-    QObject::connect(app.root()->navigator().activeScreen(), &StackScreen::built, &loop, &QEventLoop::quit);
+    QObject::connect(app.root().navigator().activeScreen(), &StackScreen::built, &loop, &QEventLoop::quit);
     loop.exec();
-    require([&app] { return listIn(app.window()) != nullptr; }, "the list");
-    drawFrame(app.window());
+    require([&app] { return listIn(*app.window()) != nullptr; }, "the list");
+    drawFrame(*app.window());
 }
 
-void goBack(Startup &app)
+void goBack(RunningApp &app)
 {
-    app.root()->popScreen({});
-    require([&app] { return app.root()->navigator().activeScreen()->isBuilt(); }, "the screen below");
-    drawFrame(app.window());
+    app.root().popScreen({});
+    require([&app] { return app.root().navigator().activeScreen()->isBuilt(); }, "the screen below");
+    drawFrame(*app.window());
 }
 
 QList<int> productsOf(int section)
@@ -125,15 +124,15 @@ QVariantList plainRecords(const QList<int> &ids)
     return records;
 }
 
-double scrollRatio(Startup &app)
+double scrollRatio(RunningApp &app)
 {
     open(app, Screens::MENU, Sandbox::kLongSectionId);
-    waitForPictures(app.window());
-    const QQuickItem *list = listIn(app.window());
+    waitForPictures(*app.window());
+    const QQuickItem *list = listIn(*app.window());
 
     QQuickView bare;
     bare.setResizeMode(QQuickView::SizeRootObjectToView);
-    bare.setGeometry(app.window().geometry().translated(app.window().width(), 0));
+    bare.setGeometry(app.window()->geometry().translated(app.window()->width(), 0));
     bare.setInitialProperties({
         {"products", bare.engine()
                          ->toScriptValue(plainRecords(productsOf(Sandbox::kLongSectionId)))
@@ -145,16 +144,16 @@ double scrollRatio(Startup &app)
     waitForPictures(bare);
 
     const double ratio = Measure::medianRatio(
-        7, [&] { return secondsPerFrame(app.window()); }, [&] { return secondsPerFrame(bare); });
+        7, [&] { return secondsPerFrame(*app.window()); }, [&] { return secondsPerFrame(bare); });
     goBack(app);
     return ratio;
 }
 
-double openGrowth(Startup &app, Screens::Id screen, int inLongSection, int inShortSection)
+double openGrowth(RunningApp &app, Screens::Id screen, int inLongSection, int inShortSection)
 {
     const auto openSeconds = [&](int id) {
         const double seconds = Measure::cpuSeconds([&] { open(app, screen, id); });
-        waitForPictures(app.window());
+        waitForPictures(*app.window());
         goBack(app);
         return seconds;
     };
@@ -163,7 +162,7 @@ double openGrowth(Startup &app, Screens::Id screen, int inLongSection, int inSho
 }
 
 /// The worse of the list and the pager.
-double menuOpenGrowth(Startup &app)
+double menuOpenGrowth(RunningApp &app)
 {
     const auto middleOf = [](int section) {
         const QList<int> ids = productsOf(section);
@@ -183,20 +182,7 @@ double menuOpenGrowth(Startup &app)
 int main(int argc, char **argv)
 {
     const QGuiApplication application(argc, argv);
-    const QTemporaryDir dataFolder;
-    const QTemporaryDir keyring;
-    Folders::setRoot(dataFolder.path());
-    Sandbox sandbox("large");
-    sandbox.patchNotifications({{"items", QJsonArray()}});
-    Config::setApiUrl(sandbox.apiUrl());
-    LocalesManager::shared().setCurrent("en_US");
-
-    Startup app([&keyring](const QUrl &) { return std::make_unique<StandInStore>(keyring.path()); });
-    require(
-        [&app] {
-            return app.root() && app.root()->activeScreenId() == Screens::MAIN && !app.root()->isTransitionActive();
-        },
-        "the main screen");
+    RunningApp app("large");
 
     Measure::Report report;
     report.add("scroll_ratio", scrollRatio(app), 1.5);

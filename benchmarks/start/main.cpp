@@ -24,7 +24,7 @@ public:
     Run(const QString &program, const QStringList &arguments)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_LOGGING_RULES", "zorvik.navigation.info=true;qt.scenegraph.time.renderloop.debug=true");
+        environment.insert("QT_LOGGING_RULES", "zorvik.navigation.info=true;qt.scenegraph.time.render*.debug=true");
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
@@ -51,19 +51,17 @@ public:
     /// Gives the time since the process was started.
     double waitForFrame()
     {
-        // A frame that was prepared earlier may still be on its way, so the next one counts from its beginning.
-        waitForLine("polishAndSync: start");
-        waitForLine("Frame prepared");
-        waitForLine("frame rendered");
+        // An earlier frame may still be on its way, so the next one is followed from its beginning. The render thread
+        // also reports turns in which it drew nothing; only the renderer's own line proves a picture.
+        for (const char *step : {"polishAndSync: start", "syncAndRender: start", "time in renderer", "frame rendered"})
+            waitForLine(step);
         return static_cast<double>(m_sinceStart.nsecsElapsed()) / 1e6;
     }
 
     double peakMemoryAtRest()
     {
         m_process.waitForFinished(kSettleMs);
-        QFile status(QString("/proc/%1/status").arg(m_process.processId()));
-        status.open(QIODevice::ReadOnly);
-        return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble();
+        return Measure::memoryOf(static_cast<pid_t>(m_process.processId()), "VmHWM");
     }
 
 private:
@@ -104,5 +102,7 @@ int main(int argc, char **argv)
                    kMemoryPairs, [&] { return startApp()->peakMemoryAtRest(); },
                    [&] { return startEmpty()->peakMemoryAtRest(); }),
                1.5);
+    if (sandbox.count(Sandbox::kArchive) != 1)
+        qFatal("The app did not start from its cached data");
     return report.exitCode();
 }
