@@ -50,8 +50,11 @@ function(zorvik_add_qml_module target)
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     endforeach()
 
-    # Compiling QML ahead of time shortens the start but doubles the build, so only a release does it.
-    if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+    # Compiling QML ahead of time shortens the start but doubles the build, so only a release does it. It stops
+    # at byte code, so that the release runs on the same interpreter as the tests.
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    else()
         set(cache_option NO_CACHEGEN)
     endif()
     zorvik_glob(qml_files *.qml)

@@ -16,7 +16,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcHttp, "zorvik.http", QtWarningMsg)
 
 constexpr int kMaxRedirects = 5;
-constexpr qint64 kChunkBytes = 256 << 10;
+constexpr qint64 kChunkBytes = 16 << 10;
 
 /// When a connection drops, Qt silently sends again any body that it can rewind, which would place an order twice.
 class OneShotBody : public QIODevice {
@@ -155,10 +155,11 @@ void HttpTransfer::readBody()
     // In chunks, because Qt inflates a compressed reply as it is read, and a small one can hold gigabytes.
     const qint64 bytesBefore = m_result.body.size();
     while (!m_isOver) {
-        const QByteArray chunk = m_reply->read(kChunkBytes);
-        if (chunk.isEmpty())
+        char chunk[kChunkBytes];
+        const qint64 size = m_reply->read(chunk, kChunkBytes);
+        if (size <= 0)
             break;
-        m_result.body += chunk;
+        m_result.body.append(chunk, size);
         if (m_result.body.size() > m_limits.maxBytes)
             finish(HttpResult::TooLarge);
     }

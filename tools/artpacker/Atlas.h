@@ -4,10 +4,11 @@
 #include <QJsonObject>
 #include <QMap>
 
-/// Many pictures in one bitmap, and the rectangle of each by name. Equal pictures share a rectangle.
+/// Many pictures in one file, and the place and size of each by name. Each is a PNG of its own, so that the app decodes
+/// only what it shows; the scene graph then gathers those in one texture.
 struct Atlas {
-    QImage bitmap;
-    QJsonObject frames;
+    QByteArray bytes;
+    QJsonObject cuts;
 
     static Atlas pack(const QMap<QString, QImage> &pictures);
 };

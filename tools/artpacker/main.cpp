@@ -15,22 +15,33 @@ namespace {
 
 constexpr int kAtlasScale = 2;
 
-bool save(const QJsonObject &object, const QString &path)
+bool save(const QByteArray &bytes, const QString &path)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) > 0 &&
-           file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) > 0 && file.commit();
+}
+
+/// A picture without an alpha channel is drawn without blending, which counts for one that fills the screen.
+QImage withoutIdleAlpha(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) < 255)
+                return picture;
+        }
+    }
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void pack(const Artist &artist, const QDir &output)
 {
     const Atlas atlas = Atlas::pack(artist.draw("atlas.txt", kAtlasScale));
-    QMap<QString, QImage> pictures = artist.draw("pictures.txt", 1);
-    pictures.insert("atlas", atlas.bitmap);
+    const QMap<QString, QImage> pictures = artist.draw("pictures.txt", 1);
 
-    bool saved = output.mkpath(".") && save(atlas.frames, output.filePath("atlas.json"));
+    bool saved = output.mkpath(".") && save(atlas.bytes, output.filePath("atlas.bin")) &&
+                 save(QJsonDocument(atlas.cuts).toJson(QJsonDocument::Compact), output.filePath("atlas.json"));
     for (const auto &[name, picture] : pictures.asKeyValueRange())
-        saved = saved && picture.save(output.filePath(name + ".png"));
+        saved = saved && withoutIdleAlpha(picture).save(output.filePath(name + ".png"));
     if (!saved)
         throw std::runtime_error("cannot write to " + output.path().toStdString());
 }

@@ -56,7 +56,7 @@ void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &
 
     const qreal ratio = window->effectiveDevicePixelRatio();
     const int shrink = grid.isNull() ? shrinkFor(natural, target.size(), ratio) : 1;
-    QSGTexture *texture = WindowTextures::get(window, name, tint, shrink);
+    const std::shared_ptr<QSGTexture> texture = WindowTextures::get(window, name, tint, shrink);
     const QSizeF pixels = texture->textureSize();
     const QRectF middle = grid.isNull() ? QRectF({}, natural) : grid;
 
@@ -74,7 +74,8 @@ void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &
     setSlices(window, texture, slices);
 }
 
-void TextureNode::setSlices(QQuickWindow *window, QSGTexture *texture, const QList<Slice> &slices)
+void TextureNode::setSlices(QQuickWindow *window, const std::shared_ptr<QSGTexture> &texture,
+                            const QList<Slice> &slices)
 {
     while (childCount() > slices.size())
         delete lastChild();
@@ -82,8 +83,8 @@ void TextureNode::setSlices(QQuickWindow *window, QSGTexture *texture, const QLi
     QSGNode *next = firstChild();
     for (const Slice &slice : slices) {
         auto *node = next ? static_cast<QSGImageNode *>(next) : window->createImageNode();
-        if (node->texture() != texture)
-            node->setTexture(texture);
+        if (node->texture() != texture.get())
+            node->setTexture(texture.get());
         node->setFiltering(QSGTexture::Linear);
         node->setSourceRect(slice.source);
         node->setRect(slice.target);
@@ -92,4 +93,5 @@ void TextureNode::setSlices(QQuickWindow *window, QSGTexture *texture, const QLi
         else
             appendChildNode(node);
     }
+    m_texture = texture;
 }

@@ -3,6 +3,8 @@
 #include <QRectF>
 #include <QSGNode>
 
+#include <memory>
+
 class QQuickWindow;
 class QSGTexture;
 
@@ -19,5 +21,7 @@ private:
         QRectF target;
     };
 
-    void setSlices(QQuickWindow *window, QSGTexture *texture, const QList<Slice> &slices);
+    void setSlices(QQuickWindow *window, const std::shared_ptr<QSGTexture> &texture, const QList<Slice> &slices);
+
+    std::shared_ptr<QSGTexture> m_texture;
 };

@@ -7,13 +7,19 @@
 #include <QSGTexture>
 
 #include <map>
-#include <memory>
 #include <tuple>
 
 namespace {
 
+constexpr int kMostPixelsKept = 512 * 512;
+
+struct Entry {
+    std::weak_ptr<QSGTexture> inUse;
+    std::shared_ptr<QSGTexture> kept;
+};
+
 using Key = std::tuple<QString, QRgb, int>;
-using Store = std::map<Key, std::unique_ptr<QSGTexture>>;
+using Store = std::map<Key, Entry>;
 
 Store &storeOf(QQuickWindow *window)
 {
@@ -36,8 +42,10 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
     if (shrink > 1)
         image =
             image.scaled((image.size() / shrink).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (tint.isValid()) {
+    // In place; the scene graph would convert a copy.
+    if (tint.isValid() || image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (tint.isValid()) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), tint);
@@ -47,10 +55,15 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
 
 } // namespace
 
-QSGTexture *WindowTextures::get(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
+std::shared_ptr<QSGTexture> WindowTextures::get(QQuickWindow *window, const QString &name, const QColor &tint,
+                                                int shrink)
 {
-    auto &texture = storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
-    if (!texture)
-        texture.reset(window->createTextureFromImage(prepared(name, tint, shrink), QQuickWindow::TextureCanUseAtlas));
-    return texture.get();
+    Entry &entry = storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
+    std::shared_ptr<QSGTexture> texture = entry.inUse.lock();
+    if (!texture) {
+        const QImage image = prepared(name, tint, shrink);
+        texture.reset(window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        entry = {texture, image.width() * image.height() <= kMostPixelsKept ? texture : nullptr};
+    }
+    return texture;
 }

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 
@@ -10,8 +11,9 @@ constexpr int kLineGap = 4;
 
 QFont loadMainFont()
 {
+    // By their bytes, which are used where they lie. Given a file name, Qt would copy each face twice.
     for (QDirIterator faces(QStringLiteral(":/fonts")); faces.hasNext();)
-        QFontDatabase::addApplicationFont(faces.next());
+        QFontDatabase::addApplicationFontFromData(QResource(faces.next()).uncompressedData());
     QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(kDefaultSize);
     return font;

@@ -6,36 +6,38 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
 
 namespace {
 
 constexpr qreal kAtlasScale = 2;
 
-QHash<QString, QRect> readCuts()
+struct Cut {
+    QByteArrayView png;
+    QSize size;
+};
+
+QHash<QString, Cut> readCuts()
 {
     QFile file(QStringLiteral(":/art/atlas.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
 
-    QHash<QString, QRect> cuts;
+    const QResource atlas(QStringLiteral(":/art/atlas.bin"));
+    QHash<QString, Cut> cuts;
     const QJsonObject description = QJsonDocument::fromJson(file.readAll()).object();
     for (auto entry = description.begin(); entry != description.end(); ++entry) {
         const QJsonValue cut = entry.value();
-        cuts.insert(entry.key(), {cut[u"x"].toInt(), cut[u"y"].toInt(), cut[u"width"].toInt(), cut[u"height"].toInt()});
+        cuts.insert(entry.key(), {{atlas.data() + cut[u"offset"].toInt(), cut[u"length"].toInt()},
+                                  {cut[u"width"].toInt(), cut[u"height"].toInt()}});
     }
     return cuts;
 }
 
-const QHash<QString, QRect> &cuts()
+const QHash<QString, Cut> &cuts()
 {
-    static const QHash<QString, QRect> cuts = readCuts();
+    static const QHash<QString, Cut> cuts = readCuts();
     return cuts;
-}
-
-const QImage &atlas()
-{
-    static const QImage atlas(QStringLiteral(":/art/atlas.png"));
-    return atlas;
 }
 
 QString picturePath(const QString &name)
@@ -58,8 +60,8 @@ bool isLargePicture(const QString &name)
 QImage Textures::image(const QString &name)
 {
     QImage image;
-    if (const QRect cut = cuts().value(name); cut.isValid()) {
-        image = atlas().copy(cut);
+    if (const Cut cut = cuts().value(name); cut.size.isValid()) {
+        image = QImage::fromData(cut.png, "PNG");
         image.setDevicePixelRatio(kAtlasScale);
     } else if (isLargePicture(name)) {
         image.load(picturePath(name));
@@ -69,8 +71,8 @@ QImage Textures::image(const QString &name)
 
 QSizeF Textures::size(const QString &name)
 {
-    if (const QRect cut = cuts().value(name); cut.isValid())
-        return QSizeF(cut.size()) / kAtlasScale;
+    if (const Cut cut = cuts().value(name); cut.size.isValid())
+        return QSizeF(cut.size) / kAtlasScale;
     return isLargePicture(name) ? QImageReader(picturePath(name)).size() : QSize(0, 0);
 }
 
