@@ -70,6 +70,8 @@ std::optional<int> CommandLine::apply(int argc, char **argv)
         if (parser.value(dataDir).isEmpty() || !QDir().mkpath(parser.value(dataDir)))
             return refuse("--data-dir: the folder '" + parser.value(dataDir) + "' cannot be created.");
         Folders::setRoot(parser.value(dataDir));
+        // Qt would keep the views that it has compiled in the user's own cache folder.
+        qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(Folders::cache() + "/qmlcache"));
     }
     return std::nullopt;
 }

@@ -154,6 +154,11 @@ void Sandbox::expireTokens()
     command("expireTokens");
 }
 
+void Sandbox::setSmsCode(const QString &code)
+{
+    command("setSmsCode", {{"code", code}});
+}
+
 void Sandbox::refuseRefresh()
 {
     command("refuseRefresh");

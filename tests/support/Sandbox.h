@@ -110,6 +110,9 @@ public:
 
     // Data.
 
+    /// In place of kSmsCode.
+    void setSmsCode(const QString &code);
+
     void patchHolder(const QJsonObject &patch);
 
     /// Changes the owner's entry among the holder's "items".

@@ -30,6 +30,9 @@ public:
     Fault carriedOut() const;
     Fault times(int count) const;
 
+    /// That many exchanges of the target pass unharmed first.
+    Fault after(int count) const { return with("spared", count); }
+
     /// Until Sandbox::clearFaults().
     Fault always() const { return times(-1); }
 

@@ -85,6 +85,8 @@ void change(World &world, Traffic &traffic, const std::string &name, const Json 
         world.logins.expireTokens();
     else if (name == "refuseRefresh")
         world.logins.revokeRefreshTokens();
+    else if (name == "setSmsCode")
+        world.logins.setFixedCode(arguments.at("code"));
     else if (name == "patchHolder")
         content.patchHolder(patch);
     else if (name == "patchOwner")

@@ -5,7 +5,8 @@
 Fault Fault::fromJson(const Json &record)
 {
     return {record.at("kind"),          at(record, {"value"}),       record.value("isCarriedOut", false),
-            record.value("target", ""), record.value("exchange", 0), record.value("times", 1)};
+            record.value("target", ""), record.value("exchange", 0), record.value("times", 1),
+            record.value("spared", 0)};
 }
 
 HttpReply Fault::spoil(const HttpRequest &request, HttpReply reply) const
@@ -35,7 +36,7 @@ std::optional<Fault> Faults::take(const std::string &target, int exchange)
     const auto planned = std::ranges::find_if(m_planned, [&](const Fault &fault) {
         return fault.target.empty() ? fault.exchange == exchange : fault.target == target;
     });
-    if (planned == m_planned.end())
+    if (planned == m_planned.end() || planned->spared-- > 0)
         return std::nullopt;
     const Fault fault = *planned;
     if (--planned->times == 0)

@@ -23,6 +23,8 @@ struct Fault {
     int exchange = 0;
     /// Negative for ever.
     int times = 1;
+    /// How many exchanges of the target pass unharmed first.
+    int spared = 0;
 
     HttpReply spoil(const HttpRequest &request, HttpReply reply) const;
 };

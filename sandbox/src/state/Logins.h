@@ -27,6 +27,7 @@ class Logins {
 public:
     /// Without a fixed code each login gets a random one.
     explicit Logins(std::string fixedCode) : m_fixedCode(std::move(fixedCode)) {}
+    void setFixedCode(std::string code) { m_fixedCode = std::move(code); }
 
     Login &begin(const std::string &phone);
     void issueTokens(Login &login, int lifetimeSeconds);

@@ -1,9 +1,12 @@
+#include "core/Config.h"
 #include "core/DocumentsManager.h"
 #include "core/Folders.h"
 #include "support/Sandbox.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 TEST(Program, ReachesTheHomeScreenOnARealDisplay)
 {
@@ -11,6 +14,10 @@ TEST(Program, ReachesTheHomeScreenOnARealDisplay)
     DocumentsManager::shared().write("userdefaults", QJsonObject{{"locale", "en_US"}});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
+    environment.remove("QML_DISABLE_DISK_CACHE");
+    const QTemporaryDir home;
+    environment.insert("XDG_CACHE_HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.path());
     environment.insert("QT_LOGGING_RULES", "zorvik.navigation.info=true");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
@@ -26,6 +33,8 @@ TEST(Program, ReachesTheHomeScreenOnARealDisplay)
     app.waitForFinished();
 
     EXPECT_FALSE(log.contains(".qml")) << log.toStdString();
+    // The caches of the graphics driver belong to the machine; the app's own lie in the data folder.
+    EXPECT_FALSE(QDir(home.path()).exists(Config::appId()));
 }
 
 TEST(Program, RefusesABadOptionInOneLine)

@@ -13,6 +13,8 @@
 #include <QMutex>
 #include <QProcess>
 
+#include <csignal>
+
 namespace {
 
 constexpr double kSpeed = 6;
@@ -129,12 +131,12 @@ void Journey::startAtHome(const Setup &setup)
     waitForReplies();
 }
 
-void Journey::inEarlierRun(const std::function<void()> &steps)
+QByteArray Journey::inEarlierRun(const EarlierRun &how, const std::function<void()> &steps)
 {
     const int number = ++m_earlierRuns;
     if (isEarlierRun()) {
         if (number != qEnvironmentVariableIntValue(kRunNumber))
-            return;
+            return {};
         steps();
         // Ends the test without failing it; what follows in it belongs to later runs.
         throw testing::AssertionException(testing::TestPartResult(testing::TestPartResult::kSuccess, "", 0, ""));
@@ -145,6 +147,15 @@ void Journey::inEarlierRun(const std::function<void()> &steps)
     environment.insert(kRunData, Folders::storage());
     environment.insert(kRunKeyring, keyringFolder());
     environment.insert(kRunSandbox, sandbox().origin());
+    if (!how.home.isEmpty()) {
+        environment.insert("HOME", how.home);
+        for (const char *folder : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            environment.remove(folder);
+    }
+    // A killed run cannot remove its own temporary folders.
+    const QTemporaryDir leftovers;
+    if (how.isKilled)
+        environment.insert("TMPDIR", leftovers.path());
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
 
     QProcess run;
@@ -152,8 +163,10 @@ void Journey::inEarlierRun(const std::function<void()> &steps)
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(),
               {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+    const auto ending = how.isKilled ? std::pair(QProcess::CrashExit, SIGKILL) : std::pair(QProcess::NormalExit, 0);
+    if (!run.waitForFinished(-1) || std::pair(run.exitStatus(), run.exitCode()) != ending)
         throw std::runtime_error("The earlier run failed:\n" + run.readAll().toStdString());
+    return run.readAll();
 }
 
 void Journey::waitForRequests(const QString &method, int count)

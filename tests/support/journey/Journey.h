@@ -22,6 +22,13 @@ protected:
         QString signedInAs;
     };
 
+    struct EarlierRun {
+        /// The user's home folder for that run; "" leaves it as it is.
+        QString home;
+        /// The run has to end by SIGKILL.
+        bool isKilled = false;
+    };
+
     Journey();
     ~Journey() override;
 
@@ -42,7 +49,9 @@ protected:
 
     /// Plays `steps` in a process of its own, on this test's data folder, keyring and sandbox; a `launch` after it is
     /// a restart. That process runs the test from its top, so only `useScenario` and `useDevice` may come before.
-    void inEarlierRun(const std::function<void()> &steps);
+    /// Gives what that process has printed.
+    QByteArray inEarlierRun(const std::function<void()> &steps) { return inEarlierRun({}, steps); }
+    QByteArray inEarlierRun(const EarlierRun &how, const std::function<void()> &steps);
 
     /// Until the sandbox has received this many requests of the method.
     void waitForRequests(const QString &method, int count = 1);
@@ -53,10 +62,9 @@ protected:
     static QStringList logLines();
 
     QQuickWindow *window() const override;
-
-private:
     QString keyringFolder() const;
 
+private:
     QTemporaryDir m_keyring;
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<Startup> m_startup;
