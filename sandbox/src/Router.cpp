@@ -97,9 +97,9 @@ HttpReply Router::serve(const HttpRequest &request, Lock &lock)
     if (is("img", 4) && path[1] == "cache" && path[2] == "category_to_width")
         return Site::picture("section-" + std::to_string(intOf(path[3])) + ".png");
     if (is("eula", 2))
-        return Site::infoPage(m_world.content, "privacy");
+        return Site::infoPage(m_world.content, m_world.locale, "privacy");
     if (is("pages", 2))
-        return Site::infoPage(m_world.content, path[1]);
+        return Site::infoPage(m_world.content, m_world.locale, path[1]);
     if (is("bank", 2))
         return BankPage::form(m_world, path[1]);
     if (is("payment", 2))
@@ -111,7 +111,7 @@ HttpReply Router::serve(const HttpRequest &request, Lock &lock)
         lock.lock();
         return tile;
     }
-    return path.empty() ? Site::infoPage(m_world.content, "about") : HttpReply::notFound();
+    return path.empty() ? Site::infoPage(m_world.content, m_world.locale, "about") : HttpReply::notFound();
 }
 
 void Router::stall(Lock &lock)

@@ -131,7 +131,7 @@ Reply answerEnvelope(World &world, const Fields &envelope)
     envelope["uid"].expect(!envelope["uid"].text().empty(), "not be empty");
     checkCommonFields(call.data);
     checkSigningPolicy(envelope, route.access);
-    call.locale = call.data["lang"].text();
+    call.locale = world.locale = call.data["lang"].text();
     return authorizeAndAnswer(call, route);
 }
 

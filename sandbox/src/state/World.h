@@ -19,6 +19,8 @@ struct World {
     Ledger ledger;
     Logins logins;
     std::set<int> readNotifications;
+    /// That of the latest API request. A page's address names no language, so pages are served in this one.
+    std::string locale;
     /// Requests that no correct app would have sent.
     std::vector<std::string> violations;
 };

@@ -34,11 +34,12 @@ HttpReply Site::page(const std::string &name, const Placeholders &values)
     return HttpReply::html(filled(readFile(kPagesFolder / "frame.html").value(), {{"body", filled(*body, values)}}));
 }
 
-HttpReply Site::infoPage(const Content &content, const std::string &name)
+HttpReply Site::infoPage(const Content &content, const std::string &locale, const std::string &name)
 {
     const auto sum = [&](const char *key) { return moneyText(centsOf(at(content.rules(), {"courier", key}))); };
-    return page("info/" + name, {{"deliveryPrice", sum("price")},
-                                 {"freeFrom", sum("freeFrom")},
-                                 {"minimumOrder", sum("minimumOrder")},
-                                 {"pointsPerEuro", textOf(at(content.rules(), {"pointsPerEuro"}))}});
+    const std::string language = locale == "ru_RU" || locale == "et_EE" ? locale : "en_US";
+    return page("info/" + language + "/" + name, {{"deliveryPrice", sum("price")},
+                                                  {"freeFrom", sum("freeFrom")},
+                                                  {"minimumOrder", sum("minimumOrder")},
+                                                  {"pointsPerEuro", textOf(at(content.rules(), {"pointsPerEuro"}))}});
 }

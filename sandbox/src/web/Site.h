@@ -15,7 +15,7 @@ HttpReply picture(const std::string &fileName);
 /// A file of the pages folder inside the common frame.
 HttpReply page(const std::string &name, const Placeholders &values = {});
 
-/// A page that may quote the rules of delivery and loyalty.
-HttpReply infoPage(const Content &content, const std::string &name);
+/// A page that may quote the rules of delivery and loyalty; in English for an unknown locale.
+HttpReply infoPage(const Content &content, const std::string &locale, const std::string &name);
 
 } // namespace Site

@@ -29,7 +29,7 @@ Item {
         width: button.x - 8 - prices.x
         anchors.verticalCenter: parent.verticalCenter
 
-        StyledLabel {
+        Pill {
             visible: root.record.oldPriceText !== ""
             styleName: "product.price.old"
             text: root.record.oldPriceText

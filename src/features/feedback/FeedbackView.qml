@@ -49,20 +49,10 @@ Quad {
                 onEdited: text => root.presenter.message.edit(text)
             }
 
-            Rectangle {
+            Pill {
                 anchors.right: parent.right
-                width: counter.implicitWidth + 20
-                height: 20
-                radius: 10
-                color: AppTheme.getFontColor("style-caption-gray")
-
-                StyledLabel {
-                    id: counter
-
-                    anchors.centerIn: parent
-                    styleName: "feedback_count"
-                    text: root.presenter.counter
-                }
+                styleName: "feedback_count"
+                text: root.presenter.counter
             }
         }
 

@@ -10,9 +10,10 @@ ListRow {
 
     implicitHeight: Math.round(root.width * 0.36)
 
-    Backdrop {
+    Picture {
         anchors.fill: parent
-        name: "bonus-background"
+        radius: 8
+        fallback: "bonus-background"
     }
 
     BalanceLine {

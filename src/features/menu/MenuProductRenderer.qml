@@ -69,18 +69,16 @@ ListRow {
         Accessible.description: name.text
     }
 
-    StyledLabel {
+    Pill {
         id: oldPrice
 
         x: add.x + add.width + 16
         anchors.verticalCenter: add.verticalCenter
-        width: root.width - oldPrice.x
+        width: Math.min(oldPrice.implicitWidth, root.width - oldPrice.x)
         visible: oldPrice.text !== ""
         styleName: "renderer.MenuScreenProductRenderer.old"
         text: root.record.oldPriceText
         font.strikeout: true
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        maximumLineCount: 1
     }
 }

@@ -19,10 +19,11 @@ Item {
 
     // Its lower corners lie beyond the stage.
     Card {
-        x: list.x
-        width: list.width
-        height: root.height + radius
-        radius: 12
+        x: list.x - 1
+        y: -1
+        width: list.width + 2
+        height: root.height + 2 * radius
+        radius: 13
     }
 
     ChoiceList {

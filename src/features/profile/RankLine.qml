@@ -8,16 +8,27 @@ StyledLabel {
     property alias iconName: icon.name
 
     width: parent.width
-    height: Math.max(root.implicitHeight, icon.height)
-    leftPadding: icon.width + 12
+    height: Math.max(root.implicitHeight, disc.height)
+    leftPadding: disc.width + 12
     visible: root.text !== ""
     styleName: "style-title"
 
-    Icon {
-        id: icon
+    // The icon is peach, which needs a dark ground.
+    Rectangle {
+        id: disc
 
         anchors.verticalCenter: parent.verticalCenter
-        size: 24
-        tint: AppColors.accent
+        width: 28
+        height: 28
+        radius: 14
+        color: AppColors.black
+
+        Icon {
+            id: icon
+
+            anchors.centerIn: parent
+            size: 16
+            tint: AppColors.accent
+        }
     }
 }

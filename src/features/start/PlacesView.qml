@@ -10,7 +10,20 @@ Quad {
 
     styleName: "screen.bg"
 
+    Icon {
+        id: logo
+
+        readonly property real room: root.height - Sizes.bottom - list.fullHeight
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(list.fullHeight + (logo.room - logo.height) / 2)
+        visible: list.count > 0 && logo.room >= logo.height + 32
+        name: "places-logo"
+    }
+
     RowList {
+        id: list
+
         anchors.fill: parent
         rows: root.presenter.rows
 

@@ -1,10 +1,10 @@
 import QtQuick
 import Zorvik.Ui
 
-// A raised surface.
+// A white surface with a fine outline, as round as the buttons and pictures on it.
 Quad {
     styleName: "popup.bg"
-    radius: 4
-
-    Shadow {}
+    radius: 8
+    border.width: 1
+    border.color: AppTheme.quadColor("card.outline")
 }

@@ -6,9 +6,6 @@
 #include "domain/order/CurrentCheckManager.h"
 #include "support/journey/OrderForms.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 void CheckJourney::reachCheck()
 {
     OrderForms(*this).reachCheckByCourier();
@@ -18,19 +15,6 @@ void CheckJourney::choosePaySystem(int id)
 {
     const QList<MPaysystem> &offered = CurrentCheckManager::shared().paysystems();
     tap(QString(std::ranges::find(offered, id, &MPaysystem::id)->name).replace(' ', '\n'));
-}
-
-void CheckJourney::seeWebPage(const QString &path)
-{
-    const auto isDrawn = [&] {
-        const QQuickItem *view = kWebView.findIn(window()->contentItem());
-        if (!view || !view->property("url").toUrl().path().startsWith(path) || view->property("loading").toBool())
-            return false;
-        const QPointF margin = view->mapToScene({2, 32}) * window()->effectiveDevicePixelRatio();
-        return window()->grabWindow().pixelColor(margin.toPoint()) == QColor(0xFBF8F3);
-    };
-    seeScreen(Screens::BROWSER);
-    waitFor(isDrawn, "the page " + path);
 }
 
 QJsonObject CheckJourney::order()

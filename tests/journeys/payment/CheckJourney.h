@@ -12,8 +12,6 @@ protected:
     void reachCheck();
     /// Taps the button of this pay system.
     void choosePaySystem(int id);
-    /// Until the sandbox's page whose path begins like this is loaded and drawn.
-    void seeWebPage(const QString &path);
 
     /// The order that the sandbox made last.
     QJsonObject order();

@@ -1,6 +1,6 @@
-#include "MapJourney.h"
 #include "core/Config.h"
 #include "features/points/GeocodeManyResultsPopup.h"
+#include "support/journey/Journey.h"
 #include "support/journey/OrderForms.h"
 #include "ui/popups/PopupLayer.h"
 
@@ -12,7 +12,7 @@ const Target kTitle = Target::key("popup_geocode_many_results_title");
 const Target kChoose = Target::key("popup_geocode_many_results_button_apply");
 const Target kNotListed = Target::key("popup_geocode_many_results_button_no");
 
-class Geocode : public MapJourney {
+class Geocode : public Journey {
 protected:
     Geocode()
     {

@@ -1,20 +1,22 @@
-#include "MapJourney.h"
 #include "core/Config.h"
 #include "domain/order/CurrentOrder.h"
 #include "features/points/DeliveryPointScreen.h"
+#include "support/journey/Journey.h"
 #include "support/journey/OrderForms.h"
 #include "ui/navigation/BaseHandler.h"
 
 #include <QJsonArray>
+#include <QQuickWindow>
 #include <QTest>
 
 namespace {
 
+const Target kMap = Target::ofType("TileMap");
 const Target kMapTab = Target::key("screen_delivery_point_tab_map");
 const Target kListTab = Target::key("screen_delivery_point_tab_list");
 const Target kApply = Target::key("screen_delivery_point_button_apply");
 
-class PointChooser : public MapJourney {
+class PointChooser : public Journey {
 protected:
     PointChooser() { useScenario("delivery-at-start"); }
 

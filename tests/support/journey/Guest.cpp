@@ -82,6 +82,17 @@ bool isInView(QQuickItem *item, QPointF point)
     return sceneRectOf(item->window()->contentItem()).contains(point);
 }
 
+QString shotsFolder()
+{
+    return qEnvironmentVariable("ZORVIK_SHOTS");
+}
+
+// Fades inside the views announce no end.
+void waitForFades()
+{
+    QTest::qWait(static_cast<int>(Scheduler::scaled(std::chrono::milliseconds(600)).count()));
+}
+
 } // namespace
 
 void Guest::tap(const Target &target)
@@ -170,6 +181,38 @@ void Guest::seeToast(const QString &text)
     m_toasts.removeAll(text);
 }
 
+void Guest::seeTiles()
+{
+    const QQuickItem *map = see(Target::ofType("TileMap"));
+    const QRect area = map->mapRectToScene(map->boundingRect()).toRect();
+    // The ground has another colour than any tile.
+    const auto isCovered = [&] {
+        const QImage picture = window()->grabWindow().scaled(window()->size());
+        int bare = 0;
+        for (int y = area.top(); y < area.bottom(); y += 8) {
+            for (int x = area.left(); x < area.right(); x += 8) {
+                const QColor colour = picture.pixelColor(x, y);
+                bare += std::abs(colour.red() - 238) <= 1 && std::abs(colour.blue() - 238) <= 1;
+            }
+        }
+        return bare < 10;
+    };
+    waitFor(isCovered, "the tiles");
+}
+
+void Guest::seeWebPage(const QString &path)
+{
+    const auto isDrawn = [&] {
+        const QQuickItem *view = Target::ofType("WebSurface").findIn(window()->contentItem());
+        if (!view || !view->property("url").toUrl().path().startsWith(path) || view->property("loading").toBool())
+            return false;
+        const QPointF margin = view->mapToScene({2, 32}) * window()->effectiveDevicePixelRatio();
+        return window()->grabWindow().pixelColor(margin.toPoint()) == QColor(0xFBF8F3);
+    };
+    seeScreen(Screens::BROWSER);
+    waitFor(isDrawn, "the page " + path);
+}
+
 QStringList Guest::texts() const
 {
     QStringList result;
@@ -199,24 +242,27 @@ void Guest::waitForRest()
 
 void Guest::shot(const QString &name)
 {
-    const QString folder = qEnvironmentVariable("ZORVIK_SHOTS");
-    if (folder.isEmpty())
+    if (shotsFolder().isEmpty())
         return;
     const auto isLoading = [](QQuickItem *item) {
         return qobject_cast<Picture *>(item) && !item->property("source").toString().isEmpty() &&
                !item->property("ready").toBool() && !item->property("failed").toBool();
     };
-    // Fades inside the views announce no end.
-    const auto waitForFades = [] {
-        QTest::qWait(static_cast<int>(Scheduler::scaled(std::chrono::milliseconds(600)).count()));
-    };
     waitForRest();
     waitForFades();
     waitFor([&] { return isAtRest() && std::ranges::none_of(visibleItems(window()->contentItem()), isLoading); },
             "the pictures");
+    shotAtOnce(name);
+}
+
+void Guest::shotAtOnce(const QString &name)
+{
+    if (shotsFolder().isEmpty())
+        return;
     waitForFades();
-    QDir().mkpath(folder);
-    window()->grabWindow().save(folder + '/' + name + ".png");
+    QDir().mkpath(shotsFolder());
+    const QString path = shotsFolder() + '/' + name + ".png";
+    EXPECT_TRUE(window()->grabWindow().save(path)) << "Cannot save " << path.toStdString();
 }
 
 void Guest::watchToasts()

@@ -40,6 +40,10 @@ public:
     void seeScreen(Screens::Id id);
     /// A toast with this text has been shown since the last call that found one.
     void seeToast(const QString &text);
+    /// Until no bare ground shows in the map.
+    void seeTiles();
+    /// Until the sandbox's page whose path begins like this is loaded and drawn.
+    void seeWebPage(const QString &path);
     QStringList texts() const;
 
     void waitFor(const std::function<bool()> &condition, const QString &what = "a condition");
@@ -47,6 +51,8 @@ public:
     void waitForRest();
     /// Saves NAME.png in the folder that ZORVIK_SHOTS names, if it names one.
     void shot(const QString &name);
+    /// The same for a state that never comes to rest.
+    void shotAtOnce(const QString &name);
 
 protected:
     virtual QQuickWindow *window() const = 0;
