@@ -37,7 +37,7 @@ TEST_F(Tour, Profile)
     tapKey("POPUP_ORDER_REVIEW_TITLE");
     picture(Target::key("POPUP_ORDER_REVIEW_BUTTON_OK"), "order-review");
     tapKey("popup_order_review_button_add");
-    picture(Target::ofType("ActionSheetView"), "photo-source");
+    picture(Target::ofType("SearchDrawerView"), "photo-files");
 }
 
 TEST_F(Tour, DrawerPages)
@@ -59,6 +59,7 @@ TEST_F(Tour, DrawerPages)
     pressBack();
 
     SideDrawer::choose(*this, "NAVIGATION_DRAWER_BLOCK_ABOUT_BUTTON_APP");
+    seeWebPage("");
     picture(Screens::ABOUT_APP, "about");
     PopupLayer::open<SecretPopup>();
     picture(Target::ofType("SecretView"), "server-switch");

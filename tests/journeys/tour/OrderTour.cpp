@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kTallinn = 1;
 const Target kSend = Target::key("SCREEN_CHECK_BUTTON_APPLY");
 
 class OrderTour : public Tour {
@@ -20,6 +21,7 @@ TEST_F(OrderTour, Courier)
     startAtHome();
     form.open(Config::delivery_type_courier);
     picture("courier-form");
+    form.chooseCity(kTallinn);
     form.confirm();
     seeToast(translate("TOAST_ORDER_FILL_INPUT_ERRORS"));
     shot("courier-form-errors");
@@ -71,9 +73,10 @@ TEST_F(OrderTour, PickUp)
 
     const QList<MPaysystem> &offered = CurrentCheckManager::shared().paysystems();
     tap(QString(std::ranges::find(offered, Config::paysytem_alfa, &MPaysystem::id)->name).replace(' ', '\n'));
+    sandbox().failNext("GetPaymentForm", Fault::reply("ps_alfabank_602"));
     tap(kSend);
+    picture(Target::key("ALERT_BUTTON_REPEAT_PAY"), "payment-failed");
+    tapKey("ALERT_BUTTON_REPEAT_PAY");
     seeWebPage("/bank/");
     picture("bank-page");
-    pressBack();
-    picture(Target::key("ALERT_BUTTON_REPEAT_PAY"), "payment-failed");
 }

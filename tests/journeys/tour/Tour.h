@@ -9,7 +9,11 @@
 /// it names nothing by a literal text or by its place.
 class Tour : public Journey {
 protected:
-    static QString nameOf(int id) { return translate(ProductsManager::shared().getProduct(id).name); }
+    /// As the menu has it, without the variant.
+    static QString nameOf(int id)
+    {
+        return translate(ProductsManager::shared().getProduct(id).name).section(", ", 0, 0);
+    }
     static void put(int id, int amount = 1, const QList<MModifier> &modifiers = {})
     {
         CartManager::shared().add(ProductsManager::shared().getProduct(id), modifiers, amount);

@@ -209,8 +209,7 @@ void Guest::seeWebPage(const QString &path)
         const QPointF margin = view->mapToScene({2, 32}) * window()->effectiveDevicePixelRatio();
         return window()->grabWindow().pixelColor(margin.toPoint()) == QColor(0xFBF8F3);
     };
-    seeScreen(Screens::BROWSER);
-    waitFor(isDrawn, "the page " + path);
+    waitFor([&] { return isAtRest() && isDrawn(); }, "the page " + path);
 }
 
 QStringList Guest::texts() const
