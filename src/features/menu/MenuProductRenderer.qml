@@ -50,7 +50,6 @@ ListRow {
         styleName: "renderer.MenuScreenProductRenderer.desc"
         text: root.record.description
         maximumLineCount: root.record.descriptionLines
-        elide: Text.ElideNone
     }
 
     StyledButton {

@@ -58,6 +58,7 @@ Quad {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            horizontalPadding: 32
             enabled: root.presenter.selection.isSelected
             textKey: "screen_delivery_point_button_apply"
             onClicked: root.presenter.apply()

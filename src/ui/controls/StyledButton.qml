@@ -53,6 +53,7 @@ T.AbstractButton {
         anchors.verticalCenter: parent.verticalCenter
         styleName: root.look.formatFor(root.selected)
         text: root.showsLabel ? root.text : ""
+        font.capitalization: root.font.capitalization
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: root.look.wraps ? 3 : 1
         wrapMode: root.look.wraps ? Text.Wrap : Text.NoWrap

@@ -63,6 +63,8 @@ Item {
                 height: root.buttonHeight
                 styleName: root.styleAt(button.index)
                 text: button.modelData
+                // Most answers come in capitals, so all are shown in them.
+                font.capitalization: root.isDialog ? Font.AllUppercase : Font.MixedCase
                 selected: button.index === root.selectedIndex
                 onClicked: root.chosen(button.index)
             }

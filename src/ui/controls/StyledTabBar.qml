@@ -65,7 +65,7 @@ Item {
             Rectangle {
                 anchors.centerIn: parent
                 z: -0.5
-                width: Math.min(tab.width, tab.implicitWidth + 24)
+                width: Math.min(tab.width - 8, tab.implicitWidth + 24)
                 height: 28
                 radius: 14
                 color: AppColors.black

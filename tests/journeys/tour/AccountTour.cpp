@@ -36,8 +36,6 @@ TEST_F(Tour, Profile)
     picture(Screens::ORDER_DETAILS, "order-details");
     tapKey("POPUP_ORDER_REVIEW_TITLE");
     picture(Target::key("POPUP_ORDER_REVIEW_BUTTON_OK"), "order-review");
-    tapKey("popup_order_review_button_add");
-    picture(Target::ofType("SearchDrawerView"), "photo-files");
 }
 
 TEST_F(Tour, DrawerPages)

@@ -31,7 +31,7 @@ TEST_F(OrderTour, Courier)
     picture(Target::key("DRAWER_SEARCH_INPUT_PROMPT_SEARCH"), "search-drawer");
     pressBack();
     tapKey("FRAGMENT_ORDER_COURIER_TIME_RADIO_SET_TIME");
-    tapKey("screen_ordercourier_prompt_date");
+    tap(Target::key("FRAGMENT_ORDER_PERSONS_PANEL_TITLE").nth(1));
     picture(Target::ofType("PickerView"), "picker-list");
     pressBack();
     tapKey("screen_ordercourier_prompt_time");

@@ -258,7 +258,10 @@ void Guest::shotAtOnce(const QString &name)
 {
     if (shotsFolder().isEmpty())
         return;
+    // On a busy machine the whole wait can pass before a fade has had its first step.
+    waitForFrame();
     waitForFades();
+    waitForFrame();
     QDir().mkpath(shotsFolder());
     const QString path = shotsFolder() + '/' + name + ".png";
     EXPECT_TRUE(window()->grabWindow().save(path)) << "Cannot save " << path.toStdString();
