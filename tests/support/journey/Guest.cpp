@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -87,10 +88,15 @@ QString shotsFolder()
     return qEnvironmentVariable("ZORVIK_SHOTS");
 }
 
-// Fades inside the views announce no end.
+// Fades inside the views announce no end, and on a busy machine they lag behind the clock. A longer one lags with them.
 void waitForFades()
 {
-    QTest::qWait(static_cast<int>(Scheduler::scaled(std::chrono::milliseconds(600)).count()));
+    QVariantAnimation fade;
+    fade.setStartValue(0);
+    fade.setEndValue(1);
+    fade.setDuration(static_cast<int>(Scheduler::scaled(std::chrono::milliseconds(600)).count()));
+    fade.start();
+    EXPECT_TRUE(waitUntil([&] { return fade.state() == QAbstractAnimation::Stopped; }));
 }
 
 } // namespace
@@ -258,10 +264,7 @@ void Guest::shotAtOnce(const QString &name)
 {
     if (shotsFolder().isEmpty())
         return;
-    // On a busy machine the whole wait can pass before a fade has had its first step.
-    waitForFrame();
     waitForFades();
-    waitForFrame();
     QDir().mkpath(shotsFolder());
     const QString path = shotsFolder() + '/' + name + ".png";
     EXPECT_TRUE(window()->grabWindow().save(path)) << "Cannot save " << path.toStdString();
