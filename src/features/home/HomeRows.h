@@ -13,6 +13,7 @@ struct NewsBannerRow {
     Q_PROPERTY(NewsRow odd MEMBER odd)
     Q_PROPERTY(bool showsOdd MEMBER showsOdd)
     Q_PROPERTY(double heightRatio MEMBER heightRatio)
+    Q_PROPERTY(QString nextPicture MEMBER nextPicture)
 
 public:
     static constexpr auto kType = "MainHomeNewsRenderer";
@@ -21,6 +22,7 @@ public:
     NewsRow odd;
     bool showsOdd = false;
     double heightRatio = 0;
+    QString nextPicture;
 
     bool operator==(const NewsBannerRow &) const = default;
 };

@@ -31,7 +31,8 @@ Rows newsRows(int turn)
     const NewsRow shown = slide(turn);
     const NewsRow fading = slide(turn == 0 ? 1 : turn - 1);
     const bool isOdd = turn % 2 == 1;
-    return {NewsBannerRow{isOdd ? fading : shown, isOdd ? shown : fading, isOdd, slide(0).heightRatio}};
+    return {NewsBannerRow{isOdd ? fading : shown, isOdd ? shown : fading, isOdd, slide(0).heightRatio,
+                          slide(turn + 1).picture}};
 }
 
 Rows bannerRows(const MMainContent &entry)

@@ -10,6 +10,13 @@ ListRow {
 
     implicitHeight: Math.round(root.width * root.record.heightRatio)
 
+    // Loaded ahead, so that the banner does not turn to a blank.
+    Picture {
+        anchors.fill: parent
+        opacity: 0
+        source: root.record.nextPicture
+    }
+
     NewsPicture {
         id: even
 
