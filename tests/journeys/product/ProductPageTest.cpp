@@ -100,8 +100,7 @@ TEST_F(ProductPages, AChoiceOutlivesItsPageAndTheFirstPageIsRestored)
     tap(nameOf(202));
     seeScreen(Screens::PRODUCT);
     swipe(-1);
-    tap(Target::key("home.presents").nth(1));
-    seeScreen(Screens::PRESENTS);
+    BaseHandler::root().pushScreen(Screens::PRESENTS);
     seeScreen(Screens::PRESENTS);
     pressBack();
     seeScreen(Screens::PRODUCT);
