@@ -12,6 +12,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(ZORVIK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # The web engine's items have no run-time type information, so this check takes each of them for a stray pointer.
+    add_compile_options(-fno-sanitize=vptr)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

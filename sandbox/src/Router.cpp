@@ -2,10 +2,12 @@
 
 #include "api/Api.h"
 #include "control/Control.h"
+#include "control/Scrambler.h"
 #include "web/BankPage.h"
 #include "web/MapTiles.h"
 #include "web/Site.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -70,6 +72,8 @@ HttpReply Router::serveUnderTest(const HttpRequest &request, Lock &lock)
             return silence;
         if (!reply)
             reply = serve(request, lock);
+    } else if (fault && fault->kind == "scramble") {
+        reply = scrambled(request, *reply, intOf(fault->value));
     } else if (fault) {
         reply = fault->spoil(request, reply.value_or(HttpReply()));
     }
@@ -112,6 +116,21 @@ HttpReply Router::serve(const HttpRequest &request, Lock &lock)
         return tile;
     }
     return path.empty() ? Site::infoPage(m_world.content, m_world.locale, "about") : HttpReply::notFound();
+}
+
+HttpReply Router::scrambled(const HttpRequest &request, const HttpReply &reply, int seed) const
+{
+    // Each reply differs from the one before, but not with the order in which different requests arrive.
+    const std::string target = describeExchange(request)["target"];
+    const auto number =
+        std::ranges::count(m_traffic.exchanges, target, [](auto &one) { return textOf(one["target"]); });
+    Scrambler scrambler({seed, static_cast<int>(std::hash<std::string>()(target)), static_cast<int>(number)});
+
+    if (request.path == kApiPath)
+        return HttpReply::json(serialised(scrambler.scrambled(Json::parse(reply.body))));
+    const Catalogue *catalogue =
+        target == "archive" ? m_world.content.catalogue(intOf(request.segments().back())) : nullptr;
+    return catalogue ? Site::archiveOf(scrambler.scrambledAccountData(catalogue->data())) : reply;
 }
 
 void Router::stall(Lock &lock)

@@ -19,6 +19,7 @@ private:
     HttpReply control(const std::string &command, const HttpRequest &request);
     HttpReply serveUnderTest(const HttpRequest &request, Lock &lock);
     HttpReply serve(const HttpRequest &request, Lock &lock);
+    HttpReply scrambled(const HttpRequest &request, const HttpReply &reply, int seed) const;
     void stall(Lock &lock);
 
     World &m_world;

@@ -43,6 +43,8 @@ public:
     static inline const QString kPage = "page";
     static inline const QString kBankPage = "bank";
     static inline const QString kPaymentResult = "paymentResult";
+    /// For a fault: whatever comes.
+    static inline const QString kAnything = "*";
 
     struct HttpResult {
         /// 0 when no reply came.

@@ -37,6 +37,11 @@ Fault Fault::truncated()
     return Fault("truncate").carriedOut();
 }
 
+Fault Fault::scrambled(int seed)
+{
+    return Fault("scramble", seed).carriedOut();
+}
+
 Fault Fault::carriedOut() const
 {
     return with("isCarriedOut", true);

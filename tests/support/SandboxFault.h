@@ -26,6 +26,9 @@ public:
     /// The first half of the real reply, delivered as if it were whole. The request takes effect.
     static Fault truncated();
 
+    /// The real reply or account data with random members replaced by hostile values. The request takes effect.
+    static Fault scrambled(int seed);
+
     /// The request takes effect before its reply is spoilt or held.
     Fault carriedOut() const;
     Fault times(int count) const;

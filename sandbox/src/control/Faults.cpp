@@ -34,7 +34,7 @@ HttpReply Fault::spoil(const HttpRequest &request, HttpReply reply) const
 std::optional<Fault> Faults::take(const std::string &target, int exchange)
 {
     const auto planned = std::ranges::find_if(m_planned, [&](const Fault &fault) {
-        return fault.target.empty() ? fault.exchange == exchange : fault.target == target;
+        return fault.target.empty() ? fault.exchange == exchange : fault.target == target || fault.target == "*";
     });
     if (planned == m_planned.end() || planned->spared-- > 0)
         return std::nullopt;

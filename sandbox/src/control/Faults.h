@@ -11,14 +11,14 @@
 struct Fault {
     static Fault fromJson(const Json &record);
 
-    /// "status", "drop", "stall", "body", "truncate", "reply" or "patch".
+    /// "status", "drop", "stall", "body", "truncate", "reply", "patch" or "scramble".
     std::string kind;
-    /// The status, the body, the reply record or the patch.
+    /// The status, the body, the reply record, the patch or the seed.
     Json value;
     /// Whether the request takes effect before its reply is spoilt or held.
     bool isCarriedOut = false;
 
-    /// A method of the API or a kind of download. When empty, `exchange` picks by number.
+    /// A method of the API or a kind of download, or "*" for all. When empty, `exchange` picks by number.
     std::string target;
     int exchange = 0;
     /// Negative for ever.

@@ -12,9 +12,12 @@ const std::filesystem::path kPicturesFolder = SANDBOX_PICTURES_DIR;
 HttpReply Site::archive(const Content &content, const std::string &fileName)
 {
     const Catalogue *catalogue = content.catalogue(intOf(fileName));
-    if (!catalogue)
-        return HttpReply::notFound();
-    return {.contentType = "application/zip", .body = zipped("rc_menu.json", serialised(catalogue->data()))};
+    return catalogue ? archiveOf(catalogue->data()) : HttpReply::notFound();
+}
+
+HttpReply Site::archiveOf(const Json &accountData)
+{
+    return {.contentType = "application/zip", .body = zipped("rc_menu.json", serialised(accountData))};
 }
 
 HttpReply Site::picture(const std::string &fileName)

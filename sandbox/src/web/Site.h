@@ -10,6 +10,7 @@ namespace Site {
 
 /// "<owner id>.zip"
 HttpReply archive(const Content &content, const std::string &fileName);
+HttpReply archiveOf(const Json &accountData);
 HttpReply picture(const std::string &fileName);
 
 /// A file of the pages folder inside the common frame.

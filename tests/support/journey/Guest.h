@@ -59,10 +59,11 @@ protected:
     /// Called once the popup layer exists.
     void watchToasts();
     const QStringList &toasts() const { return m_toasts; }
-
-private:
+    /// The top modal popup, else the whole stage.
     QQuickItem *scope() const;
     bool isAtRest() const;
+
+private:
     QPointF reach(const Target &target, QPointF share);
     void waitForFrame();
 

@@ -12,6 +12,7 @@
 
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <csignal>
 
@@ -36,11 +37,20 @@ bool isEarlierRun()
 // The app's own categories warn of failing servers and disks, which journeys provoke on purpose.
 bool isDefect(const QString &category, const QString &message)
 {
-    // Qt 6.4's remarks on itself: the web engine loads late, its animation timer is stopped while nothing moves, or a
-    // test ends while a list still prepares rows beyond its edge.
-    static const QStringList noise{"XDG_RUNTIME_DIR", "WebEngine", "QUnifiedTimer::stopAnimationDriver",
-                                   "being created at engine destruction"};
-    if (std::ranges::any_of(noise, [&](const QString &part) { return message.contains(part); }))
+    // Qt 6.4's remarks on itself.
+    static const QStringList remarks{
+        "XDG_RUNTIME_DIR",
+        // The web engine is loaded only with the first page, and its QML module registers three types wrongly.
+        R"(^QtWebEngineQuick::initialize\(\) called with QCoreApplication object already created)",
+        "^QWebEngine(CertificateError|FullScreenRequest|LoadingInfo) is neither a QObject",
+        // A list pauses for 16 ms before it prepares more rows. When that begins just as the last animation has ended,
+        // Qt stops its animation driver twice, to no effect.
+        "^QUnifiedTimer::stopAnimationDriver: driver is not running$",
+        // A test ends while a list still prepares rows beyond its edge.
+        "being created at engine destruction",
+    };
+    static const QRegularExpression noise(remarks.join('|'));
+    if (message.contains(noise))
         return false;
     return category == "default" || category == "qml" || category == "zorvik.theme" || category.startsWith("qt.qml") ||
            category.startsWith("qt.quick");
