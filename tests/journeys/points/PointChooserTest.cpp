@@ -152,7 +152,7 @@ TEST_F(PointChooser, EachPinchZoomsAndTurnsFromWhereTheLastOneEnded)
     reachChooser();
     tap(kMapTab);
     const QPointF middle = scrollTo(kMap);
-    QPointingDevice *screen = QTest::createTouchDevice();
+    static QPointingDevice *const screen = QTest::createTouchDevice();
     for (int round = 0; round < 2; ++round) {
         const MapCamera before = camera();
         const auto finger = [&](int step, int side) {
