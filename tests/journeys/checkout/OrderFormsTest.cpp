@@ -280,7 +280,8 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     form.open(kCourier);
     form.fillCourier();
     tap(kSetTime);
-    setClock(at(12, 13, 0));
+    // Past the full minute, so that the earliest time rounds up whether or not the clock has ticked.
+    setClock(at(12, 13, 0).addSecs(1));
     seeRefusal("TOAST_ORDER_TIME_IS_INCORRECT");
     EXPECT_EQ(sandbox().count("Geocode"), 0);
 

@@ -73,6 +73,9 @@ void PersistentGuest::waitForTheApp()
     do {
         waitFor(isIdle, "the replies, and every spinner to go");
         waitForRest();
+        // A check whose sign-in has ended closes in a call that is queued when the busy popup goes.
+        QCoreApplication::sendPostedEvents();
+        waitForRest();
     } while (!isIdle());
     while (m_toastsRead < toasts().size())
         read(toasts().at(m_toastsRead++));
