@@ -161,7 +161,8 @@ TEST_F(PointChooser, EachPinchZoomsAndTurnsFromWhereTheLastOneEnded)
         QTest::touchEvent(window(), screen).press(0, finger(0, 1)).press(1, finger(0, -1));
         for (int step = 1; step <= 15; ++step) {
             QTest::touchEvent(window(), screen).move(0, finger(step, 1)).move(1, finger(step, -1));
-            window()->grabWindow();
+            // Qt merges the moves between two frames.
+            waitForFrame();
         }
         QTest::touchEvent(window(), screen).release(0, finger(15, 1)).release(1, finger(15, -1));
 

@@ -49,6 +49,7 @@ public:
     void waitFor(const std::function<bool()> &condition, const QString &what = "a condition");
     /// Until nothing slides or fades, the active screen is filled, and the busy popup is gone.
     void waitForRest();
+    void waitForFrame();
     /// Saves NAME.png in the folder that ZORVIK_SHOTS names, if it names one.
     void shot(const QString &name);
     /// The same for a state that never comes to rest.
@@ -65,7 +66,6 @@ protected:
 
 private:
     QPointF reach(const Target &target, QPointF share);
-    void waitForFrame();
 
     QStringList m_toasts;
 };
