@@ -100,7 +100,7 @@ private:
 TEST_F(Killed, WhileSavingItsStateTheAppKeepsTheGuestAndTheRestaurant)
 {
     const QString folder = QFileInfo(Folders::storage()).canonicalFilePath();
-    killAndRestart([&](const QString &path) { return folderOf(path) == folder; },
+    killAndRestart([=](const QString &path) { return folderOf(path) == folder; },
                    [](int) {
                        const QJsonValue state = DocumentsManager::shared().read(kStateFile);
                        EXPECT_EQ(state["ownerId"], QString::number(Sandbox::kFirstOwnerId));
@@ -111,7 +111,7 @@ TEST_F(Killed, WhileSavingItsStateTheAppKeepsTheGuestAndTheRestaurant)
 TEST_F(Killed, WhileUnpackingTheAppKeepsTheOldOrTheNewAccountData)
 {
     const QString folder = QFileInfo(Folders::cache()).canonicalFilePath();
-    killAndRestart([&](const QString &path) { return folderOf(path).startsWith(folder); },
+    killAndRestart([=](const QString &path) { return folderOf(path).startsWith(folder); },
                    [this](int edition) {
                        Config::setApiUrl(sandbox().apiUrl());
                        const QJsonValue data =
