@@ -11,6 +11,8 @@
 #include "ui/navigation/BaseHandler.h"
 #include "ui/popups/Toast.h"
 
+#include <algorithm>
+
 namespace {
 
 void showRefusal(const ApiEvent &event, const QString &fallbackKey)
@@ -94,12 +96,14 @@ bool onDeleteToken(const ApiEvent &event)
     return true;
 }
 
-// Also when the server has ended the sign-in: there is no profile left to show.
+// Also when the server has ended the sign-in: there is no profile left to show, nor any of its past orders.
 void leaveAccount()
 {
+    const Screens::Id accountScreens[] = {Screens::PROFILE, Screens::ORDER_DETAILS};
     Root &root = BaseHandler::root();
-    root.navigator().findAndDestroy(Screens::PROFILE);
-    if (root.activeScreenId() != Screens::PROFILE) {
+    for (const Screens::Id id : accountScreens)
+        root.navigator().findAndDestroy(id);
+    if (std::ranges::find(accountScreens, root.activeScreenId()) == std::end(accountScreens)) {
         root.refreshActiveScreen();
         return;
     }

@@ -26,6 +26,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(200, root.width * 0.6)
+        ratesBeyondEdges: true
         onRated: value => root.rated(value)
     }
 }

@@ -7,8 +7,11 @@ Item {
     id: root
 
     property int value
+    /// Whether a pointer that slides off the stars still rates, with the star nearest to where it is lifted.
+    property bool ratesBeyondEdges: false
     readonly property int steps: 5
-    readonly property int shownValue: area.containsPress ? root.valueAt(area.mouseX) : root.value
+    readonly property bool isTracking: root.ratesBeyondEdges ? area.pressed : area.containsPress
+    readonly property int shownValue: root.isTracking ? root.valueAt(area.mouseX) : root.value
 
     signal rated(int value)
 
@@ -49,6 +52,10 @@ Item {
 
         anchors.fill: parent
         preventStealing: true
-        onClicked: mouse => root.rated(root.valueAt(mouse.x))
+        onReleased: mouse => {
+            const isOver = mouse.x >= 0 && mouse.x <= area.width && mouse.y >= 0 && mouse.y <= area.height;
+            if (isOver || root.ratesBeyondEdges)
+                root.rated(root.valueAt(mouse.x));
+        }
     }
 }

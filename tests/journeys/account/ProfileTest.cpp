@@ -10,6 +10,7 @@
 #include "domain/account/AuthManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
+#include "ui/navigation/BaseHandler.h"
 
 namespace {
 
@@ -231,4 +232,18 @@ TEST_F(Profile, ClosesWhenTheServerEndsTheSignIn)
     sandbox().release();
     seeScreen(Screens::MAIN);
     EXPECT_FALSE(AuthManager::shared().isAuthed());
+}
+
+TEST_F(Profile, TakesItsPastOrdersAlongWhenTheServerEndsTheSignIn)
+{
+    startAtProfile();
+    tap(kOrdersTab);
+    tap("#5002");
+    seeScreen(Screens::ORDER_DETAILS);
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    ApiRequests::getProfile();
+    seeScreen(Screens::MAIN);
+    EXPECT_FALSE(AuthManager::shared().isAuthed());
+    EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 1);
 }

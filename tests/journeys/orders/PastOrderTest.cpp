@@ -23,6 +23,14 @@ protected:
     }
 
     void openReview() { tap(Target::key("POPUP_ORDER_REVIEW_TITLE")); }
+    /// Presses the middle of a line's stars and lets go at `share` of their width, which may lie beyond them.
+    void slideStars(int line, double share)
+    {
+        const Target stars = Target::ofType("RatingBar").nth(line);
+        const QPointF from = scrollTo(stars);
+        const QQuickItem *bar = see(stars);
+        drag(from, bar->mapToScene({bar->width() * share, bar->height() / 2}));
+    }
     void addPhoto() { tap(Target::key("popup_order_review_button_add")); }
     void sendReview(const QString &resultCode)
     {
@@ -107,6 +115,19 @@ TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
     EXPECT_EQ(review["answers"], QJsonArray({5, 0, 3}));
     EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(review["camera"].toString().toLatin1()), "JPEG").size(),
               QSize(960, 720));
+}
+
+TEST_F(PastOrder, StarsSlidPastEitherEndRateTheNearestStar)
+{
+    startAtHistory();
+    openOrder(5001);
+    openReview();
+    slideStars(0, 1.15);
+    slideStars(1, -0.15);
+    slideStars(2, 0.3);
+    sendReview("os900");
+
+    EXPECT_EQ(sandbox().lastData("SendOrderReview")["answers"], QJsonArray({5, 1, 2}));
 }
 
 TEST_F(PastOrder, AReviewSurvivesTheCamerasFailuresAndMarksOnlyItsOwnOrder)
