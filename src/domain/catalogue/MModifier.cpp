@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Json.h"
+#include "core/To.h"
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ MModifier MModifier::fromJson(const QJsonObject &record)
         .required = Json::integer(record[u"required"]) > 0,
         .modifierType = Json::text(record[u"modifierType"]),
         .groupId = Json::integer(record[u"groupId"]),
-        .price = Json::number(record[u"price"]),
+        // In whole cents like a product's, or the button and the lines of the cart would round apart.
+        .price = To::fixed2(Json::number(record[u"price"])),
         .sort = Json::integer(record[u"sort"]),
         .children = listFromJson(record[u"children"]),
         .amount = Json::integer(record[u"amount"]),

@@ -38,7 +38,7 @@ const QByteArray kMenu = R"({
         "presents": {"elementsAsArray": [2, 99, "3"]},
         "sections": [{"id": 12, "elementsAsArray": [], "products": [1], "categories": ["13"]}],
         "root": {"sectionsAsArray": ["12"]}},
-    "modifier": {"1": {"a": {"id": 2, "sort": 3}, "b": {"id": 3, "sort": 1}}},
+    "modifier": {"1": {"a": {"id": 2, "sort": 3}, "b": {"id": 3, "sort": 1, "price": "0.125"}}},
     "news": [{"id": 1, "standard": 7}], "cities": [{"id": 1}], "streets": [{"id": 1, "cityId": 1}],
     "loyalty_steps": [{"id": 2, "step": "2000", "presents": [7]}, {"id": 1, "step": 300, "presents": [{"productId": 5}]}],
     "settings": {"MODE_ZORVIK_CLUB_AUTH_ENABLED": "Y"}})";
@@ -58,6 +58,7 @@ TEST(Catalogue, ReadsProductsFromLooseRecords)
     EXPECT_FALSE(product.isComplicated);
     EXPECT_TRUE(product.hasMultiple && product.hasModifiers);
     EXPECT_THAT(idsOf(product.modifiers), ElementsAre(3, 2));
+    EXPECT_EQ(product.modifiers[0].price, 0.13);
     EXPECT_EQ(products.getProduct(0).name, "");
 
     product.modifiers[0].amount = 5;
