@@ -6,6 +6,7 @@ ListRow {
     id: root
 
     property alias titleKey: title.textKey
+    readonly property alias spacing: line.spacing
     default property alias cells: line.data
 
     implicitHeight: strip.y + strip.height + 1

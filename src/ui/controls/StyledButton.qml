@@ -16,8 +16,12 @@ T.AbstractButton {
     property bool showsLabel: root.look.format !== ""
     readonly property controlStyle look: AppTheme.buttonStyle(root.styleName)
     readonly property real iconRoom: glyph.name ? glyph.width + (label.text ? root.spacing : 0) : 0
+    // A wrapping text's implicit width runs its lines together, so a label of several lines is measured line by line.
+    readonly property real labelWidth: label.text.includes("\n")
+        ? Math.max(...label.text.split("\n").map(line => metrics.advanceWidth(line)))
+        : label.implicitWidth
 
-    implicitWidth: Math.max(root.look.width, root.iconRoom + Math.ceil(label.implicitWidth) + root.leftPadding + root.rightPadding)
+    implicitWidth: Math.max(root.look.width, root.iconRoom + Math.ceil(root.labelWidth) + root.leftPadding + root.rightPadding)
     implicitHeight: Math.max(root.look.height, label.height + root.topPadding + root.bottomPadding)
     horizontalPadding: root.look.padding
     verticalPadding: root.look.verticalPadding
@@ -43,6 +47,12 @@ T.AbstractButton {
         anchors.verticalCenter: parent.verticalCenter
         tint: root.look.iconTint
         opacity: label.opacity
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: label.font
     }
 
     StyledLabel {

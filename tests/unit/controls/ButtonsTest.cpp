@@ -50,6 +50,13 @@ TEST_F(Buttons, AGroupSharesItsWidthOrStacksLongAnswers)
     EXPECT_EQ(logged(), "1|2|answer 1|answer 0|answer 1");
 }
 
+TEST_F(Buttons, ALabelOfSeveralLinesIsAsWideAsItsWidestLine)
+{
+    show(R"(StyledButton { id: lines; styleName: "toggle"; text: "Card\nonline" }
+            StyledButton { id: word; y: 60; styleName: "toggle"; text: "online" })");
+    EXPECT_NEAR(eval("lines.implicitWidth").toDouble(), eval("word.implicitWidth").toDouble(), 1);
+}
+
 TEST_F(Buttons, AStepperStopsAtZeroAndCollapsesUnderItsPlus)
 {
     show(R"(Stepper { id: stepper; onStepped: change => { root.log.push(change); value += change } })");
