@@ -39,9 +39,10 @@ int CurrentOrder::deliveryId()
     return m_deliveryId ? m_deliveryId : Config::delivery_type_courier;
 }
 
+// As the form shows it. A city whose name the texts lack would otherwise drop out, and the geocoder look elsewhere.
 QString CurrentOrder::getAddressName()
 {
-    return translate(city().name) + ", " + translateOrKeep(street().name) + ", " + m_house;
+    return translateOrKeep(city().name) + ", " + translateOrKeep(street().name) + ", " + m_house;
 }
 
 QString CurrentOrder::deliveryTimeString()

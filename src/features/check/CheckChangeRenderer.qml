@@ -18,7 +18,8 @@ CheckChoices {
         height: 45
         prompt: root.record.prompt
         text: root.record.typed
-        onReleased: root.send(Operations.SET, "")
+        // A touch without text tells the handler that the guest has come to the input.
+        onReleased: root.send(Operations.SET, undefined)
         onEdited: text => root.send(Operations.SET, text)
     }
 

@@ -20,6 +20,8 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
     case Operations::SHORTCHANGE:
         return onChange(screen, event.value.toString(), false);
     case Operations::SET:
+        if (!event.value.isValid())
+            return onChangeInput(screen);
         return onChange(screen, event.value.toString(), true);
     case Operations::CONFIDENCE:
         return BrowserScreen::openPolicy();
@@ -38,6 +40,15 @@ void CheckHandler::onPay(CheckScreen &screen, int index)
     CurrentCheckManager &check = CurrentCheckManager::shared();
     check.setPaysystem(check.paysystems().value(index));
     screen.refresh();
+}
+
+// Coming from a preset, the guest starts the amount afresh. A touch on an amount that is being typed only moves the
+// caret, and must not wipe it.
+void CheckHandler::onChangeInput(CheckScreen &screen)
+{
+    const CurrentCheckManager &check = CurrentCheckManager::shared();
+    if (!screen.isTypingChange() && check.getCurrentShortChangeIndex() > 0)
+        onChange(screen, {}, true);
 }
 
 void CheckHandler::onChange(CheckScreen &screen, const QString &text, bool isTyped)

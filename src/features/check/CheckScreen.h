@@ -7,6 +7,8 @@ class CheckScreen : public ListScreen {
 public:
     CheckScreen();
 
+    /// While the guest types the change, the input keeps the text even where it equals a preset.
+    bool isTypingChange() const { return m_isTypingChange; }
     void setTypingChange(bool isTyping) { m_isTypingChange = isTyping; }
 
 protected:

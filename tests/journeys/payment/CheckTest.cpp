@@ -64,9 +64,13 @@ TEST_F(Check, ACashOrderCarriesTheChangeThatWasChosenLast)
     EXPECT_EQ(see(kChangeInput)->property("text"), "");
     EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "20");
     shot("check-cash");
+    tap(kChangeInput);
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "") << "from a preset, the amount starts afresh";
 
-    // On its way it passes a preset.
-    fill(kChangeInput, "500");
+    // On its way it passes a preset. A second touch, as to move the caret, keeps what was typed.
+    type("500");
+    tap(kChangeInput);
+    EXPECT_EQ(see(kChangeInput)->property("text").toString(), "500");
     tap(kSend);
     see(Target::key("ALERT_TITLE_orc_400"));
     see(Target::containing(Json::text(order()["id"])));

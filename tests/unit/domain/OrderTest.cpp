@@ -59,6 +59,13 @@ TEST_F(Order, AsSoonAsPossibleSendsNoTimeAndOnlyAGeocodedAddressALocation)
     EXPECT_FALSE(member("deliveryDetails").contains("location"));
 }
 
+TEST_F(Order, TheAddressToGeocodeNamesEvenACityThatHasNoTranslation)
+{
+    EXPECT_EQ(CurrentOrder::getAddressName(), "Harbour, Quay, 5");
+    CurrentOrder::setCity(MCity{.id = 9, .name = "Keila"});
+    EXPECT_EQ(CurrentOrder::getAddressName(), "Keila, Quay, 5");
+}
+
 TEST_F(Order, PickUpRecordHasNothingOfTheCourier)
 {
     const QJsonObject asked = composeOrderRecord(2).value();
