@@ -51,8 +51,9 @@ bool settleLanguage()
     const QList<MLanguage> languages = Place::languages();
     if (languages.size() == 1)
         LocalesManager::shared().setCurrent(languages.first().code);
-    if (languages.size() <= 1 ||
-        Json::isTrue(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale)))
+    // A stored language that the holder no longer offers has no texts, so the guest would see blank screens.
+    const QString stored = Json::text(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale));
+    if (languages.size() <= 1 || std::ranges::find(languages, stored, &MLanguage::code) != languages.end())
         return true;
 
     if (const auto usual = std::ranges::find_if(languages, &MLanguage::isDefault); usual != languages.end())

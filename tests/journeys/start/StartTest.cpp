@@ -42,6 +42,16 @@ TEST_F(Start, FirstStartAsksForLanguageAndRestaurantAndShowsTheNotification)
     EXPECT_EQ(sandbox().lastData("Register")["owner"].toObject()["id"], "2001");
 }
 
+TEST_F(Start, AStoredLanguageThatIsNoLongerOfferedIsAskedForAgain)
+{
+    withoutNotifications();
+    launch({.locale = "lv_LV"});
+    seeScreen(Screens::LANGUAGE);
+    EXPECT_EQ(LocalesManager::shared().current(), "en_US");
+    tap(Target::key("POPUP_PLACES_BUTTON"));
+    scrollTo("Pizza");
+}
+
 TEST_F(Start, RestartAsksNothingAndDownloadsOnlyNewerData)
 {
     inEarlierRun([&] {
