@@ -224,6 +224,8 @@ bool StartupChain::passVersionGate()
     if (!isOlder(Config::appVersion(), owner.appMinVersion))
         return true;
     offerOtherOwners();
+    // The delivery type chosen at start may be all that led to this owner; another type may lead elsewhere.
+    forgetDeliveryChoice();
     showLoadScreen(Config::app_state_repeat);
     PopupLayer::open<UpdateBlockerPopup>(owner.appUrl, owner.appMinVersion);
     return false;

@@ -174,3 +174,19 @@ TEST_F(Start, ABlockedVersionLeadsOnlyToTheStoreOrToAnotherRestaurant)
     tap("Harwick Harbour");
     seeScreen(Screens::MAIN);
 }
+
+TEST_F(Start, ABlockedRestaurantChosenByTheDeliveryTypeLetsTheGuestChooseAnotherType)
+{
+    useScenario("delivery-at-start");
+    withoutNotifications();
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"deliveries", QJsonArray{1}}, {"appMinVersion", "99"}});
+    sandbox().patchOwner(Sandbox::kSecondOwnerId, {{"deliveries", QJsonArray{2}}});
+    launch({});
+    tap(Target::key("delivery.courier"));
+    tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    tapRepeat();
+
+    tap(Target::key("delivery.pickup"));
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(Place::ownerInfo().id, "2002");
+}
