@@ -51,7 +51,7 @@ bool settleLanguage()
     const QList<MLanguage> languages = Place::languages();
     if (languages.size() == 1)
         LocalesManager::shared().setCurrent(languages.first().code);
-    // A stored language that the holder no longer offers has no texts, so the guest would see blank screens.
+    // The holder's texts come only in the languages that it offers. In another one the guest would see blanks.
     const QString stored = Json::text(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale));
     if (languages.size() <= 1 || std::ranges::find(languages, stored, &MLanguage::code) != languages.end())
         return true;
