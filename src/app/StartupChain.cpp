@@ -51,8 +51,9 @@ bool settleLanguage()
     const QList<MLanguage> languages = Place::languages();
     if (languages.size() == 1)
         LocalesManager::shared().setCurrent(languages.first().code);
-    if (languages.size() <= 1 ||
-        Json::isTrue(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale)))
+    // The holder's texts come only in the languages that it offers. In another one the guest would see blanks.
+    const QString stored = Json::text(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale));
+    if (languages.size() <= 1 || std::ranges::find(languages, stored, &MLanguage::code) != languages.end())
         return true;
 
     if (const auto usual = std::ranges::find_if(languages, &MLanguage::isDefault); usual != languages.end())
@@ -223,6 +224,8 @@ bool StartupChain::passVersionGate()
     if (!isOlder(Config::appVersion(), owner.appMinVersion))
         return true;
     offerOtherOwners();
+    // The delivery type chosen at start may be all that led to this owner; another type may lead elsewhere.
+    forgetDeliveryChoice();
     showLoadScreen(Config::app_state_repeat);
     PopupLayer::open<UpdateBlockerPopup>(owner.appUrl, owner.appMinVersion);
     return false;

@@ -42,6 +42,16 @@ TEST_F(Start, FirstStartAsksForLanguageAndRestaurantAndShowsTheNotification)
     EXPECT_EQ(sandbox().lastData("Register")["owner"].toObject()["id"], "2001");
 }
 
+TEST_F(Start, AStoredLanguageThatIsNoLongerOfferedIsAskedForAgain)
+{
+    withoutNotifications();
+    launch({.locale = "lv_LV"});
+    seeScreen(Screens::LANGUAGE);
+    EXPECT_EQ(LocalesManager::shared().current(), "en_US");
+    tap(Target::key("POPUP_PLACES_BUTTON"));
+    scrollTo("Pizza");
+}
+
 TEST_F(Start, RestartAsksNothingAndDownloadsOnlyNewerData)
 {
     inEarlierRun([&] {
@@ -163,4 +173,20 @@ TEST_F(Start, ABlockedVersionLeadsOnlyToTheStoreOrToAnotherRestaurant)
     tapRepeat();
     tap("Harwick Harbour");
     seeScreen(Screens::MAIN);
+}
+
+TEST_F(Start, ABlockedRestaurantChosenByTheDeliveryTypeLetsTheGuestChooseAnotherType)
+{
+    useScenario("delivery-at-start");
+    withoutNotifications();
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"deliveries", QJsonArray{1}}, {"appMinVersion", "99"}});
+    sandbox().patchOwner(Sandbox::kSecondOwnerId, {{"deliveries", QJsonArray{2}}});
+    launch({});
+    tap(Target::key("delivery.courier"));
+    tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    tapRepeat();
+
+    tap(Target::key("delivery.pickup"));
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(Place::ownerInfo().id, "2002");
 }
