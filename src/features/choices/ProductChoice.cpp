@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/CategoriesManager.h"
 #include "domain/catalogue/ModifiersManager.h"
@@ -19,9 +20,11 @@ int changeOfTap(const MModifier &modifier)
 
 QString hintFor(const MModifier &unfilled)
 {
-    return translate("TOAST_POPUP_MODIFIERS_FILL_DATA")
-        .replace(Config::pattern_value, QString::number(qint64(unfilled.minAmount) - unfilled.amount))
-        .replace(Config::pattern_name, modifierName(unfilled));
+    // The number goes in first, so that a name which holds a placeholder is shown as it is.
+    const QString counted =
+        StringFormatter::replaceFirst(translate("TOAST_POPUP_MODIFIERS_FILL_DATA"), Config::pattern_value,
+                                      QString::number(qint64(unfilled.minAmount) - unfilled.amount));
+    return StringFormatter::replaceFirst(counted, Config::pattern_name, modifierName(unfilled));
 }
 
 } // namespace
