@@ -6,6 +6,7 @@
 #include "app/StartupChain.h"
 #include "core/Config.h"
 #include "core/LocalesManager.h"
+#include "core/WebAddress.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/DataManager.h"
 #include "domain/order/CurrentOrder.h"
@@ -48,11 +49,7 @@ void openAboutPage()
 // A random number in the query keeps every cache from answering with an older page.
 QString uncached(const QString &address)
 {
-    QUrl url(address.trimmed());
-    const QString number = QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16);
-    const QString query = url.query(QUrl::FullyEncoded);
-    url.setQuery(query.isEmpty() ? number : query + '&' + number);
-    return url.toString(QUrl::FullyEncoded);
+    return WebAddress::withQueryItem(address, QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16));
 }
 
 void openInformationPage(int index)

@@ -11,6 +11,7 @@
 #include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "core/UserDefaultsManager.h"
+#include "core/WebAddress.h"
 #include "domain/account/User.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/FileManager.h"
@@ -236,7 +237,8 @@ void StartupChain::loadAccountData()
     const OwnerInfoModel owner = Place::ownerInfo();
     m_download.clear();
     if (owner.dataVersion > Place::version() || owner.jsonVersion != Place::jsonVersion()) {
-        m_download.load({owner.dataUrl + "?time=" + QString::number(Clock::now().toMSecsSinceEpoch())});
+        const QString time = QString::number(Clock::now().toMSecsSinceEpoch());
+        m_download.load({WebAddress::withQueryItem(owner.dataUrl, "time=" + time)});
         return;
     }
     m_dataLoaded = true;

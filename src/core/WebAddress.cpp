@@ -12,6 +12,14 @@ QUrl WebAddress::fromText(const QString &address)
     return url.isRelative() ? QUrl("https://" + text) : url;
 }
 
+QString WebAddress::withQueryItem(const QString &address, const QString &item)
+{
+    QUrl url(address.trimmed());
+    const QString query = url.query(QUrl::FullyEncoded);
+    url.setQuery(query.isEmpty() ? item : query + '&' + item);
+    return url.toString(QUrl::FullyEncoded);
+}
+
 QString WebAddress::originOf(const QUrl &url)
 {
     const int port = url.port(url.scheme() == "https" ? 443 : 80);

@@ -4,6 +4,7 @@
 #include "core/SHA.h"
 #include "core/StringFormatter.h"
 #include "core/To.h"
+#include "core/WebAddress.h"
 #include "support/TestSupport.h"
 
 #include <cmath>
@@ -87,6 +88,17 @@ TEST(StringFormatter, OnlyTheFirstPlaceholderIsFilled)
 {
     EXPECT_EQ(StringFormatter::replaceFirst("%v of %v", "%v", "12"), "12 of %v");
     EXPECT_EQ(StringFormatter::replaceFirst("none", "%v", "12"), "none");
+}
+
+TEST(WebAddress, AQueryItemJoinsTheQueryThatAnAddressHas)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"https://a.test/menu.zip", "https://a.test/menu.zip?time=5"},
+        {"https://a.test/menu.zip?key=x%26y", "https://a.test/menu.zip?key=x%26y&time=5"},
+        {"https://a.test/page?a=1#part", "https://a.test/page?a=1&time=5#part"},
+    };
+    for (const auto &[address, expected] : cases)
+        EXPECT_EQ(WebAddress::withQueryItem(address, "time=5"), expected) << address.toStdString();
 }
 
 TEST(To, RoundsHalfAwayFromZero)
