@@ -13,12 +13,13 @@ SpinnerArc {
 
     Accessible.role: Accessible.Animation
 
-    // Nothing waits for a turn to end, so it keeps its pace whatever the scheduler's speed.
+    // Nothing waits for a turn to end, so it keeps its pace whatever the scheduler's speed. It rests while the app is
+    // in the background, where nothing is drawn but the turns would still wake the app sixty times a second.
     NumberAnimation on rotation {
         from: 0
         to: 360
         duration: 900
         loops: Animation.Infinite
-        running: root.visible
+        running: root.visible && root.Window.visibility !== Window.Hidden && root.Window.visibility !== Window.Minimized
     }
 }

@@ -72,3 +72,18 @@ TEST_F(Theme, NothingIsDrawnAtRest)
     };
     EXPECT_TRUE(waitUntil(isStill, std::chrono::seconds(10)));
 }
+
+TEST_F(Theme, ASpinnerRestsWhileTheAppIsInTheBackground)
+{
+    show(R"(Spinner { id: spinner })");
+    const auto turns = [&] {
+        const double before = eval("spinner.rotation").toDouble();
+        return waitUntil([&] { return eval("spinner.rotation").toDouble() != before; }, std::chrono::milliseconds(300));
+    };
+    ASSERT_TRUE(turns());
+
+    m_window.hide();
+    EXPECT_FALSE(turns());
+    m_window.show();
+    EXPECT_TRUE(turns());
+}
