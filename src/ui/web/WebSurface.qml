@@ -37,6 +37,10 @@ WebView {
                 request.reject();
         }
 
+        // Unheard, the engine logs what a page writes to its console, and a bank's page writes its own address there.
+        function onJavaScriptConsoleMessage() {
+        }
+
         target: root.children[0] ?? null
         ignoreUnknownSignals: true
     }

@@ -66,15 +66,17 @@ TEST_F(Secrets, StayOutOfTheLogAndTheFilesAfterAWholeJourney)
 
     const QStringList secrets = loginSecrets();
     ASSERT_GE(secrets.size(), 6) << "The code, the session, and the two tokens before and after their renewal";
-    const QString formKey = sandbox().exchanges(Sandbox::kBankPage).first()["path"].toString().section('/', 2);
-    for (const QString &secret : secrets + QStringList{Sandbox::kDemoPhone, OrderForms::kPhone, formKey})
+    QStringList formKeys;
+    for (const QJsonObject &exchange : sandbox().exchanges(Sandbox::kBankPage))
+        formKeys.append(exchange["path"].toString().section('/', 2, 2));
+    for (const QString &secret : secrets + formKeys + QStringList{Sandbox::kDemoPhone, OrderForms::kPhone})
         EXPECT_EQ(placeOf(secret, log), "") << "The log holds " << secret.toStdString();
 
     for (const QString &path : filesIn(Folders::storage()) + filesIn(home.path())) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        for (const QString &secret : secrets + QStringList{formKey})
+        for (const QString &secret : secrets + formKeys)
             EXPECT_EQ(placeOf(secret, bytes), "") << path.toStdString() << " holds " << secret.toStdString();
     }
     EXPECT_THAT(filesIn(home.path()), testing::IsEmpty());
