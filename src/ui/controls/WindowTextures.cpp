@@ -62,7 +62,9 @@ std::shared_ptr<QSGTexture> WindowTextures::get(QQuickWindow *window, const QStr
     std::shared_ptr<QSGTexture> texture = entry.inUse.lock();
     if (!texture) {
         const QImage image = prepared(name, tint, shrink);
-        texture.reset(window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        // Not in the scene graph's shared atlas: that takes as many pixels as the window for the first small texture,
+        // more than all the art that a screen shows.
+        texture.reset(window->createTextureFromImage(image));
         entry = {texture, image.width() * image.height() <= kMostPixelsKept ? texture : nullptr};
     }
     return texture;
