@@ -148,6 +148,8 @@ void HttpTransfer::readHeaders()
         emit statusKnown(status);
     if (m_bytesTotal > m_limits.maxBytes)
         finish(HttpResult::TooLarge);
+    else
+        m_result.body.reserve(m_bytesTotal);
 }
 
 void HttpTransfer::readBody()
