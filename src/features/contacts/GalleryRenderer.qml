@@ -8,7 +8,7 @@ MouseArea {
     required property string modelData
 
     Accessible.role: Accessible.Button
-    Accessible.name: Tr.texts.of("contacts_photo")
+    Accessible.name: "Photo"
 
     Spinner {
         anchors.centerIn: parent

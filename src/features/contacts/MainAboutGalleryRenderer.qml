@@ -30,7 +30,7 @@ AboutRow {
                 width: root.cellWidth
                 height: root.cellHeight
                 Accessible.role: Accessible.Button
-                Accessible.name: Tr.texts.of("contacts_photo")
+                Accessible.name: "Photo"
                 onClicked: root.send(Operations.GALLERY, cell.index)
 
                 Picture {

@@ -16,7 +16,7 @@ Rows shareRows()
     QList<ShareTile> tiles;
     for (const MLoyaltyTile &tile : Place::loyaltyPresent()) {
         const bool isBirthday = tile.id == Config::loyaltyPresentBirthday;
-        tiles.append({tile.id, translate(isBirthday ? "loyalty_tile_birthday" : "loyalty_tile_invite"), tile.source,
+        tiles.append({tile.id, QString::fromLatin1(isBirthday ? "Add your birthday" : "Invite a friend"), tile.source,
                       tile.price > 0 ? QString::number(tile.price, 'g', 12) : QString()});
     }
     Rows rows;

@@ -71,7 +71,7 @@ DialogCard {
             anchors.right: parent.right
             styleName: "style-button-quiet"
             iconName: "popup-order-review-butoon-icon-close"
-            textKey: "popup_order_review_button_remove"
+            accessibleName: "Remove the photo"
             onClicked: root.presenter.removePhoto()
         }
     }

@@ -15,12 +15,4 @@ Item {
         width: root.width - 32
         point: root.point
     }
-
-    StyledLabel {
-        anchors.centerIn: parent
-        width: root.width - 32
-        visible: !root.point.isSelected
-        styleName: "style-regular-gray-center"
-        textKey: "screen_delivery_point_map_hint"
-    }
 }

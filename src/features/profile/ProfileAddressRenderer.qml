@@ -33,7 +33,7 @@ ListRow {
             styleName: "style-button-quiet-primary"
             iconName: "profile-delete"
             iconTint: AppColors.primary
-            textKey: "screen_profile_addresses_button_delete"
+            accessibleName: "Delete the address"
             showsLabel: false
             onClicked: root.send(Operations.REMOVE, undefined)
         }

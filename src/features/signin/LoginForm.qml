@@ -7,7 +7,6 @@ Quad {
     id: root
 
     required property LoginScreen presenter
-    property alias hint: hint.text
     property alias buttonKey: button.textKey
     property alias promptKey: input.promptKey
     property alias phoneMask: input.phoneMask
@@ -21,18 +20,6 @@ Quad {
         sidePadding: Math.max(24, (root.width - 420) / 2)
         verticalPadding: 32
         spacing: 24
-
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "sign-in"
-        }
-
-        StyledLabel {
-            id: hint
-
-            width: parent.width
-            styleName: "style-title-center"
-        }
 
         StyledInput {
             id: input

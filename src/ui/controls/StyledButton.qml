@@ -9,6 +9,8 @@ T.AbstractButton {
 
     property string styleName: "style-button-primary"
     property string textKey
+    // For a button that shows no text: its name for a screen reader, where the translations have none.
+    property string accessibleName
     property bool selected
     property alias iconName: glyph.name
     property alias iconTint: glyph.tint
@@ -31,7 +33,7 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.text
+    Accessible.name: root.accessibleName || root.text
     Accessible.checked: root.selected
 
     background: Skin {

@@ -8,11 +8,14 @@ class SharePopup : public BasePopup {
     QML_ELEMENT
     QML_UNCREATABLE("Opened through ShareExtension")
     Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(QString copyLabel READ copyLabel CONSTANT)
 
 public:
     explicit SharePopup(QString text);
 
     QString text() const { return m_text; }
+    /// A phone's share sheet speaks the phone's language, so the stand-in brings its own two texts.
+    static QString copyLabel();
     Q_INVOKABLE void copy();
 
 private:

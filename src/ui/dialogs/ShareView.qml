@@ -12,7 +12,7 @@ BottomSheet {
 
     footer: StyledButtonGroup {
         width: root.width
-        labels: [Tr.texts.of("dialog_button_close"), Tr.texts.of("share_button_copy")]
+        labels: [Tr.texts.of("dialog_button_close"), root.presenter.copyLabel]
         onChosen: index => index === 0 ? root.presenter.hide() : root.presenter.copy()
     }
 

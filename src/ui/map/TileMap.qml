@@ -92,13 +92,13 @@ Item {
 
         MapZoomButton {
             iconName: "button-icon-zoom-in"
-            textKey: "MAP_BUTTON_ZOOM_IN"
+            accessibleName: "Zoom in"
             onClicked: root.zoom(2)
         }
 
         MapZoomButton {
             iconName: "button-icon-zoom-out"
-            textKey: "MAP_BUTTON_ZOOM_OUT"
+            accessibleName: "Zoom out"
             onClicked: root.zoom(0.5)
         }
     }

@@ -23,7 +23,7 @@ Item {
             visible: root.screen.hasBack || root.screen.hasMenu
             styleName: "style-button-appbar"
             iconName: root.screen.hasBack ? "appbar-back" : "appbar-menu"
-            textKey: root.screen.hasBack ? "APPBAR_BUTTON_BACK" : "APPBAR_BUTTON_MENU"
+            accessibleName: root.screen.hasBack ? "Back" : "Side menu"
             onClicked: root.screen.hasBack ? root.screen.pressBackKey() : root.screen.pressMenuKey()
         }
 

@@ -13,7 +13,7 @@ MouseArea {
     opacity: root.pressed ? 0.6 : 1
     onClicked: root.screen.openCart()
     Accessible.role: Accessible.Button
-    Accessible.name: Tr.texts.of("APPBAR_BUTTON_CART")
+    Accessible.name: "Cart"
     Accessible.onPressAction: root.screen.openCart()
 
     Connections {

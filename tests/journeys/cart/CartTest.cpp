@@ -38,7 +38,7 @@ protected:
 
     void openCart()
     {
-        tap(Target::key("APPBAR_BUTTON_CART"));
+        tap(Target("Cart"));
         seeScreen(Screens::CART);
     }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const Target kPhoto = Target::key("contacts_photo");
+const Target kPhoto = Target("Photo");
 
 Target linkIcon(const QString &name)
 {

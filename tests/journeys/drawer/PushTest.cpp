@@ -102,7 +102,7 @@ TEST_F(Push, MessageThatWaitsAtTheStartDoesNotHoldItUp)
     sandbox().release();
     seeScreen(Screens::MAIN);
     close();
-    scrollTo(Target::key("APPBAR_BUTTON_MENU"));
+    scrollTo(Target("Side menu"));
 }
 
 TEST_F(Push, ReportsTheTokenAndAgainWhenTheAppComesBack)

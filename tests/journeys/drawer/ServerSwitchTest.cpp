@@ -67,7 +67,7 @@ TEST_F(ServerSwitch, UnfinishedOrHastyGestureOpensNothing)
     letGo();
     EXPECT_FALSE(sees("Apply"));
 
-    tap(Target::key("APPBAR_BUTTON_BACK"));
+    tap(Target("Back"));
     seeScreen(Screens::MAIN);
 }
 

@@ -25,13 +25,13 @@ TEST_F(Loyalty, TilesShareTheInvitationAndAskForTheBirthday)
 {
     startSignedIn();
     tap(Target::key("SCREEN_MAIN_TAB_TITLE_LOYALTY"));
-    tap(Target::key("loyalty_tile_invite"));
+    tap(Target("Invite a friend"));
     see(Target::containing("https://harwick.example/invite"));
     see(Target::containing(User::client().id));
     shot("share-invitation");
     pressBack();
 
-    tap(Target::key("loyalty_tile_birthday"));
+    tap(Target("Add your birthday"));
     see(Target::key("POPUP_DATE_BUTTON_OK"));
 }
 

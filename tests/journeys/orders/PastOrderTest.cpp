@@ -99,7 +99,7 @@ TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
     shot("camera-files");
     tap("dinner/");
     tap("salad.png");
-    see(Target::key("popup_order_review_button_remove"));
+    see(Target("Remove the photo"));
     shot("order-review");
     sandbox().failNext("SendOrderReview", Fault::reply("os901"));
     sendReview("os901");

@@ -123,16 +123,16 @@ TEST_F(PointChooser, ByMarkerAfterLookingAround)
     shot("points-map");
 
     const double fit = camera().scale();
-    tap(Target::key("MAP_BUTTON_ZOOM_OUT"));
+    tap(Target("Zoom out"));
     EXPECT_EQ(camera().scale(), fit / 2);
-    tap(Target::key("MAP_BUTTON_ZOOM_IN"));
+    tap(Target("Zoom in"));
     EXPECT_EQ(camera().scale(), fit);
 
     // A drag may start on a marker, and selects nothing.
     const QPointF from = scrollTo(bakery());
     drag(from, from + QPointF(-96, -48));
     EXPECT_LT(QLineF(scrollTo(bakery()), from + QPointF(-96, -48)).length(), 30);
-    see(Target::key("screen_delivery_point_map_hint"));
+    EXPECT_FALSE(screen().selection().isSelected);
 
     const QPointF tip = see(kMap)->mapToScene(camera().toView(Mercator::toWorld(kBakery)));
     turnWheel(tip, -2);

@@ -28,7 +28,7 @@ constexpr int kPizza = 105;
 constexpr QRgb kBankPageColor = 0xFBF8F3;
 
 const Target kWebView = Target::ofType("WebSurface");
-const Target kCart = Target::key("APPBAR_BUTTON_CART");
+const Target kCart = Target("Cart");
 
 bool saysPaid(const QString &text, const QJsonObject &order)
 {

@@ -69,13 +69,13 @@ TEST_F(MenuTour, SectionsAndPresents)
 TEST_F(MenuTour, Cart)
 {
     startSignedIn();
-    tapKey("APPBAR_BUTTON_CART");
+    tap(Target("Cart"));
     picture(Screens::CART, "cart-empty");
     pressBack();
 
     put(kBurger, 1, {{.id = 3015, .price = 1.5, .amount = 2}});
     put(kChickenBurger);
-    tapKey("APPBAR_BUTTON_CART");
+    tap(Target("Cart"));
     picture(Screens::CART, "cart");
     tapKey("screen_CartScreen_step_add_button");
     picture(Screens::STEP_ADD, "cart-gifts");
@@ -91,7 +91,7 @@ TEST_F(MenuTour, Tabs)
     picture("home-signed-in");
     tapKey("SCREEN_MAIN_TAB_TITLE_ABOUT");
     picture(Target::key("worktime24/7"), "contacts");
-    tapKey("contacts_photo");
+    tap(Target("Photo"));
     picture(Target::ofType("GalleryView"), "gallery");
     pressBack();
 
@@ -103,8 +103,8 @@ TEST_F(MenuTour, Tabs)
 
     tapKey("SCREEN_MAIN_TAB_TITLE_LOYALTY");
     picture(Target::key("fragment_main_loyalty_share_title"), "bonuses");
-    tapKey("loyalty_tile_invite");
-    picture(Target::key("share_button_copy"), "share");
+    tap(Target("Invite a friend"));
+    picture(Target("Copy"), "share");
     pressBack();
     scrollTo(Target::key("FRAGMENT_MAIN_LOYALTY_HISTORY_TITLE"));
     picture("bonuses-history");

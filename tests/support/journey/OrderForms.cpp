@@ -46,7 +46,7 @@ void OrderForms::open(int deliveryType)
 
 void OrderForms::openCart()
 {
-    const Target button = Target::key("APPBAR_BUTTON_CART");
+    const Target button = Target("Cart");
     m_guest.waitForRest();
     if (m_guest.sees(button))
         m_guest.tap(button);

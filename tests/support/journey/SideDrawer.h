@@ -4,7 +4,7 @@
 
 /// The way through the side drawer, from the main screen.
 struct SideDrawer {
-    static void open(Guest &guest) { guest.tap(Target::key("APPBAR_BUTTON_MENU")); }
+    static void open(Guest &guest) { guest.tap(Target("Side menu")); }
 
     static void choose(Guest &guest, const QString &titleKey)
     {

@@ -3,6 +3,9 @@
 #include "core/LocalesManager.h"
 
 #include "support/TestSupport.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace {
@@ -22,6 +25,12 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+QJsonObject fixedTexts()
+{
+    QFile file(":/tests/fixed-texts.json");
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
 QJsonObject englishCartTitle(const QString &text)
 {
     return {{"en_US", QJsonObject{{"SCREEN_CART_TITLE", text}}}};
@@ -29,30 +38,82 @@ QJsonObject englishCartTitle(const QString &text)
 
 } // namespace
 
-TEST(AppTranslates, LocalesHoldTheSameKeysAndPlaceholders)
+// Keys that the order and payment outcomes need beyond the fixed table: an order whose creation was not confirmed, a
+// cancellation that was not confirmed, and a web page that failed to load.
+const QStringList kOutcomeKeys{"ALERT_TITLE_ORDER_UNCONFIRMED", "ALERT_TEXT_ORDER_UNCONFIRMED",
+                               "ALERT_TITLE_ORDER_NOT_CANCELLED", "ALERT_TEXT_ORDER_NOT_CANCELLED",
+                               "SCREEN_BROWSER_MESSAGE_LOAD_ERROR"};
+
+TEST(AppTranslates, EachLocaleHoldsExactlyTheFixedKeysButItsMissingOnes)
+{
+    const QJsonObject fixed = fixedTexts();
+    ASSERT_EQ(fixed["keys"].toArray().size(), 610);
+    for (const QString &locale : {"ru_RU", "et_EE", "en_US"}) {
+        QStringList expected{"_____"};
+        expected += kOutcomeKeys;
+        const QVariantList missing = fixed["missing"][locale].toArray().toVariantList();
+        for (const QJsonValue key : fixed["keys"].toArray()) {
+            if (!missing.contains(key.toString()))
+                expected.append(key.toString());
+        }
+        expected.sort();
+        EXPECT_EQ(table(locale).keys(), expected) << qPrintable(locale);
+    }
+}
+
+TEST(AppTranslates, EveryFixedTextStandsAsWritten)
+{
+    const QJsonArray rows = fixedTexts()["texts"].toArray();
+    ASSERT_GT(rows.size(), 250);
+    for (const QJsonValue row : rows) {
+        const QString locale = row[0].toString(), key = row[1].toString();
+        ASSERT_TRUE(table(locale).contains(key)) << qPrintable(locale + ' ' + key);
+        EXPECT_EQ(table(locale)[key].toString(), row[2].toString()) << qPrintable(locale + ' ' + key);
+    }
+}
+
+TEST(AppTranslates, LocalesHoldTheSamePlaceholders)
 {
     const QJsonObject english = table("en_US");
-    ASSERT_FALSE(english.isEmpty());
     for (const QString locale : {"ru_RU", "et_EE"}) {
         const QJsonObject texts = table(locale);
-        ASSERT_EQ(texts.keys(), english.keys()) << qPrintable(locale);
         for (const QString &key : english.keys()) {
-            EXPECT_EQ(placeholders(texts[key].toString()), placeholders(english[key].toString()))
-                << qPrintable(locale + ' ' + key);
+            if (texts.contains(key)) {
+                EXPECT_EQ(placeholders(texts[key].toString()), placeholders(english[key].toString()))
+                    << qPrintable(locale + ' ' + key);
+            }
         }
     }
 }
 
-// A letter of the wrong alphabet looks right on the screen, so no reader would catch it.
-TEST(AppTranslates, NoTextMixesAlphabets)
+// The rows that a tidier table would lose first: missing keys, letters of the other alphabet, trailing blanks.
+TEST(AppTranslates, LooksUpTheRowsAsTheTableHasThem)
 {
-    const QRegularExpression cyrillic(R"(\p{Cyrillic})");
-    const QRegularExpression mixedWord(R"(\p{Cyrillic}\p{Latin}|\p{Latin}\p{Cyrillic})");
-    for (const QString &locale : AppTranslates::data().keys()) {
-        const QJsonObject texts = table(locale);
-        const QRegularExpression &wrong = locale == "ru_RU" ? mixedWord : cyrillic;
-        for (const QString &key : texts.keys())
-            EXPECT_FALSE(texts[key].toString().contains(wrong)) << qPrintable(locale + ' ' + key);
+    struct Row {
+        const char *locale, *key, *text;
+    };
+    const Row rows[] = {
+        {"ru_RU", "ALERT_TITLE_orc_1101", ""},
+        {"en_US", "ALERT_TITLE_orc_1101", "Error"},
+        {"et_EE", "ALERT_TITLE_orc_402", "Viga"},
+        {"et_EE", "ALERT_TEXT_orc_402", ""},
+        {"en_US", "LOADER_OrderController_GetOrderTimeGrid", ""},
+        {"en_US", "ALERT_BUTTON_OK", "\u041e\u041a"},
+        {"en_US", "SCREEN_CART_MESSAGE_EMPTY", "Tere ar\u0435 no added goods in your shipping cart"},
+        {"ru_RU", "SCREEN_CHECK_ITEMS_TITLE_DISCOUNT", "C\u043a\u0438\u0434\u043a\u0430"},
+        {"en_US", "NAVIGATION_DRAWER_BLOCK_ABOUT_BUTTON_PAY", "\u0417\u0444\u043d\u044c\u0443\u0442\u0435"},
+        {"en_US", "RENDERER_NEWS_TITLE_TIME_PROGRESS", "Ends in: "},
+        {"et_EE", "toast_StepsManager_present_next_in", "Lisage veel [%VALUE%] euro v\u00e4\u00e4rtuses kaupu ja saate kingituse"},
+        {"en_US", "FRAGMENT_PROFILE_RANK_TITLE", "Level"},
+        {"et_EE", "FRAGMENT_PROFILE_RANK_TITLE", "Tase"},
+        {"et_EE", "ALERT_BUTTON_DESTROY", "Sulge"},
+        {"ru_RU", "_____", "3.26.0"},
+    };
+    LocalesManager &locales = LocalesManager::shared();
+    AppTranslates::addAppTranslates();
+    for (const Row &row : rows) {
+        EXPECT_EQ(locales.getValueForLocale(row.key, row.locale), QString::fromUtf8(row.text))
+            << row.locale << ' ' << row.key;
     }
 }
 
