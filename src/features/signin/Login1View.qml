@@ -1,5 +1,4 @@
 import Zorvik.SignIn
-import Zorvik.Ui
 
 LoginForm {
     id: root
