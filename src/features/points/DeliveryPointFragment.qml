@@ -1,6 +1,5 @@
 import QtQuick
 import Zorvik.Points
-import Zorvik.Ui
 
 // The panel under the map, which shows the selected point.
 Item {
