@@ -161,6 +161,7 @@ void Place::setData(const std::optional<QJsonObject> &data)
 {
     chosen.data = data.value_or(QJsonObject());
     DataManager::shared().setData(chosen.data);
+    m_worktimes.clear();
     chosen.points = Json::records<MPoint>(inData("points"));
     chosen.deliveries = Json::records<MDelivery>(inData("deliveries"));
     if (!data)
