@@ -9,14 +9,12 @@ public:
     static ImagesManager &shared();
 
     void add(const QJsonValue &records) { m_images.add(records); }
-    /// The account data lists the addresses apart from the sizes, by image id.
-    void setSources(const QJsonValue &sources);
-    void clear();
+    /// Each record holds its "source", which `DataManager` writes in from the addresses of the account data.
+    void clear() { m_images.clear(); }
 
     /// The empty image when there is none.
     MImage getItem(int id) const;
 
 private:
     RecordIndex m_images;
-    QJsonObject m_sources;
 };

@@ -105,7 +105,8 @@ TEST_F(Cart, ALineOutlivesItsCatalogue)
 {
     cart.add(product(101), {}, 1);
     cart.add(product(102), {}, 1);
-    DataManager::shared().setData(jsonOf(R"({"menu": {"elements": [{"id": 101, "price": 99}]}})"));
+    QJsonObject data = jsonOf(R"({"menu": {"elements": [{"id": 101, "price": 99}]}})");
+    DataManager::shared().setData(data);
 
     cart.add(product(101), {}, 1);
     cart.changeAmount(*cart.getItem(102), -1);
