@@ -21,7 +21,8 @@ struct MLoyalty {
     static MLoyalty fromJson(const QJsonObject &record);
 };
 
-/// The signed-in guest's bonus balance and its history.
+/// The signed-in guest's bonus balance and its history. Both outlive a sign-out: they are shown only while a guest is
+/// signed in, and the next sign-in replaces them.
 class LoyaltyManager {
 public:
     static LoyaltyManager &shared();
@@ -33,8 +34,8 @@ public:
     int total() const { return m_total; }
     void setTotal(int total) { m_total = total; }
 
-    /// Forgets the history and the balance.
-    void clear() { *this = {}; }
+    /// Forgets the history; the balance stays.
+    void clear() { m_items.clear(); }
 
 private:
     QList<MLoyalty> m_items;

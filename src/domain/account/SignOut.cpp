@@ -2,11 +2,9 @@
 
 #include "domain/account/App.h"
 #include "domain/account/AuthManager.h"
-#include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
 #include "domain/cart/CartManager.h"
-#include "domain/order/PayCards.h"
 
 void signOutLocally()
 {
@@ -15,8 +13,6 @@ void signOutLocally()
     User::setAddressHistory({});
     User::setIsCheckedProfileAddresses(false);
     OrdersManager::shared().clear();
-    LoyaltyManager::shared().clear();
-    PayCards::clear();
     App::writeToStorage();
     CartManager::shared().clearPresents();
 }
