@@ -119,6 +119,9 @@ TEST(AppState, WhatWasReadIsWrittenBackAndAMissingKeyChangesNothing)
     QJsonObject expected = jsonOf(state);
     expected["ownerId"] = "6";
     EXPECT_EQ(writtenState(), expected);
+
+    startWith(R"({"orderAddress": {"point": null}})");
+    EXPECT_EQ(writtenState().value("orderAddress")["point"], QJsonValue());
 }
 
 TEST(AppState, OnlyAWebAddressReplacesTheServerAndOnlyAtTheNextStart)
@@ -194,6 +197,7 @@ TEST(PushMessage, IsReadFromEveryPayloadShape)
         {R"({"aps": {"alert": {"title": "T", "body": "B"}}})", "4 T B 0 0"},
         {R"({"notification": {"title": "inner", "body": "B"}, "title": "T"})", "4 T B 0 0"},
         {R"({"data": {"documentType": "0"}, "documentType": 16})", "16   0 0"},
+        {R"({"data": {"sum": "0"}, "sum": 40})", "4   40 0"},
     };
     for (const auto &[payload, expected] : cases) {
         const MNotification message = MNotification::fromJson(jsonOf(payload));
