@@ -21,8 +21,7 @@ struct MLoyalty {
     static MLoyalty fromJson(const QJsonObject &record);
 };
 
-/// The signed-in guest's bonus balance and its history. Both outlive a sign-out: they are shown only while a guest is
-/// signed in, and the next sign-in replaces them.
+/// The signed-in guest's bonus balance and its history.
 class LoyaltyManager {
 public:
     static LoyaltyManager &shared();

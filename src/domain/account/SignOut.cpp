@@ -2,6 +2,7 @@
 
 #include "domain/account/App.h"
 #include "domain/account/AuthManager.h"
+#include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
 #include "domain/cart/CartManager.h"
@@ -13,6 +14,9 @@ void signOutLocally()
     User::setAddressHistory({});
     User::setIsCheckedProfileAddresses(false);
     OrdersManager::shared().clear();
+    // Should the next guest's loyalty replies fail, the tabs and the drawer would show the last guest's figures.
+    LoyaltyManager::shared().clear();
+    LoyaltyManager::shared().setTotal(0);
     App::writeToStorage();
     CartManager::shared().clearPresents();
 }

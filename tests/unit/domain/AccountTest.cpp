@@ -180,10 +180,13 @@ TEST(Account, SigningOutLeavesNothingShownToTheNextGuest)
     EXPECT_EQ(DocumentsManager::shared().read(kStateFile)["client"]["name"], "");
     EXPECT_THAT(User::addressHistory(), testing::IsEmpty());
     EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
+    EXPECT_THAT(LoyaltyManager::shared().items(), testing::IsEmpty());
+    EXPECT_EQ(LoyaltyManager::shared().total(), 0);
     EXPECT_EQ(CartManager::shared().amount(), 1);
-    EXPECT_EQ(LoyaltyManager::shared().items().size(), 1);
     EXPECT_EQ(PayCards::items().size(), 1);
 
+    LoyaltyManager::shared().add(items);
+    LoyaltyManager::shared().setTotal(120);
     LoyaltyManager::shared().clear();
     EXPECT_THAT(LoyaltyManager::shared().items(), testing::IsEmpty());
     EXPECT_EQ(LoyaltyManager::shared().total(), 120);
