@@ -8,8 +8,8 @@ class ImagesManager {
 public:
     static ImagesManager &shared();
 
-    void add(const QJsonValue &records) { m_images.add(records); }
     /// Each record holds its "source", which `DataManager` writes in from the addresses of the account data.
+    void add(const QJsonValue &records) { m_images.add(records); }
     void clear() { m_images.clear(); }
 
     /// The empty image when there is none.
