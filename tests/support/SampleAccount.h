@@ -8,7 +8,7 @@
 /// A few products, two presents, two gift steps, and one city with streets and one without.
 inline void openSampleCatalogue()
 {
-    DataManager::shared().setData(jsonOf(R"({
+    QJsonObject data = jsonOf(R"({
         "currency": [{"code": "EUR"}],
         "menu": {
             "elements": [
@@ -21,7 +21,8 @@ inline void openSampleCatalogue()
             {"id": 1, "step": 20, "prompt": 10, "presents": [201]}, {"id": 2, "step": 40, "prompt": 30, "presents": [202]}],
         "cities": [{"id": 1, "name": "city"}, {"id": 2, "name": "village"}],
         "streets": [{"id": 7, "name": "street", "cityId": 1}],
-        "settings": {"MODE_ZORVIK_CLUB_ENABLE_SHORT_CHANGE_VALUES": "500,1000"}})"));
+        "settings": {"MODE_ZORVIK_CLUB_ENABLE_SHORT_CHANGE_VALUES": "500,1000"}})");
+    DataManager::shared().setData(data);
     LocalesManager::shared().addLocales(jsonOf(R"({"ru_RU": {
         "pizza": "Pizza", "cheese": "Cheese", "city": "Harbour", "street": "Mill Lane",
         "SCREEN_CHECK_CHANGE_BUTTON_NO": "No change",

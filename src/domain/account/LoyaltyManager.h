@@ -33,8 +33,8 @@ public:
     int total() const { return m_total; }
     void setTotal(int total) { m_total = total; }
 
-    /// Forgets the history and the balance.
-    void clear() { *this = {}; }
+    /// Forgets the history; the balance stays.
+    void clear() { m_items.clear(); }
 
 private:
     QList<MLoyalty> m_items;

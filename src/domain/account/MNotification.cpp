@@ -2,6 +2,16 @@
 
 #include "core/Json.h"
 
+namespace {
+
+/// A sum of 0, also written as text, passes on to the next source.
+double nonZero(double value, double fallback)
+{
+    return value != 0 ? value : fallback;
+}
+
+} // namespace
+
 MNotification MNotification::fromJson(const QJsonObject &payload)
 {
     const QJsonValue data = payload["data"];
@@ -18,10 +28,11 @@ MNotification MNotification::fromJson(const QJsonObject &payload)
         .image = Json::text(data["image"], Json::text(payload["image"])),
         .newsId = integer("newsId"),
         .orderId = integer("orderId"),
-        .sum = Json::number(data["sum"], Json::number(payload["sum"])),
+        .sum = nonZero(Json::number(data["sum"]), Json::number(payload["sum"])),
         .text = wording("text", "body"),
         .title = wording("title", "title"),
         .uid = uid,
+        // Messages without a uid are told apart by their content, so that the first does not hide all later ones.
         .repeatKey = Config::user_defaults_notification(uid) + (uid ? "" : QString::fromUtf8(Json::serialize(payload))),
     };
 }

@@ -6,7 +6,6 @@
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
 #include "domain/cart/CartManager.h"
-#include "domain/order/PayCards.h"
 
 void signOutLocally()
 {
@@ -15,8 +14,9 @@ void signOutLocally()
     User::setAddressHistory({});
     User::setIsCheckedProfileAddresses(false);
     OrdersManager::shared().clear();
+    // Should the next guest's loyalty replies fail, the tabs and the drawer would show the last guest's figures.
     LoyaltyManager::shared().clear();
-    PayCards::clear();
+    LoyaltyManager::shared().setTotal(0);
     App::writeToStorage();
     CartManager::shared().clearPresents();
 }

@@ -69,8 +69,12 @@ CartManager::CartManager()
 void CartManager::add(const MProduct &product, const QList<MModifier> &modifiers, int amount, bool recommended,
                       bool isStep)
 {
-    if (product.id == 0)
+    // A lookup that found nothing gives a record without an id, which is no product to order; the change is still
+    // announced, as for every call.
+    if (product.id == 0) {
+        postChange();
         return;
+    }
 
     const QList<MModifier> choice = isStep ? QList<MModifier>() : inCartOrder(modifiers);
     const QString modifiersId = lineIdFor(product.id, choice);
@@ -120,6 +124,7 @@ void CartManager::removeZeroItems()
     m_lines.removeIf([](const MCart &line) { return line.amount == 0; });
 }
 
+// Rounded, or a sum such as 0.1 + 0.2 would fall short of a gift step of 0.3 and differ from the server's check.
 double CartManager::price() const
 {
     double sum = 0;

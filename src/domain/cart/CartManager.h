@@ -24,7 +24,8 @@ struct MCart {
     bool isStep = false;
     /// The points that one unit of a loyalty present costs.
     double lPrice = 0;
-    /// The chosen modifiers, by ascending id. One that was chosen in two groups is listed twice.
+    /// Copies of the chosen modifiers, by ascending id. One that was chosen in two groups is listed twice. Each line
+    /// keeps its own, so that they always match its price.
     QList<MModifier> modifiers;
 };
 
@@ -35,8 +36,8 @@ class CartManager : public QObject {
 public:
     static CartManager &shared();
 
-    /// Adds units to the line of that product and choice; a negative amount removes. A product without an id is
-    /// not taken.
+    /// Adds units to the line of that product and choice; a negative amount removes. A product without an id gets no
+    /// line. Every call posts the change.
     void add(const MProduct &product, const QList<MModifier> &modifiers, int amount, bool recommended = false,
              bool isStep = false);
     /// The same for a line that the cart holds, even when the catalogue no longer knows its product.

@@ -17,8 +17,9 @@ class DataManager {
 public:
     static DataManager &shared();
 
-    /// Replaces the whole catalogue. Whatever is missing counts as empty.
-    void setData(const QJsonObject &data);
+    /// Replaces the whole catalogue. Whatever is missing counts as empty. The record is completed as it is read: the
+    /// parts that it lacks are written into it as empty records, and each image entry gets its "source".
+    void setData(QJsonObject &data);
     /// Empties the sections and the images.
     void clear();
 

@@ -8,15 +8,13 @@ class ImagesManager {
 public:
     static ImagesManager &shared();
 
+    /// Each record holds its "source", which `DataManager` writes in from the addresses of the account data.
     void add(const QJsonValue &records) { m_images.add(records); }
-    /// The account data lists the addresses apart from the sizes, by image id.
-    void setSources(const QJsonValue &sources);
-    void clear();
+    void clear() { m_images.clear(); }
 
     /// The empty image when there is none.
     MImage getItem(int id) const;
 
 private:
     RecordIndex m_images;
-    QJsonObject m_sources;
 };

@@ -27,8 +27,13 @@ MModifier MModifier::fromJson(const QJsonObject &record)
 QList<MModifier> MModifier::listFromJson(const QJsonValue &records)
 {
     QList<MModifier> nodes = Json::records<MModifier>(records);
-    std::ranges::stable_sort(nodes, {}, &MModifier::sort);
+    sortNodes(nodes);
     return nodes;
+}
+
+void MModifier::sortNodes(QList<MModifier> &nodes)
+{
+    std::ranges::stable_sort(nodes, {}, &MModifier::sort);
 }
 
 bool MModifier::isGroup() const

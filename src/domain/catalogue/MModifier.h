@@ -24,6 +24,8 @@ struct MModifier {
     static MModifier fromJson(const QJsonObject &record);
     /// The nodes of a list or record, ordered by `sort`.
     static QList<MModifier> listFromJson(const QJsonValue &records);
+    /// By `sort`, ascending; nodes of equal `sort` keep their order.
+    static void sortNodes(QList<MModifier> &nodes);
 
     bool isGroup() const;
     bool isSingleChoice() const { return isGroup() && maxAmount == 1; }

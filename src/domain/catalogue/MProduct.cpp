@@ -26,8 +26,9 @@ double measure(const QJsonValue &value)
 
 MProduct MProduct::fromJson(const QJsonObject &record, const QJsonValue &modifierRecords)
 {
-    const QList<MModifier> modifiers =
-        MModifier::listFromJson(Json::isTrue(modifierRecords) ? modifierRecords : record[u"modifiers"]);
+    QList<MModifier> modifiers =
+        MModifier::listFromJson(record[u"modifiers"]) + MModifier::listFromJson(modifierRecords);
+    MModifier::sortNodes(modifiers);
     const QList<int> variants = Json::ids(record[u"multiple"]);
     return {
         .amountForOrder = Json::integer(record[u"amountForOrder"]),

@@ -43,7 +43,7 @@ struct MProduct {
     int standard = 0;
     double weight = 0;
 
-    /// The account data keeps a product's modifier records apart from the product.
+    /// The account data may keep modifier records apart from the product: they join the record's own "modifiers".
     static MProduct fromJson(const QJsonObject &record, const QJsonValue &modifierRecords = {});
 };
 

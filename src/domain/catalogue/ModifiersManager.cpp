@@ -59,6 +59,7 @@ QList<MModifier> ModifiersManager::validateModifiers(const QList<MModifier> &mod
     return unfilled;
 }
 
+// A modifier chosen in two groups counts twice: the guest chose it twice, and the server fills each group from them.
 QList<MModifier> ModifiersManager::getAddedModifiers(const QList<MModifier> &modifiers)
 {
     QList<MModifier> added;

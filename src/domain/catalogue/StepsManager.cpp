@@ -24,22 +24,22 @@ StepsManager &StepsManager::shared()
 
 void StepsManager::add(const QJsonValue &steps)
 {
-    m_items = Json::records<MStep>(steps);
+    m_items.clear();
+    for (const QJsonValue entry : Json::list(steps))
+        m_items.append(MStep::fromJson(entry.toObject()));
     std::ranges::stable_sort(m_items, {}, &MStep::step);
+
+    QList<int> lower;
+    for (MStep &step : m_items) {
+        lower += step.presents;
+        step.presents = lower;
+    }
 }
 
-// The presents are gathered here, for one step: holding them for every step would take quadratic memory.
 std::optional<MStep> StepsManager::reachedAt(double price) const
 {
     const auto next = std::ranges::upper_bound(m_items, price, {}, &MStep::step);
-    if (next == m_items.begin())
-        return std::nullopt;
-
-    MStep reached = *std::prev(next);
-    reached.presents.clear();
-    for (auto step = m_items.begin(); step != next; ++step)
-        reached.presents += step->presents;
-    return reached;
+    return next == m_items.begin() ? std::nullopt : std::optional(*std::prev(next));
 }
 
 std::optional<MStep> StepsManager::nextAbove(double price) const

@@ -12,7 +12,7 @@ struct MStep {
     double prompt = 0;
     /// The sum at which the step is reached.
     double step = 0;
-    /// Product ids. Those of a reached step begin with the presents of every lower step.
+    /// Product ids: those of every lower step, then its own.
     QList<int> presents;
 
     static MStep fromJson(const QJsonObject &record);
@@ -23,13 +23,14 @@ class StepsManager {
 public:
     static StepsManager &shared();
 
-    /// Replaces the steps. The current step stays.
+    /// Replaces the steps, one for each entry: one that is no record is the empty step, which every cart reaches.
+    /// The current step stays.
     void add(const QJsonValue &steps);
 
-    /// The lowest first, each with its own presents only.
+    /// The lowest first.
     const QList<MStep> &items() const { return m_items; }
     bool isEnabled() const { return !m_items.isEmpty(); }
-    /// The highest step that a cart of this price earns, with all that it offers.
+    /// The highest step that a cart of this price earns.
     std::optional<MStep> reachedAt(double price) const;
     std::optional<MStep> nextAbove(double price) const;
 

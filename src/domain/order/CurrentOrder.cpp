@@ -104,7 +104,7 @@ void CurrentOrder::setDataFromSave(const QJsonObject &saved)
 {
     m_city = MCity::fromJson(saved["city"]);
     m_street = MStreet::fromJson(saved["street"]);
-    m_point = MPoint::fromJson(saved["point"].toObject());
+    m_point = saved["point"].isObject() ? std::optional(MPoint::fromJson(saved["point"].toObject())) : std::nullopt;
     m_deafMode = Json::isTrue(saved["deafMode"]);
     for (const auto &[key, text] : savedTexts())
         *text = Json::text(saved[key], saved[key].isString() ? QString("") : QString());

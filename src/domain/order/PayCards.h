@@ -13,7 +13,6 @@ class PayCards {
 public:
     static const QList<PayCard> &items() { return m_items; }
     static void setItems(const QJsonValue &entries);
-    static void clear() { m_items.clear(); }
 
     static PayCard getModel(const QJsonValue &entry);
 

@@ -40,6 +40,7 @@ void recover(const QString &folder)
     QDir().rename(retiredPath(folder), folder);
 }
 
+/// Puts the unpacked folder in place of the old one whole, so that no cached menu is ever a mix of two archives.
 bool swapIn(const QString &fresh, const QString &folder)
 {
     QDir retired(retiredPath(folder));
@@ -53,6 +54,7 @@ bool swapIn(const QString &fresh, const QString &folder)
     return true;
 }
 
+/// Owner ids and data versions are a server's own: after a switch of server the data of the other must not open.
 QString serverFolder()
 {
     return SHA::getSHA256(WebAddress::originOf(QUrl(App::apiUrl()))).left(16);
@@ -97,6 +99,7 @@ bool FileManager::unzip(const QString &archive, const QString &folder)
     // The name is fixed, so that what a killed run left here goes with the next unpack.
     QDir fresh(target + ".new");
     const auto cleanUp = qScopeGuard([&fresh] { fresh.removeRecursively(); });
+    // An archive without a readable menu would leave no data where the cached one was.
     if (!fresh.removeRecursively() || !ZipArchive::extract(archive, fresh.path()) ||
         !readRecord(fresh.path() + kMenuFile) || !swapIn(fresh.path(), target))
         return false;

@@ -14,6 +14,15 @@ double degrees(const QJsonValue &value, const QJsonValue &otherValue, double lim
     return std::abs(result) <= limit ? result : 0;
 }
 
+/// Every entry is a day, so that the week keeps its seven: one that is no record is closed.
+QList<WorkDay> weekOf(const QJsonValue &worktime)
+{
+    QList<WorkDay> days;
+    for (const QJsonValue day : Json::list(worktime))
+        days.append(WorkDay::fromJson(day.toObject()));
+    return days;
+}
+
 } // namespace
 
 MPhoto MPhoto::fromJson(const QJsonObject &record)
@@ -44,7 +53,7 @@ MPoint MPoint::fromJson(const QJsonObject &record)
         .latitude = degrees(record[u"latitude"], record[u"lat"], 90),
         .longitude = degrees(record[u"longitude"], record[u"lng"], 180),
         .googleId = Json::text(record[u"googleId"]),
-        .worktime = Json::records<WorkDay>(record[u"worktime"]),
+        .worktime = weekOf(record[u"worktime"]),
         .gallery = Json::records<MPhoto>(record[u"gallery"]),
         .info = Json::records<MInfo>(record[u"info"]),
         .record = record,

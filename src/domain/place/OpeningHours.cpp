@@ -54,8 +54,9 @@ WorkWeek weekOf(const QList<WorkDay> &days, qint64 shift)
         const qint64 opens = DateTime::timeInSeconds(days[day].from) - shift;
         const qint64 closes = DateTime::timeInSeconds(days[day].to) - shift;
         week[day].append({opens, closes > opens ? closes : kSecondsPerDay});
-        // A point that closes after midnight is still open in the first hours of the next day.
-        if (closes <= opens && closes > 0)
+        // A point that closes after midnight is still open in the first hours of the next day, not of the one before.
+        // One that closes at midnight leaves it the moment 00:00, which counts where the closing minute does.
+        if (closes <= opens && closes >= 0)
             week[(day + 1) % kDaysPerWeek].prepend({0, closes});
     }
     return week;

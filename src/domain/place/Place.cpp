@@ -159,8 +159,11 @@ QJsonObject Place::data()
 
 void Place::setData(const std::optional<QJsonObject> &data)
 {
-    chosen.data = data.value_or(QJsonObject());
-    DataManager::shared().setData(chosen.data);
+    // The catalogue completes the record as it reads it, and the record kept here is the completed one.
+    QJsonObject record = data.value_or(QJsonObject());
+    DataManager::shared().setData(record);
+    chosen.data = data ? record : QJsonObject();
+    m_worktimes.clear();
     chosen.points = Json::records<MPoint>(inData("points"));
     chosen.deliveries = Json::records<MDelivery>(inData("deliveries"));
     if (!data)

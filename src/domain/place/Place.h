@@ -5,6 +5,7 @@
 #include "domain/place/MPoint.h"
 #include "domain/place/OwnerInfoModel.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 #include <optional>
@@ -85,6 +86,7 @@ public:
 
     // The merged hours of a delivery type, in local time. Without hours, or without a date, it counts as open.
 
+    /// Empty for a point without hours.
     static WorkWeek getWorktimeFor(int pointId);
     static WorkWeek getPlaceWorkTime(int deliveryType = 0);
     /// The minutes of opening and closing count as open.
@@ -96,4 +98,7 @@ public:
 
 private:
     static void updateDeliveries();
+
+    /// The unshifted week of each point that has hours, by point id, from the account data in hand.
+    static inline QHash<int, WorkWeek> m_worktimes;
 };

@@ -6,14 +6,23 @@
 
 WorkWeek Place::getWorktimeFor(int pointId)
 {
-    return OpeningHours::weekOf(getPointById(pointId).worktime);
+    if (const auto cached = m_worktimes.constFind(pointId); cached != m_worktimes.cend())
+        return *cached;
+    const WorkWeek week = OpeningHours::weekOf(getPointById(pointId).worktime);
+    if (!week.isEmpty())
+        m_worktimes.insert(pointId, week);
+    return week;
 }
 
 WorkWeek Place::getPlaceWorkTime(int deliveryType)
 {
+    // The union, not one span from the earliest opening to the latest closing, which would take orders for times at
+    // which every point is closed.
     QList<WorkWeek> weeks;
-    for (const MPoint &point : getPointsForPlace(deliveryType))
-        weeks.append(OpeningHours::weekOf(point.worktime));
+    for (const MPoint &point : points()) {
+        if (point.serves(deliveryType))
+            weeks.append(getWorktimeFor(point.id));
+    }
     return OpeningHours::unite(weeks);
 }
 
@@ -39,8 +48,11 @@ QString Place::getPlaceDayWorkTimeString(int deliveryType, const std::optional<Q
     if (!date)
         return {};
     QStringList intervals;
-    for (const WorkInterval &open : OpeningHours::dayOf(getPlaceWorkTime(deliveryType), *date))
-        intervals.append(DateTime::getHHMMFromSeconds(open.from) + u'-' + DateTime::getHHMMFromSeconds(open.to));
+    for (const WorkInterval &open : OpeningHours::dayOf(getPlaceWorkTime(deliveryType), *date)) {
+        // The moment at which a point closes at midnight is no opening hour to tell the guest of.
+        if (open.to > open.from)
+            intervals.append(DateTime::getHHMMFromSeconds(open.from) + u'-' + DateTime::getHHMMFromSeconds(open.to));
+    }
     return intervals.join(u", ");
 }
 

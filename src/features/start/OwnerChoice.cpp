@@ -60,6 +60,9 @@ bool OwnerChoice::takeWithoutAsking()
         return true;
     }
     Place::setOwnerInfo({});
+    // The places screen follows, and the guest's choice there is stored; the file keeps the old one until then.
+    if (!candidates().isEmpty())
+        App::setStoredOwnerId(std::nullopt);
     return false;
 }
 

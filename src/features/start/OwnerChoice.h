@@ -12,7 +12,8 @@ public:
     static std::optional<OwnerInfoModel> findCandidate(const QString &id);
 
     /// Takes the owner that leaves nothing to ask: the only one, the one already chosen, or the stored one.
-    /// False when there is none such.
+    /// False when there is none such; with several owners to choose from, the stored one is then forgotten, but not in
+    /// the file.
     static bool takeWithoutAsking();
     /// Chooses the owner, opens its cached data, and remembers it for the next start.
     static void takeAndStore(const OwnerInfoModel &owner);

@@ -1,6 +1,8 @@
 #include "support/journey/Journey.h"
 
+#include "core/DocumentsManager.h"
 #include "core/Folders.h"
+#include "domain/account/App.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "platform/DeviceManager.h"
@@ -72,6 +74,18 @@ TEST_F(Start, RestartAsksNothingAndDownloadsOnlyNewerData)
     launch();
     see("New this week");
     EXPECT_EQ(sandbox().count(Sandbox::kArchive), 2);
+}
+
+TEST_F(Start, AStoredRestaurantThatIsGoneIsForgottenWhileTheGuestChoosesAnother)
+{
+    withoutNotifications();
+    launch({.owner = 9999});
+    seeScreen(Screens::PLACES);
+    EXPECT_FALSE(App::storedOwnerId());
+
+    tap("Harwick Harbour");
+    scrollTo("From the sea");
+    EXPECT_EQ(DocumentsManager::shared().read("zorvikpersonal.json")["ownerId"], "2002");
 }
 
 TEST_F(Start, DeliveryTypeAtStartNarrowsTheRestaurants)

@@ -119,6 +119,9 @@ TEST(AppState, WhatWasReadIsWrittenBackAndAMissingKeyChangesNothing)
     QJsonObject expected = jsonOf(state);
     expected["ownerId"] = "6";
     EXPECT_EQ(writtenState(), expected);
+
+    startWith(R"({"orderAddress": {"point": null}})");
+    EXPECT_EQ(writtenState().value("orderAddress")["point"], QJsonValue());
 }
 
 TEST(AppState, OnlyAWebAddressReplacesTheServerAndOnlyAtTheNextStart)
@@ -157,7 +160,7 @@ TEST(Account, ListsOnlyTheSavedAddressesThatFitTheCatalogue)
     EXPECT_EQ(User::getHistoryAddressCity(3), MCity());
 }
 
-TEST(Account, SigningOutLeavesNothingForTheNextGuest)
+TEST(Account, SigningOutLeavesNothingShownToTheNextGuest)
 {
     openSampleCatalogue();
     signInSampleGuest();
@@ -179,8 +182,14 @@ TEST(Account, SigningOutLeavesNothingForTheNextGuest)
     EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
     EXPECT_THAT(LoyaltyManager::shared().items(), testing::IsEmpty());
     EXPECT_EQ(LoyaltyManager::shared().total(), 0);
-    EXPECT_THAT(PayCards::items(), testing::IsEmpty());
     EXPECT_EQ(CartManager::shared().amount(), 1);
+    EXPECT_EQ(PayCards::items().size(), 1);
+
+    LoyaltyManager::shared().add(items);
+    LoyaltyManager::shared().setTotal(120);
+    LoyaltyManager::shared().clear();
+    EXPECT_THAT(LoyaltyManager::shared().items(), testing::IsEmpty());
+    EXPECT_EQ(LoyaltyManager::shared().total(), 120);
 }
 
 TEST(PushMessage, IsReadFromEveryPayloadShape)
@@ -191,6 +200,7 @@ TEST(PushMessage, IsReadFromEveryPayloadShape)
         {R"({"aps": {"alert": {"title": "T", "body": "B"}}})", "4 T B 0 0"},
         {R"({"notification": {"title": "inner", "body": "B"}, "title": "T"})", "4 T B 0 0"},
         {R"({"data": {"documentType": "0"}, "documentType": 16})", "16   0 0"},
+        {R"({"data": {"sum": "0"}, "sum": 40})", "4   40 0"},
     };
     for (const auto &[payload, expected] : cases) {
         const MNotification message = MNotification::fromJson(jsonOf(payload));

@@ -58,13 +58,13 @@ TEST_F(Cart, AnnouncesEveryCallButRaisesTheBannerOnlyForGrowth)
     cart.add(product(101), {}, -5);
     cart.add(product(101), {}, -1);
     cart.add(product(999), {}, 1);
-    EXPECT_THAT(events, ElementsAre("change", "pizza", "change", "change"));
+    EXPECT_THAT(events, ElementsAre("change", "pizza", "change", "change", "change"));
     EXPECT_EQ(cart.amount(), 0);
     EXPECT_EQ(cart.getProductsForOrder(false).size(), 1);
 
     cart.removeZeroItems();
     EXPECT_THAT(cart.getProductsForOrder(false), testing::IsEmpty());
-    EXPECT_EQ(events.size(), 4);
+    EXPECT_EQ(events.size(), 5);
 }
 
 TEST_F(Cart, ModifierPricesBelongToTheirLine)
@@ -105,7 +105,8 @@ TEST_F(Cart, ALineOutlivesItsCatalogue)
 {
     cart.add(product(101), {}, 1);
     cart.add(product(102), {}, 1);
-    DataManager::shared().setData(jsonOf(R"({"menu": {"elements": [{"id": 101, "price": 99}]}})"));
+    QJsonObject data = jsonOf(R"({"menu": {"elements": [{"id": 101, "price": 99}]}})");
+    DataManager::shared().setData(data);
 
     cart.add(product(101), {}, 1);
     cart.changeAmount(*cart.getItem(102), -1);

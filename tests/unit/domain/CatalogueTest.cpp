@@ -12,7 +12,8 @@ namespace {
 
 DataManager &catalogueOf(const QByteArray &json)
 {
-    DataManager::shared().setData(jsonOf(json));
+    QJsonObject data = jsonOf(json);
+    DataManager::shared().setData(data);
     return DataManager::shared();
 }
 
@@ -32,7 +33,8 @@ const QByteArray kMenu = R"({
     "menu": {
         "elements": {
             "1": {"id": "1", "price": "199.999", "weight": 250.26, "section_id": 12, "parentId": 5,
-                  "carbohydrateAmount": null, "carbs": 7, "fats": 3, "isComplicated": "Y", "multiple": ["2", 3]},
+                  "carbohydrateAmount": null, "carbs": 7, "fats": 3, "isComplicated": "Y", "multiple": ["2", 3],
+                  "modifiers": [{"id": 4, "sort": 2}]},
             "2": {"id": 2, "lPrice": 300, "isPresent": "1"}, "3": {"id": 3, "lPrice": "100"},
             "x": {"name": "no id"}},
         "presents": {"elementsAsArray": [2, 99, "3"]},
@@ -40,7 +42,7 @@ const QByteArray kMenu = R"({
         "root": {"sectionsAsArray": ["12"]}},
     "modifier": {"1": {"a": {"id": 2, "sort": 3}, "b": {"id": 3, "sort": 1, "price": "0.125"}}},
     "news": [{"id": 1, "standard": 7}], "cities": [{"id": 1}], "streets": [{"id": 1, "cityId": 1}],
-    "loyalty_steps": [{"id": 2, "step": "2000", "presents": [7]}, {"id": 1, "step": 300, "presents": [{"productId": 5}]}],
+    "loyalty_steps": [{"id": 2, "step": "2000", "presents": [7]}, null, {"id": 1, "step": 300, "presents": [{"productId": 5}]}],
     "settings": {"MODE_ZORVIK_CLUB_AUTH_ENABLED": "Y"}})";
 
 } // namespace
@@ -57,7 +59,7 @@ TEST(Catalogue, ReadsProductsFromLooseRecords)
     EXPECT_EQ(product.fats, 3);
     EXPECT_FALSE(product.isComplicated);
     EXPECT_TRUE(product.hasMultiple && product.hasModifiers);
-    EXPECT_THAT(idsOf(product.modifiers), ElementsAre(3, 2));
+    EXPECT_THAT(idsOf(product.modifiers), ElementsAre(3, 4, 2));
     EXPECT_EQ(product.modifiers[0].price, 0.13);
     EXPECT_EQ(products.getProduct(0).name, "");
 
@@ -85,10 +87,13 @@ TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
     EXPECT_EQ(data.images().getItem(9).source, "");
 
     const QList<MStep> &steps = data.steps().items();
-    ASSERT_EQ(steps.size(), 2);
-    EXPECT_FALSE(data.steps().reachedAt(steps[0].step - 0.01));
-    EXPECT_THAT(data.steps().reachedAt(steps[0].step).value().presents, ElementsAre(5));
-    EXPECT_THAT(data.steps().reachedAt(steps[1].step).value().presents, ElementsAre(5, 7));
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_EQ(steps[0].id, 0);
+    EXPECT_THAT(steps[0].presents, ElementsAre());
+    EXPECT_THAT(steps[1].presents, ElementsAre(5));
+    EXPECT_THAT(steps[2].presents, ElementsAre(5, 7));
+    EXPECT_EQ(data.steps().reachedAt(299.99)->id, 0);
+    EXPECT_EQ(data.steps().reachedAt(2000)->id, 2);
 }
 
 TEST(Catalogue, NothingOfTheEarlierDataSurvives)

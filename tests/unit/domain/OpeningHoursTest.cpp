@@ -54,7 +54,9 @@ TEST(OpeningHours, OnePointAndItsDeliveryType)
         {"18:00-02:00", 0, Tue, "01:00", true, true},
         {"18:00-02:00", 0, Sun, "01:00", false, false},
         {"- - - - - 18:00-02:00", 0, Sun, "01:00", true, true},
-        {"18:00-00:00", 0, Tue, "00:00", false, false},
+        {"18:00-00:00", 0, Tue, "00:00", false, true},
+        {"18:00-00:00", 0, Tue, "00:01", false, false},
+        {"18:00-00:00", 0, Mon, "00:00", false, false},
         {kAlways, 0, Wed, "00:00", false, true},
         {kAlways, 0, Wed, "00:01", true, true},
         {kAlways, 180, Wed, "23:00", true, true},
@@ -83,7 +85,7 @@ TEST(OpeningHours, MergedHoursAreTheUnionOfThePoints)
         {{"18:00-22:00", "10:00-14:00"}, Mon, "10:00-14:00, 18:00-22:00"},
         {{"18:00-22:00", "10:00-14:00", "14:00-18:00"}, Mon, "10:00-22:00"},
         {{"- 12:00-15:00", "18:00-02:00 18:00-02:00"}, Tue, "00:00-02:00, 12:00-15:00, 18:00-00:00"},
-        {{"18:00-00:00"}, Tue, ""},
+        {{"18:00-00:00"}, Mon, "18:00-00:00"},
     };
     for (const auto &row : cases) {
         setPoints(row.weeks);
@@ -94,6 +96,36 @@ TEST(OpeningHours, MergedHoursAreTheUnionOfThePoints)
     setPoints({"10:00-14:00", "18:00-22:00"});
     EXPECT_FALSE(Place::isWorking(1, at(Mon, "16:00")));
     EXPECT_THAT(Place::getWorktimeFor(1)[Mon], ElementsAre(WorkInterval{10 * 3600, 14 * 3600}));
+
+    // The moment of a midnight closing is open, but no hour to tell of.
+    setPoints({"18:00-00:00"});
+    EXPECT_EQ(Place::getPlaceDayWorkTimeString(1, at(Tue, "12:00")), "");
+}
+
+TEST(OpeningHours, EachPointsWeekIsDerivedOnceForTheDataInHand)
+{
+    setPoints({"10:00-14:00"});
+    EXPECT_THAT(Place::getWorktimeFor(1)[Mon], ElementsAre(WorkInterval{10 * 3600, 14 * 3600}));
+    EXPECT_TRUE(Place::getWorktimeFor(2).isEmpty());
+
+    setPoints({"18:00-22:00", "10:00-12:00"});
+    EXPECT_THAT(Place::getWorktimeFor(1)[Mon], ElementsAre(WorkInterval{18 * 3600, 22 * 3600}));
+    EXPECT_THAT(Place::getWorktimeFor(2)[Mon], ElementsAre(WorkInterval{10 * 3600, 12 * 3600}));
+}
+
+TEST(OpeningHours, ADayThatIsNoRecordIsClosed)
+{
+    Place::setOwnerInfo({.jsonVersion = 2});
+    Place::setData(jsonOf(R"({"points": [{"id": 1, "isDeliveryPoint": 1, "worktime": [
+        null, {"isWorking": 1, "from": "10:00", "to": "22:00"}, false, 3, "10:00", [], {}]}]})"));
+
+    EXPECT_TRUE(Place::isWorking(1, at(Mon, "12:00")));
+    EXPECT_FALSE(Place::isWorking(1, at(Tue, "12:00")));
+    EXPECT_TRUE(Place::isHoliday(1, at(Sun, "12:00")));
+    EXPECT_TRUE(PointsWorktime::shared().isWorking(1, at(Mon, "12:00"), 12));
+    EXPECT_EQ(PointsWorktime::shared().items()[1].worktime,
+              (QList<WorktimeRow>{{"worktime_monday", "10:00 - 22:00"},
+                                  {"worktime_tuesday-worktime_sunday", "worktime_closed"}}));
 }
 
 TEST(OpeningHours, WithoutHoursATypeIsAlwaysOpenAndAPointNever)

@@ -68,6 +68,18 @@ TEST(Place, DerivesTheDeliveryTypesFromTheCities)
     EXPECT_TRUE(Place::deliveries().isEmpty());
 }
 
+TEST(Place, KeepsTheAccountDataAsTheCatalogueCompletedIt)
+{
+    choose(R"({"imagesData": [{"id": 7}, {"id": "8", "source": "stale"}], "images": {"7": "u7"},
+               "menu": {"presents": {}}})");
+    EXPECT_EQ(Place::data(), jsonOf(R"({"imagesData": [{"id": 7, "source": "u7"}, {"id": "8"}], "images": {"7": "u7"},
+        "menu": {"presents": {}, "properties": {}, "elements": {}, "sections": {}, "root": {}}, "about": {}})"));
+    EXPECT_EQ(DataManager::shared().images().getItem(8).source, "");
+
+    Place::setData(std::nullopt);
+    EXPECT_EQ(Place::data(), QJsonObject());
+}
+
 TEST(Place, DataOfAnotherFormatVersionIsLoadedButNothingIsDerivedFromIt)
 {
     choose(kAccount, R"({"id": 12, "jsonVersion": 3})");
