@@ -10,7 +10,7 @@ RowList {
     DelegateChoice { roleValue: "MultipleTextRenderer"; MultipleTextRenderer {} }
     DelegateChoice { roleValue: "MultipleSelectRenderer"; MultipleSelectRenderer {} }
     DelegateChoice { roleValue: "ModifierGroupRenderer"; ModifierGroupRenderer {} }
-    DelegateChoice { roleValue: "ModifierRenderer"; ModifierRenderer {} }
+    DelegateChoice { roleValue: "ModifierRenderer"; ModifierSimpleCheckRenderer {} }
     DelegateChoice { roleValue: "ProductDescriptionRenderer"; ProductDescriptionRenderer {} }
     DelegateChoice { roleValue: "ProductValuesRenderer"; ProductValuesRenderer {} }
 }
