@@ -7,10 +7,13 @@ import Zorvik.Ui
 RowList {
     DelegateChoice { roleValue: "ProductImageRenderer"; ProductImageRenderer {} }
     DelegateChoice { roleValue: "ProductTitleRenderer"; ProductTitleRenderer {} }
+    DelegateChoice { roleValue: "ModifiersTitleRenderer"; ModifiersTitleRenderer {} }
+    DelegateChoice { roleValue: "MultipleTitleRenderer"; MultipleTitleRenderer {} }
     DelegateChoice { roleValue: "MultipleTextRenderer"; MultipleTextRenderer {} }
     DelegateChoice { roleValue: "MultipleSelectRenderer"; MultipleSelectRenderer {} }
     DelegateChoice { roleValue: "ModifierGroupRenderer"; ModifierGroupRenderer {} }
-    DelegateChoice { roleValue: "ModifierRenderer"; ModifierSimpleCheckRenderer {} }
+    DelegateChoice { roleValue: "ModifierSimpleRadioRenderer"; ModifierSimpleRadioRenderer {} }
+    DelegateChoice { roleValue: "ModifierSimpleCheckRenderer"; ModifierSimpleCheckRenderer {} }
     DelegateChoice { roleValue: "ProductDescriptionRenderer"; ProductDescriptionRenderer {} }
     DelegateChoice { roleValue: "ProductValuesRenderer"; ProductValuesRenderer {} }
 }

@@ -69,13 +69,11 @@ struct ProductAddRow {
     QML_VALUE_TYPE(productAddRow)
     Q_PROPERTY(QString priceText MEMBER priceText)
     Q_PROPERTY(QString oldPriceText MEMBER oldPriceText)
-    Q_PROPERTY(bool isInPoints MEMBER isInPoints)
 
 public:
     QString priceText;
     /// "" when no old price shows.
     QString oldPriceText;
-    bool isInPoints = false;
 
     bool operator==(const ProductAddRow &) const = default;
 };

@@ -80,7 +80,7 @@ bool ProductChoice::confirmModifiers() const
     for (const MModifier &unfilled : ModifiersManager::validateModifiers(m_selected.modifiers))
         hints.append(hintFor(unfilled));
     if (!hints.isEmpty())
-        Toast::showToast(hints.join('\n'));
+        Toast::showToast(hints.join(QString()));
     return hints.isEmpty();
 }
 
