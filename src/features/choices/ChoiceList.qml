@@ -16,4 +16,5 @@ RowList {
     DelegateChoice { roleValue: "ModifierSimpleCheckRenderer"; ModifierSimpleCheckRenderer {} }
     DelegateChoice { roleValue: "ProductDescriptionRenderer"; ProductDescriptionRenderer {} }
     DelegateChoice { roleValue: "ProductValuesRenderer"; ProductValuesRenderer {} }
+    DelegateChoice { roleValue: "ProductPropertiesRenderer"; ProductPropertiesRenderer {} }
 }

@@ -14,6 +14,7 @@ Rows ProductRendererDp::rows(const ProductChoice &choice)
     rows.append(ProductDescriptionRow{ChoiceDp::description(product)});
     if (selected.weight > 0 || selected.carbs > 0 || selected.fats > 0 || selected.fibers > 0)
         rows.append(ChoiceDp::valuesRow(selected));
+    // The strip of properties stays out: the catalogue gives its cells nothing to show.
     return rows;
 }
 
