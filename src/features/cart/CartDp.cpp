@@ -74,6 +74,7 @@ Rows stepRows()
 {
     if (!StepsManager::shared().isEnabled() || !AuthManager::shared().isAuthed())
         return {};
+    // A gift that the step rules took back is at 0 and no longer the guest's, so it shows no more as chosen.
     if (const MCart gift = CartManager::shared().getStep(); gift.amount > 0) {
         const CartLineRow line = recordOf(gift);
         return {CartStepRow{line.name, line.picture, CurrenciesManager::shared().getPriceString(0)}};

@@ -1,5 +1,6 @@
 #include "features/cart/CartHandler.h"
 
+#include "core/Config.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/AddressManager.h"
 #include "domain/catalogue/ProductsManager.h"
@@ -30,6 +31,8 @@ void CartHandler::perform(const CustomEvent &event)
 
 void CartHandler::changeAmount(const CartLineRow &row, int change)
 {
+    // A product that is not in the cart yet goes in as from the menu, so that it is asked for its required modifiers
+    // and a price on request leads to the call-back request instead of a line at 0.
     if (row.isOffer)
         MenuHandler::addToCart(ProductsManager::shared().getProduct(row.productId), change, /*isRecommended=*/true);
     else
@@ -50,10 +53,21 @@ void CartHandler::checkOut()
 
 void CartHandler::chooseDelivery()
 {
-    const QList<MDelivery> choices =
-        Place::deliveryAtStart() ? QList{MDelivery{.id = CurrentOrder::deliveryId()}} : Place::deliveries();
+    if (Place::deliveryAtStart()) {
+        openOrderForm(CurrentOrder::deliveryId());
+        return;
+    }
+    const QList<MDelivery> choices = Place::deliveries();
     if (choices.size() == 1)
         root().this_eventHandler({Operations::APPLY, Screens::DELIVERY, QVariant::fromValue(choices.first())});
     else
         root().pushScreen(Screens::DELIVERY);
+}
+
+void CartHandler::openOrderForm(int deliveryId)
+{
+    if (deliveryId == Config::delivery_type_courier)
+        root().pushScreen(Screens::ORDER_COURIER);
+    else if (deliveryId == Config::delivery_type_self)
+        root().pushScreen(Screens::ORDER_SELF);
 }

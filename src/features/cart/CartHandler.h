@@ -13,4 +13,6 @@ private:
     static void changeAmount(const CartLineRow &row, int change);
     static void checkOut();
     static void chooseDelivery();
+    /// The delivery was chosen at start, so the form opens whatever the stack is doing.
+    static void openOrderForm(int deliveryId);
 };

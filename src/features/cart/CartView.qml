@@ -20,7 +20,7 @@ LateFill {
         DelegateChoice { roleValue: "CartTitleRenderer"; CartTitleRenderer {} }
         DelegateChoice { roleValue: "CartPresentRenderer"; CartPresentRenderer {} }
         DelegateChoice { roleValue: "CartProductRenderer"; CartProductRenderer {} }
-        DelegateChoice { roleValue: "CartRecRenderer"; CartProductRenderer {} }
+        DelegateChoice { roleValue: "CartRecRenderer"; CartRecRenderer {} }
     }
 
     EmptyRenderer {

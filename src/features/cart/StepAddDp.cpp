@@ -19,6 +19,7 @@ Rows StepAddDp::rows()
         rows.append(StepAddRow{
             .name = translate(present.name),
             .picture = ImagesManager::shared().getItem(present.preview).source,
+            // A gift that the step rules took back is no longer chosen.
             .isSelected = chosen.amount > 0 && chosen.id == id,
             .presentId = id,
         });

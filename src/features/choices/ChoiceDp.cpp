@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/LocalesManager.h"
 #include "domain/catalogue/CurrenciesManager.h"
+#include "domain/catalogue/ImagesManager.h"
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/SettingsManager.h"
 #include "features/choices/ChoiceRows.h"
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 
 namespace {
+
+constexpr double kUnknownHeightRatio = 0.4;
 
 /// "Margherita/30 cm" is the dish "Margherita" in the variant "30 cm". A name that does not split stands for both.
 struct SplitName {
@@ -49,14 +52,16 @@ ModifierGroupRow groupRow(const MModifier &group)
 Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
 {
     // The modifier's own price is the one that is charged: the same sauce may be free in one group only.
-    const ModifierRow row{.name = modifierName(modifier),
-                          .priceText = modifier.price == 0 ? QString() : priceText(modifier.price),
-                          .amount = modifier.amount,
-                          .isRadio = isRadio,
-                          .hasStepper = !isRadio && modifier.maxAmount != 1,
-                          .node = node,
-                          .child = child};
-    return {row, QString::number(modifier.id)};
+    const ModifierRow record{.name = modifierName(modifier),
+                             .priceText = modifier.price == 0 ? QString() : priceText(modifier.price),
+                             .amount = modifier.amount,
+                             .hasStepper = !isRadio && modifier.maxAmount != 1,
+                             .node = node,
+                             .child = child};
+    Row row(record, QString::number(modifier.id));
+    if (isRadio)
+        row.type = ModifierRow::kRadioType;
+    return row;
 }
 
 } // namespace
@@ -69,6 +74,23 @@ QString ChoiceDp::title(const MProduct &product)
 QString ChoiceDp::description(const MProduct &product)
 {
     return translate(product.description).remove(Config::menuProductDescriptionStringFilter());
+}
+
+Row ChoiceDp::sheetTitleRow(const char *renderer, const QString &name)
+{
+    Row row(ProductTitleRow{name});
+    row.type = renderer;
+    return row;
+}
+
+ProductImageRow ChoiceDp::imageRow(const MProduct &product)
+{
+    const MImage standard = ImagesManager::shared().getItem(product.standard);
+    const QString preview = ImagesManager::shared().getItem(product.preview).source;
+    // The small picture only stands in for the large one, so without either of them the row stays empty.
+    if (preview.isEmpty() || standard.source.isEmpty())
+        return {.heightRatio = standard.heightRatio(kUnknownHeightRatio)};
+    return {.preview = preview, .standard = standard.source, .heightRatio = standard.heightRatio(kUnknownHeightRatio)};
 }
 
 Rows ChoiceDp::variantRows(const ProductChoice &choice)
@@ -119,9 +141,6 @@ ProductValuesRow ChoiceDp::valuesRow(const MProduct &product)
 
 ProductAddRow ChoiceDp::addRow(const MProduct &selected)
 {
-    if (selected.isPresent)
-        return {.priceText = CurrenciesManager::shared().getPriceStringWithout(selected.lPrice), .isInPoints = true};
-
     const bool hasOnePrice = !selected.hasModifiers && !selected.hasMultiple && !selected.isComplicated;
     return {.priceText = offerText(selected, ProductsManager::getProductPrice(selected)),
             .oldPriceText = hasOnePrice && selected.oldPrice > 0 ? priceText(selected.oldPrice) : QString()};

@@ -12,6 +12,9 @@ public:
     /// The name; of a product with variants, only the part that they share.
     static QString title(const MProduct &product);
     static QString description(const MProduct &product);
+    /// The first row of a sheet, drawn by `renderer`.
+    static Row sheetTitleRow(const char *renderer, const QString &name);
+    static ProductImageRow imageRow(const MProduct &product);
     /// The caption and one row per variant; nothing without variants.
     static Rows variantRows(const ProductChoice &choice);
     static Rows modifierRows(const MProduct &selected);

@@ -7,10 +7,14 @@ import Zorvik.Ui
 RowList {
     DelegateChoice { roleValue: "ProductImageRenderer"; ProductImageRenderer {} }
     DelegateChoice { roleValue: "ProductTitleRenderer"; ProductTitleRenderer {} }
+    DelegateChoice { roleValue: "ModifiersTitleRenderer"; ModifiersTitleRenderer {} }
+    DelegateChoice { roleValue: "MultipleTitleRenderer"; MultipleTitleRenderer {} }
     DelegateChoice { roleValue: "MultipleTextRenderer"; MultipleTextRenderer {} }
     DelegateChoice { roleValue: "MultipleSelectRenderer"; MultipleSelectRenderer {} }
     DelegateChoice { roleValue: "ModifierGroupRenderer"; ModifierGroupRenderer {} }
-    DelegateChoice { roleValue: "ModifierRenderer"; ModifierRenderer {} }
+    DelegateChoice { roleValue: "ModifierSimpleRadioRenderer"; ModifierSimpleRadioRenderer {} }
+    DelegateChoice { roleValue: "ModifierSimpleCheckRenderer"; ModifierSimpleCheckRenderer {} }
     DelegateChoice { roleValue: "ProductDescriptionRenderer"; ProductDescriptionRenderer {} }
     DelegateChoice { roleValue: "ProductValuesRenderer"; ProductValuesRenderer {} }
+    DelegateChoice { roleValue: "ProductPropertiesRenderer"; ProductPropertiesRenderer {} }
 }

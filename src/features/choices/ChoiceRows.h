@@ -48,23 +48,23 @@ public:
     bool operator==(const ModifierGroupRow &) const = default;
 };
 
-/// One modifier, as a radio or a check row. A tap reports `MODIFIERS`; the stepper reports `ADD` with the change.
+/// One modifier. A tap reports `MODIFIERS`; the stepper of a check row reports `ADD` with the change.
 struct ModifierRow {
     Q_GADGET
     QML_VALUE_TYPE(modifierRow)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString priceText MEMBER priceText)
     Q_PROPERTY(int amount MEMBER amount)
-    Q_PROPERTY(bool isRadio MEMBER isRadio)
     Q_PROPERTY(bool hasStepper MEMBER hasStepper)
 
 public:
-    static constexpr auto kType = "ModifierRenderer";
+    static constexpr auto kType = "ModifierSimpleCheckRenderer";
+    /// The child of a group of which only one can be chosen; it shares the record of the check row.
+    static constexpr auto kRadioType = "ModifierSimpleRadioRenderer";
 
     QString name;
     QString priceText;
     int amount = 0;
-    bool isRadio = false;
     bool hasStepper = false;
     /// Among the top-level modifiers of the product.
     int node = 0;

@@ -18,8 +18,3 @@ QString ChoiceSheet::title() const
 {
     return ChoiceDp::title(m_choice.product());
 }
-
-ProductAddRow ChoiceSheet::bar() const
-{
-    return ChoiceDp::addRow(m_choice.selected());
-}

@@ -11,13 +11,15 @@ class ChoiceSheet : public BasePopup {
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the popup layer")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool asksForModifiers READ asksForModifiers CONSTANT)
     Q_PROPERTY(RowModel *rows READ rows CONSTANT)
     Q_PROPERTY(ProductAddRow bar READ bar NOTIFY barChanged)
 
 public:
     QString title() const;
+    bool asksForModifiers() const { return id() == Screens::POPUP_MODIFIERS; }
     RowModel *rows() { return &m_rows; }
-    ProductAddRow bar() const;
+    virtual ProductAddRow bar() const = 0;
 
     /// The Add button.
     Q_INVOKABLE virtual void add() = 0;

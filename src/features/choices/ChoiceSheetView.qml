@@ -8,7 +8,8 @@ BottomSheet {
     required property ChoiceSheet presenter
 
     popup: root.presenter
-    title: root.presenter.title
+    // The name stands in the first row, which scrolls with the others.
+    Accessible.name: root.presenter.title
 
     footer: Quad {
         width: root.width
@@ -19,12 +20,22 @@ BottomSheet {
             upwards: true
         }
 
-        ProductAddRenderer {
+        ModifiersAddRenderer {
             id: bar
 
             x: 12
             y: 4
             width: root.width - 2 * bar.x
+            visible: root.presenter.asksForModifiers
+            record: root.presenter.bar
+            onAdded: root.presenter.add()
+        }
+
+        ProductAddRenderer {
+            x: bar.x
+            y: bar.y
+            width: bar.width
+            visible: !root.presenter.asksForModifiers
             record: root.presenter.bar
             onAdded: root.presenter.add()
         }

@@ -1,11 +1,16 @@
 #include "features/choices/ModifiersPopup.h"
 
 #include "features/choices/ChoiceDp.h"
+#include "features/choices/ModifiersDp.h"
 
 ModifiersPopup::ModifiersPopup(const MProduct &product, int)
-    : ChoiceSheet(Screens::POPUP_MODIFIERS, ProductChoice::withoutVariants(product),
-                  [](const ProductChoice &choice) { return ChoiceDp::modifierRows(choice.selected()); })
+    : ChoiceSheet(Screens::POPUP_MODIFIERS, ProductChoice::withoutVariants(product), ModifiersDp::rows)
 {
+}
+
+ProductAddRow ModifiersPopup::bar() const
+{
+    return ChoiceDp::addRow(choice().selected());
 }
 
 void ModifiersPopup::add()

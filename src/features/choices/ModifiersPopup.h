@@ -11,5 +11,6 @@ public:
     /// The sheet shows the price of one unit, so it adds one, whatever `amount` was asked for.
     explicit ModifiersPopup(const MProduct &product, int amount = 1);
 
+    ProductAddRow bar() const override;
     void add() override;
 };

@@ -9,5 +9,6 @@ class MultiplePopup : public ChoiceSheet {
 public:
     explicit MultiplePopup(const MProduct &product);
 
+    ProductAddRow bar() const override;
     void add() override;
 };

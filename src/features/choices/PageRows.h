@@ -63,19 +63,31 @@ public:
     bool operator==(const ProductValuesRow &) const = default;
 };
 
+/// A strip of the product's properties, one cell each.
+struct ProductPropertiesRow {
+    Q_GADGET
+    QML_VALUE_TYPE(productPropertiesRow)
+    Q_PROPERTY(int count MEMBER count)
+
+public:
+    static constexpr auto kType = "ProductPropertiesRenderer";
+
+    int count = 0;
+
+    bool operator==(const ProductPropertiesRow &) const = default;
+};
+
 /// What stands beside the Add button.
 struct ProductAddRow {
     Q_GADGET
     QML_VALUE_TYPE(productAddRow)
     Q_PROPERTY(QString priceText MEMBER priceText)
     Q_PROPERTY(QString oldPriceText MEMBER oldPriceText)
-    Q_PROPERTY(bool isInPoints MEMBER isInPoints)
 
 public:
     QString priceText;
     /// "" when no old price shows.
     QString oldPriceText;
-    bool isInPoints = false;
 
     bool operator==(const ProductAddRow &) const = default;
 };

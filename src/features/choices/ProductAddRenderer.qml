@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property productAddRow record
+    // Put before the price, which is then not money.
+    property string currencyIcon
 
     signal added
 
@@ -17,7 +19,7 @@ Item {
 
         x: 12
         anchors.verticalCenter: parent.verticalCenter
-        name: root.record.isInPoints ? "bonus-currency" : ""
+        name: root.currencyIcon
         size: 18
         tint: AppTheme.getFontColor("style-button-menu-add")
     }
@@ -25,7 +27,7 @@ Item {
     Column {
         id: prices
 
-        x: root.record.isInPoints ? pointsSign.x + pointsSign.width + 6 : 12
+        x: root.currencyIcon !== "" ? pointsSign.x + pointsSign.width + 6 : 12
         width: button.x - 8 - prices.x
         anchors.verticalCenter: parent.verticalCenter
 

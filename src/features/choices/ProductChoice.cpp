@@ -38,6 +38,7 @@ QString modifierName(const MModifier &modifier)
 ProductChoice::ProductChoice(const MProduct &product) : m_product(product)
 {
     for (const int id : product.multiple) {
+        // An id that the catalogue lacks would offer a variant without a name at price 0.
         if (MProduct variant = ProductsManager::shared().getProduct(id); variant.id != 0)
             m_variants.append(std::move(variant));
     }
@@ -80,7 +81,7 @@ bool ProductChoice::confirmModifiers() const
     for (const MModifier &unfilled : ModifiersManager::validateModifiers(m_selected.modifiers))
         hints.append(hintFor(unfilled));
     if (!hints.isEmpty())
-        Toast::showToast(hints.join('\n'));
+        Toast::showToast(hints.join(QString()));
     return hints.isEmpty();
 }
 

@@ -14,7 +14,8 @@ ListRow {
         anchors.fill: parent
         radius: standard.radius
         source: root.record.preview
-        fallback: standard.failed ? "default-image" : ""
+        // A row without pictures stays empty; only a picture that does not come is replaced.
+        fallback: standard.failed && root.record.standard !== "" ? "default-image" : ""
         opacity: standard.ready ? 0 : 1
 
         // It stays under the large picture until that has faded in.

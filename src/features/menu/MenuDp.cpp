@@ -51,6 +51,7 @@ Rows MenuDp::products(const QList<int> &ids)
     Rows rows;
     rows.reserve(ids.size());
     for (const int id : ids) {
+        // An id that the catalogue lacks would give a row without a name at price 0, which could be put into the cart.
         if (ProductsManager::shared().hasProduct(id))
             rows.append(Row::deferred([id] { return rowOf(ProductsManager::shared().getProduct(id)); }));
     }

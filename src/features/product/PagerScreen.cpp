@@ -28,12 +28,9 @@ void PagerScreen::commitData()
 
 void PagerScreen::listPages()
 {
-    const int tapped = data().toInt();
-    m_productIds = productIds();
-    if (!m_productIds.contains(tapped))
-        m_productIds = {tapped};
-    m_productIds.removeIf([](int id) { return !ProductsManager::shared().hasProduct(id); });
-    m_page = static_cast<int>(m_productIds.lastIndexOf(tapped));
+    const PagerPages listed = pages(data().toInt());
+    m_productIds = listed.productIds;
+    m_page = listed.start;
 }
 
 QVariantMap PagerScreen::screenProperties()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "features/choices/PageRows.h"
 #include "features/choices/ProductChoice.h"
+#include "features/product/ProductDp.h"
+#include "ui/lists/RowModel.h"
 #include "ui/navigation/BaseScreen.h"
 
 #include <QHash>
@@ -12,17 +15,21 @@ class PagerScreen : public BaseScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(int pageCount READ pageCount NOTIFY built)
+    Q_PROPERTY(bool holdsPresents READ holdsPresents CONSTANT)
     Q_PROPERTY(int page MEMBER m_page NOTIFY pageChanged)
 
 public:
     explicit PagerScreen(Screens::Id id);
 
     int pageCount() const { return static_cast<int>(m_productIds.size()); }
+    bool holdsPresents() const { return id() == Screens::PRESENT; }
     ProductChoice choiceAt(int page) const;
     void keepChoice(int page, const ProductChoice &choice) { m_choices.insert(page, choice); }
 
     /// The Add button of a page.
     virtual void add(ProductChoice &choice) = 0;
+    virtual Rows pageRows(const ProductChoice &choice) const = 0;
+    virtual ProductAddRow pageBar(const ProductChoice &choice) const = 0;
 
 signals:
     void pageChanged();
@@ -30,7 +37,7 @@ signals:
     void refreshed();
 
 protected:
-    virtual QList<int> productIds() const = 0;
+    virtual PagerPages pages(int tapped) const = 0;
     /// What a page starts with.
     virtual ProductChoice firstChoice(const MProduct &product) const = 0;
 

@@ -1,7 +1,8 @@
 #include "features/product/PresentScreen.h"
 
-#include "domain/cart/CartManager.h"
-#include "domain/catalogue/ProductsManager.h"
+#include "features/product/PresentDp.h"
+#include "features/product/PresentRendererDp.h"
+#include "features/product/PresentScreenHandler.h"
 
 PresentScreen::PresentScreen() : PagerScreen(Screens::PRESENT)
 {
@@ -10,15 +11,22 @@ PresentScreen::PresentScreen() : PagerScreen(Screens::PRESENT)
 
 void PresentScreen::add(ProductChoice &choice)
 {
-    CartManager::shared().add(choice.selected(), {}, 1);
+    PresentScreenHandler::add(choice);
 }
 
-QList<int> PresentScreen::productIds() const
+Rows PresentScreen::pageRows(const ProductChoice &choice) const
 {
-    QList<int> ids;
-    for (const MProduct &present : ProductsManager::shared().presents())
-        ids.append(present.id);
-    return ids;
+    return PresentRendererDp::rows(choice.product());
+}
+
+ProductAddRow PresentScreen::pageBar(const ProductChoice &choice) const
+{
+    return PresentRendererDp::addRow(choice.product());
+}
+
+PagerPages PresentScreen::pages(int tapped) const
+{
+    return PresentDp::pages(tapped);
 }
 
 ProductChoice PresentScreen::firstChoice(const MProduct &product) const

@@ -10,8 +10,10 @@ public:
     PresentScreen();
 
     void add(ProductChoice &choice) override;
+    Rows pageRows(const ProductChoice &choice) const override;
+    ProductAddRow pageBar(const ProductChoice &choice) const override;
 
 protected:
-    QList<int> productIds() const override;
+    PagerPages pages(int tapped) const override;
     ProductChoice firstChoice(const MProduct &product) const override;
 };

@@ -1,7 +1,5 @@
 #include "features/product/ProductPage.h"
 
-#include "features/choices/ChoiceDp.h"
-#include "features/product/ProductRendererDp.h"
 #include "ui/theme/Sizes.h"
 
 namespace {
@@ -40,7 +38,7 @@ void ProductPage::perform(const CustomEvent &event)
 void ProductPage::commitData()
 {
     const ProductChoice choice = m_screen->choiceAt(m_index);
-    m_rows.setRows(ProductRendererDp::rows(choice));
-    m_bar = ChoiceDp::addRow(choice.selected());
+    m_rows.setRows(m_screen->pageRows(choice));
+    m_bar = m_screen->pageBar(choice);
     emit barChanged();
 }

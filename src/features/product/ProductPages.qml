@@ -14,12 +14,21 @@ Item {
     clip: true
 
     PageIndicator {
+        id: strip
+
         x: 20
         y: 16
         width: root.width - 2 * x
         height: 4
         count: pager.count
         currentIndex: pager.currentIndex
+        hasPlainSegments: false
+
+        Repeater {
+            model: strip.segmentCount
+
+            ProductIndicatorRenderer {}
+        }
     }
 
     Pager {
@@ -37,10 +46,15 @@ Item {
         page: root.screen.page
         onTurned: page => root.screen.page = page
 
-        delegate: ProductRenderer {
+        delegate: Loader {
+            id: page
+
+            required property int index
+
             width: pager.width
             height: pager.height
-            screen: root.screen
+            Component.onCompleted: page.setSource(root.screen.holdsPresents ? "PresentRenderer.qml" : "ProductRenderer.qml",
+                                                  { screen: root.screen, index: page.index })
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/choices/PageRows.h"
 #include "ui/lists/RowModel.h"
 
 class ProductChoice;
@@ -9,4 +10,6 @@ class ProductChoice;
 class ProductRendererDp {
 public:
     static Rows rows(const ProductChoice &choice);
+    /// What the cart will ask for one unit of the choice.
+    static ProductAddRow addRow(const ProductChoice &choice);
 };

@@ -1,8 +1,8 @@
 #include "features/product/ProductScreen.h"
 
-#include "domain/cart/CartManager.h"
 #include "domain/catalogue/ProductsManager.h"
-#include "features/menu/MenuHandler.h"
+#include "features/product/ProductRendererDp.h"
+#include "features/product/ProductScreenHandler.h"
 
 void ProductScreen::initialize()
 {
@@ -12,10 +12,15 @@ void ProductScreen::initialize()
 
 void ProductScreen::add(ProductChoice &choice)
 {
-    if (choice.selected().isComplicated) {
-        MenuHandler::addToCart(choice.selected());
-    } else if (choice.confirmVariant() && choice.confirmModifiers()) {
-        CartManager::shared().add(choice.selected(), choice.addedModifiers(), 1);
-        choice.resetModifiers();
-    }
+    ProductScreenHandler::add(choice);
+}
+
+Rows ProductScreen::pageRows(const ProductChoice &choice) const
+{
+    return ProductRendererDp::rows(choice);
+}
+
+ProductAddRow ProductScreen::pageBar(const ProductChoice &choice) const
+{
+    return ProductRendererDp::addRow(choice);
 }

@@ -11,10 +11,12 @@ public:
     ProductScreen() : PagerScreen(Screens::PRODUCT) {}
 
     void add(ProductChoice &choice) override;
+    Rows pageRows(const ProductChoice &choice) const override;
+    ProductAddRow pageBar(const ProductChoice &choice) const override;
 
 protected:
     void initialize() override;
-    QList<int> productIds() const override { return m_section.products; }
+    PagerPages pages(int tapped) const override { return ProductDp::pages(m_section, tapped); }
     ProductChoice firstChoice(const MProduct &product) const override { return ProductChoice(product); }
 
 private:

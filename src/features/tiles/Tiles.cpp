@@ -37,6 +37,7 @@ Rows Tiles::categories(const QList<int> &ids)
 {
     QList<CategoryRow> tiles;
     for (const int id : ids) {
+        // An id that the catalogue lacks would give a tile without a name that opens an empty section.
         if (const MCategory section = DataManager::shared().categories().getItem(id); section.id)
             tiles.append(tileOf(section));
     }

@@ -11,9 +11,18 @@ Item {
     property int count
     property int currentIndex
     property bool dots
+    // Off when the owner puts its own segments in, by a `Repeater` of `segmentCount` that places each by `segmentX`
+    // and `segmentWidth`.
+    property bool hasPlainSegments: true
     readonly property real pitch: Math.min(root.dots ? 12 : root.width, root.width / Math.max(1, root.count))
     readonly property real gap: Math.min(root.dots ? 6 : 4, root.pitch / 2)
     readonly property bool isCrowded: root.count > 1 && root.pitch < 8
+    readonly property real segmentWidth: root.pitch - root.gap
+    readonly property int segmentCount: root.count > 1 && !root.isCrowded ? root.count : 0
+
+    function segmentX(index: int): real {
+        return Math.round((root.width - root.count * root.pitch + root.gap) / 2 + index * root.pitch);
+    }
 
     implicitWidth: 12 * root.count
     implicitHeight: 6
@@ -35,7 +44,7 @@ Item {
     }
 
     Repeater {
-        model: root.count > 1 && !root.isCrowded ? root.count : 0
+        model: root.hasPlainSegments || root.dots ? root.segmentCount : 0
 
         Rectangle {
             id: segment
@@ -43,8 +52,8 @@ Item {
             required property int index
             readonly property bool current: segment.index === root.currentIndex
 
-            x: Math.round((root.width - root.count * root.pitch + root.gap) / 2 + segment.index * root.pitch)
-            width: root.pitch - root.gap
+            x: root.segmentX(segment.index)
+            width: root.segmentWidth
             height: root.height
             radius: root.height / 2
             color: !root.dots ? "transparent" : segment.current ? AppColors.primary : Qt.alpha(AppColors.gray, 0.5)

@@ -1,6 +1,7 @@
 #include "support/journey/MenuJourney.h"
 
 #include "core/Config.h"
+#include "core/Scheduler.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/order/CurrentOrder.h"
@@ -219,5 +220,17 @@ TEST_F(CartJourney, CheckingOutAsksForNothingThatIsSettled)
     Place::setHolderSettings({{"MODE_ZORVIK_CLUB_DELIVERY_CHOICE_AT_START", "Y"}});
     CurrentOrder::setDeliveryId(Config::delivery_type_self);
     tap(kCheckOut);
+    seeScreen(Screens::ORDER_SELF);
+
+    // With the delivery settled at start, the order button acts also while the cart is still sliding in. A tap waits
+    // for rest, so the test presses the button through the screen.
+    pressBack();
+    pressBack();
+    seeScreen(Screens::MAIN);
+    Scheduler::setSpeed(0.1);
+    tap(Target::key("APPBAR_BUTTON_CART"));
+    ASSERT_TRUE(BaseHandler::root().isTransitionActive());
+    QMetaObject::invokeMethod(BaseHandler::root().navigator().activeScreen(), "order");
+    Scheduler::setSpeed(1);
     seeScreen(Screens::ORDER_SELF);
 }

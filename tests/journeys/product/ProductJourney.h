@@ -37,7 +37,13 @@ protected:
 
     void seeOnBar(const QString &text)
     {
-        const auto shows = [&] { return Target(text).findIn(see(Target::ofType("ProductAddRenderer"))) != nullptr; };
+        const auto shows = [&] {
+            for (const char *bar : {"ProductAddRenderer", "ModifiersAddRenderer", "PresentAddRenderer"}) {
+                if (QQuickItem *found = Target::ofType(bar).findIn(scope()); found)
+                    return Target(text).findIn(found) != nullptr;
+            }
+            return false;
+        };
         waitFor(shows, text + " on the add bar");
     }
 

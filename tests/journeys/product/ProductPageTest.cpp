@@ -112,12 +112,15 @@ TEST_F(ProductPages, UnknownIdsAreSkippedAndAStrayProductOpensAlone)
     patchMenu("sections", 10, {{"elementsAsArray", QJsonArray{999, 102, 103, 501}}});
     patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502, 503}}});
     patchMenu("elements", 102, {{"multiple", QJsonArray{999, 1022}}});
-    patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"preview", 0}, {"standard", 0}});
+    patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"standard", 0}});
     startAtHome();
     openPage(102);
     see("1/3");
     seeOnBar(price(13.40));
     swipe(1);
+    // The small picture only stands in for the large one, which this product lacks.
+    for (const QQuickItem *picture : see(Target::ofType("ProductImageRenderer"))->childItems())
+        EXPECT_EQ(picture->property("source").toString(), "");
     shot("product-without-picture");
     tapAdd();
     seeToast(translate("popup_MultiplePopup_select_product"));
@@ -142,7 +145,8 @@ TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
     see(nameOf(ids[1501]));
     shot("product-long-section");
 
-    const QQuickItem *pages = see(Target::ofType("ProductRenderer"))->parentItem();
+    // Each page stands in a holder of its own.
+    const QQuickItem *pages = see(Target::ofType("ProductRenderer"))->parentItem()->parentItem();
     EXPECT_LT(pages->childItems().size(), 10);
     EXPECT_LT(see(Target::ofType("PageIndicator"))->childItems().size(), 10);
 }

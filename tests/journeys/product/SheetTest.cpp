@@ -2,8 +2,19 @@
 
 #include "core/Scheduler.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 class Sheets : public ProductJourney {
 protected:
+    /// `modifiers` is the product's whole list, as JSON.
+    void patchModifiers(int productId, const char *modifiers)
+    {
+        const QJsonArray list = QJsonDocument::fromJson(modifiers).array();
+        sandbox().patchAccountData(Sandbox::kFirstOwnerId,
+                                   {{"modifier", QJsonObject{{QString::number(productId), list}}}});
+    }
+
     void openSheet(int id)
     {
         openSection(product(id).parentId);
@@ -14,6 +25,11 @@ protected:
 
 TEST_F(Sheets, AVariantLeadsOnToItsModifiers)
 {
+    // The first variant comes with a crust that costs extra, which only the sheet for its modifiers counts.
+    patchModifiers(1011, R"([
+        {"id": 4001, "modifierType": "group", "required": 1, "minAmount": 1, "maxAmount": 1, "sort": 1, "children": [
+            {"id": 3001, "modifierType": "simple", "price": 0.5, "maxAmount": 1, "groupId": 4001, "sort": 1}]}
+    ])");
     startAtHome();
     openSheet(101);
     seeOnBar(price(8.90));
@@ -52,6 +68,8 @@ TEST_F(Sheets, LimitsHoldAndAClosedSheetLeavesNothing)
     tap(minusOf(3016));
     tap(nameOf(3014));
     EXPECT_FALSE(sees(plusOf(3014)));
+    // Nor is the strip where a row without buttons would have them.
+    tapAt(Target::ofType("ModifierSimpleCheckRenderer").near(nameOf(3014)), {0.97, 0.5});
     see(group(4002, "1/3"));
     seeOnBar(price(14.10));
     shot("sheet-burger");
@@ -63,19 +81,26 @@ TEST_F(Sheets, LimitsHoldAndAClosedSheetLeavesNothing)
     seeOnBar(price(12.50));
 }
 
-TEST_F(Sheets, ARequiredModifierCannotBeLeftOut)
+TEST_F(Sheets, RequiredModifiersCannotBeLeftOut)
 {
+    patchModifiers(403, R"([
+        {"id": 3053, "modifierType": "simple", "price": 0.8, "maxAmount": 3, "minAmount": 1, "required": 1, "sort": 1},
+        {"id": 3072, "modifierType": "simple", "price": 0.5, "maxAmount": 3, "minAmount": 2, "required": 1, "sort": 2}
+    ])");
     startAtHome();
     openSheet(403);
-    seeOnBar(price(13.70));
+    seeOnBar(price(14.70));
     tap(nameOf(3053));
+    tap(nameOf(3072));
     tapAdd();
-    seeToast(hint(nameOf(3053), 1));
+    // One toast, whose hints follow each other directly.
+    seeToast(hint(nameOf(3053), 1) + hint(nameOf(3072), 2));
     EXPECT_EQ(cart().amount(), 0);
 
     tap(nameOf(3053));
+    tap(nameOf(3072));
     tapAdd();
-    EXPECT_EQ(cart().price(), 13.70);
+    EXPECT_EQ(cart().price(), 14.70);
 }
 
 TEST_F(Sheets, AModifierInTwoGroupsIsChargedAsEachRowSays)

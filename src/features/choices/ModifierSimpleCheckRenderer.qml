@@ -11,17 +11,17 @@ OptionRow {
     name: root.record.name
     priceText: root.record.priceText
     selected: root.record.amount > 0
-    isRadio: root.record.isRadio
+    isRadio: false
     nameStyle: "popup.ModifiersPopup.SimpleRenderer.Title"
     priceStyle: "popup.ModifiersPopup.SimpleRenderer.Price"
     trailingRoom: stepper.visible ? stepper.width + 6 : 0
 
-    // A finger that just misses a button must not toggle the row.
+    // A finger that just misses a button must not toggle the row. The strip stays where the buttons would be when the
+    // row has none, so that every check row answers the same touch alike.
     MouseArea {
         x: stepper.x - 16
         width: root.width - x
         height: root.height
-        visible: stepper.visible
     }
 
     Stepper {
@@ -32,7 +32,7 @@ OptionRow {
         visible: root.record.hasStepper
         styleName: "popup.ModifiersPopup.SimpleRenderer.amount"
         value: root.record.amount
-        collapsed: root.record.amount === 0
+        collapsed: root.record.amount === 0 || !root.record.hasStepper
         onStepped: change => root.send(Operations.ADD, change)
     }
 }

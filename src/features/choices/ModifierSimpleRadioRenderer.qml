@@ -1,0 +1,16 @@
+import QtQuick
+import Zorvik.Choices
+import Zorvik.Ui
+
+OptionRow {
+    id: root
+
+    required property modifierRow record
+
+    operation: Operations.MODIFIERS
+    name: root.record.name
+    priceText: root.record.priceText
+    selected: root.record.amount > 0
+    nameStyle: "popup.ModifiersPopup.SimpleRenderer.Title"
+    priceStyle: "popup.ModifiersPopup.SimpleRenderer.Price"
+}

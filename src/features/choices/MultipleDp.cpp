@@ -1,0 +1,20 @@
+#include "features/choices/MultipleDp.h"
+
+#include "features/choices/ChoiceDp.h"
+#include "features/choices/ProductChoice.h"
+
+Rows MultipleDp::rows(const ProductChoice &choice)
+{
+    Rows rows{ChoiceDp::sheetTitleRow("MultipleTitleRenderer", ChoiceDp::title(choice.product()))};
+    rows += ChoiceDp::variantRows(choice);
+    // The product decides and not the variant, so the sheet keeps its height while the guest compares.
+    const MProduct &product = choice.product();
+    if (product.weight > 0 || product.fats > 0 || product.energy > 0 || product.fibers > 0)
+        rows.append(ChoiceDp::valuesRow(choice.selected()));
+    return rows;
+}
+
+ProductAddRow MultipleDp::addRow(const ProductChoice &choice)
+{
+    return ChoiceDp::addRow(choice.variants().value(choice.variantPosition(), choice.product()));
+}

@@ -1,0 +1,9 @@
+#include "features/product/PresentScreenHandler.h"
+
+#include "domain/cart/CartManager.h"
+#include "features/choices/ProductChoice.h"
+
+void PresentScreenHandler::add(const ProductChoice &choice)
+{
+    CartManager::shared().add(choice.selected(), {}, 1);
+}
