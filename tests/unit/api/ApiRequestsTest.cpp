@@ -99,7 +99,6 @@ TEST_F(Requests, AreNotSentWithoutWhatTheyNeed)
         ApiRequests::getTransactions(),
         ApiRequests::saveProfile({.name = "Ann"}),
         ApiRequests::createCheck(),
-        ApiRequests::createOrder({}),
         ApiRequests::cancelOrder(),
         ApiRequests::sbs_getSavedCards(),
         ApiRequests::getAddressByCoords(1, 2),
@@ -111,6 +110,12 @@ TEST_F(Requests, AreNotSentWithoutWhatTheyNeed)
     signInSampleGuest();
     EXPECT_TRUE(ApiRequests::getProfileAddresses());
     EXPECT_FALSE(ApiRequests::getProfileAddresses());
+
+    // The guest would otherwise tap a send button that does nothing: the server's refusal explains it.
+    const RequestModel order = ApiRequests::createOrder(std::nullopt);
+    EXPECT_EQ(order.method, "CreateOrder");
+    EXPECT_TRUE(ownData(order).isEmpty());
+    EXPECT_TRUE(order.data.contains("clientInfo"));
 }
 
 TEST_F(Requests, SigningAndBusyPolicy)
@@ -133,7 +138,7 @@ TEST_F(Requests, SigningAndBusyPolicy)
         {[] { return ApiRequests::sendRecall({}); }, Always, true},
         {[] { return ApiRequests::geocode("ORDER"); }, SignedIn, true},
         {[] { return ApiRequests::createCheck(true); }, SignedIn, true},
-        {[] { return ApiRequests::createOrder(QJsonObject()); }, SignedIn, true},
+        {[] { return ApiRequests::createOrder(std::nullopt); }, SignedIn, true},
         {[] { return ApiRequests::sendOrderReview({}); }, SignedIn, true},
         {ApiRequests::getPaymentInfo, SignedIn, true},
         {ApiRequests::getPaymentForm, SignedIn, true},
