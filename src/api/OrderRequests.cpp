@@ -45,7 +45,8 @@ ApiRequests::Sent ApiRequests::createCheck(bool busy)
 
 RequestModel ApiRequests::createOrder(const std::optional<QJsonObject> &order)
 {
-    return send(ApiController::ORDER, ApiMethod::CREATE_ORDER, Signed::WhileAuthed, Busy, order.value_or(QJsonObject()));
+    return send(ApiController::ORDER, ApiMethod::CREATE_ORDER, Signed::WhileAuthed, Busy,
+                order.value_or(QJsonObject()));
 }
 
 ApiRequests::Sent ApiRequests::cancelOrder()

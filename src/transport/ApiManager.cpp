@@ -39,7 +39,8 @@ QString withQuery(const QString &address, const RequestModel &request)
     const QJsonObject envelope = request.toJson();
     for (auto member = envelope.begin(); member != envelope.end(); ++member) {
         const QJsonValue value = member.value();
-        query.addQueryItem(member.key(), value.isString() ? value.toString() : QString::fromUtf8(Json::serialize(value)));
+        query.addQueryItem(member.key(),
+                           value.isString() ? value.toString() : QString::fromUtf8(Json::serialize(value)));
     }
     url.setQuery(query);
     return url.toString();

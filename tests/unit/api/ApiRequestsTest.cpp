@@ -92,16 +92,11 @@ TEST_F(Requests, AreNotSentWithoutWhatTheyNeed)
 {
     CurrentOrder::setDeliveryId(3);
     const ApiRequests::Sent attempts[] = {
-        ApiRequests::getProfile(),
-        ApiRequests::getProfileAddresses(),
-        ApiRequests::getProfileOrders(),
-        ApiRequests::lc_getBalance(),
-        ApiRequests::getTransactions(),
-        ApiRequests::saveProfile({.name = "Ann"}),
-        ApiRequests::createCheck(),
-        ApiRequests::cancelOrder(),
-        ApiRequests::sbs_getSavedCards(),
-        ApiRequests::getAddressByCoords(1, 2),
+        ApiRequests::getProfile(),        ApiRequests::getProfileAddresses(),
+        ApiRequests::getProfileOrders(),  ApiRequests::lc_getBalance(),
+        ApiRequests::getTransactions(),   ApiRequests::saveProfile({.name = "Ann"}),
+        ApiRequests::createCheck(),       ApiRequests::cancelOrder(),
+        ApiRequests::sbs_getSavedCards(), ApiRequests::getAddressByCoords(1, 2),
     };
     for (const ApiRequests::Sent &sent : attempts)
         EXPECT_FALSE(sent) << &sent - attempts;
