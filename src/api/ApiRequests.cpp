@@ -27,7 +27,7 @@ QString timeText(const QDateTime &now)
 
 } // namespace
 
-RequestModel ApiRequests::sendRequest(RequestModel envelope)
+RequestModel ApiRequests::sendRequest(RequestModel envelope, const QString &url, const QString &requestMethod)
 {
     const QDateTime now = Clock::now();
     QJsonObject &data = envelope.data;
@@ -42,8 +42,8 @@ RequestModel ApiRequests::sendRequest(RequestModel envelope)
         envelope = sign(envelope);
 
     const bool wasFiled = RequestManager::getRequest(envelope.uid).has_value();
-    RequestManager::registerRequest(envelope);
-    ApiManager::send(envelope);
+    RequestManager::registerRequest(envelope, nullptr, {}, {}, url, requestMethod);
+    ApiManager::send(envelope, requestMethod, url);
     if (envelope.isBusy && !wasFiled && m_busyLoader)
         m_busyLoader->request(envelope);
     return envelope;

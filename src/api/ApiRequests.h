@@ -27,7 +27,9 @@ public:
 
     /// Files, stamps, signs and sends; also for sending an envelope again. A busy envelope goes on the busy loader,
     /// unless it is still filed: then it has never left the loader.
-    static RequestModel sendRequest(RequestModel envelope);
+    /// Without a `url`, to the base address.
+    static RequestModel sendRequest(RequestModel envelope, const QString &url = {},
+                                    const QString &requestMethod = QStringLiteral("POST"));
     /// Adds `token` and `signature` to an envelope that has its `time`.
     static RequestModel sign(RequestModel envelope);
 
@@ -64,8 +66,8 @@ public:
     static Sent getAddressByCoords(double lat, double lng);
     /// None for an unknown delivery type.
     static Sent createCheck(bool busy = false);
-    /// None without an order record.
-    static Sent createOrder(const std::optional<QJsonObject> &order);
+    /// Without an order record it carries the common fields alone, and the server's refusal reaches the guest.
+    static RequestModel createOrder(const std::optional<QJsonObject> &order);
     /// None while no order id is held.
     static Sent cancelOrder();
 

@@ -43,11 +43,10 @@ ApiRequests::Sent ApiRequests::createCheck(bool busy)
     return send(ApiController::ORDER, ApiMethod::CREATE_CHECK, Signed::WhileAuthed, busy, *order);
 }
 
-ApiRequests::Sent ApiRequests::createOrder(const std::optional<QJsonObject> &order)
+RequestModel ApiRequests::createOrder(const std::optional<QJsonObject> &order)
 {
-    if (!order)
-        return std::nullopt;
-    return send(ApiController::ORDER, ApiMethod::CREATE_ORDER, Signed::WhileAuthed, Busy, *order);
+    return send(ApiController::ORDER, ApiMethod::CREATE_ORDER, Signed::WhileAuthed, Busy,
+                order.value_or(QJsonObject()));
 }
 
 ApiRequests::Sent ApiRequests::cancelOrder()

@@ -97,12 +97,22 @@ void leaveOwner()
 
 DrawerOperations::DrawerOperations(EventRouter &events, StartupChain &chain) : m_chain(chain)
 {
-    events.on(Screens::BASE, Operations::MENU, [this](auto &) { openDrawer(); });
+    // The drawer reads its entries for the active screen whenever it opens, so the app bar's "menu" after this asks
+    // for nothing more.
+    events.on(CustomEvent::TOGGLE_MENU, [this](auto &) { toggleDrawer(); });
     events.on(Screens::DRAWER_SEARCH, Operations::FRANCHISE,
               [](const CustomEvent &event) { LinkOpener::open(event.item.toString()); });
     events.on(Screens::POPUP_RATE_APP, Operations::RATING_POSITIVE, [](auto &) { openStorePage(); });
     events.on(Screens::POPUP_RATE_APP, Operations::RATING_NEGATIVE,
               [](auto &) { root().openScreen(Screens::FEEDBACK); });
+}
+
+void DrawerOperations::toggleDrawer()
+{
+    if (const QList<NavigationDrawer *> open = PopupLayer::opened<NavigationDrawer>(); !open.isEmpty())
+        open.first()->hide();
+    else
+        openDrawer();
 }
 
 void DrawerOperations::openDrawer()

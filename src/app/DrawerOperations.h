@@ -11,6 +11,7 @@ public:
     DrawerOperations(EventRouter &events, StartupChain &chain);
 
 private:
+    void toggleDrawer();
     void openDrawer();
     void navigationDrawer_clickHandler(const CustomEvent &event);
     void changeDeliveryType();

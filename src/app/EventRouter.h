@@ -14,6 +14,8 @@ public:
     using Condition = std::function<bool()>;
 
     void on(Screens::Id screen, Operations::Operation operation, Action action);
+    /// For the events of another type than `CustomEvent::EVENT`.
+    void on(const QString &type, Action action);
     /// While `condition` holds, this route is taken instead of the plain one.
     void when(Condition condition, Screens::Id screen, Operations::Operation operation, Action action);
 
@@ -22,6 +24,7 @@ public:
 private:
     struct Route {
         Condition condition;
+        QString type;
         Screens::Id screen;
         Operations::Operation operation;
         Action action;

@@ -17,9 +17,9 @@ void checkOrderAt(const std::optional<GeocodeMatch> &match)
     ApiRequests::createCheck(true);
 }
 
-void askGuest(const QList<GeocodeMatch> &matches)
+void askGuest(const QList<GeocodeMatch> &matches, const QString &mapUrl)
 {
-    const auto *popup = PopupLayer::open<GeocodeManyResultsPopup>(matches);
+    const auto *popup = PopupLayer::open<GeocodeManyResultsPopup>(matches, mapUrl);
     QObject::connect(popup, &Presenter::reported, [](const CustomEvent &event) {
         if (event.operation == Operations::APPLY)
             checkOrderAt(event.item.value<GeocodeManyResultsPopup::Answer>());
@@ -31,7 +31,7 @@ bool onGeocode(const ApiEvent &event)
     // An address that the geocoder cannot place still goes to the check, as typed.
     const auto matches = Json::records<GeocodeMatch>(event.resultCode == "ps300" ? event.data["items"] : QJsonValue());
     if (matches.size() > 1)
-        askGuest(matches);
+        askGuest(matches, Json::text(event.data["map"]));
     else
         checkOrderAt(matches.isEmpty() ? std::nullopt : std::optional(matches.first()));
     return true;

@@ -48,7 +48,7 @@ void receive(const QByteArray &payload)
     const MNotification message = MNotification::fromJson(record.toObject());
     if (SessionManager::shared().getValueForKey(message.repeatKey).isValid())
         return;
-    SessionManager::shared().setValueForKey(message.repeatKey, true);
+    SessionManager::shared().setValueForKey(message.repeatKey, QVariant::fromValue(message));
     show(message);
 }
 

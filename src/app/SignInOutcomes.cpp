@@ -35,7 +35,7 @@ void signInForOrder(const CustomEvent &)
     Root &root = BaseHandler::root();
     if (root.isTransitionActive())
         return;
-    User::setSettingByKey(User::ORDER_AFTER_LOGIN, true);
+    User::setSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN), true);
     root.pushScreen(Screens::LOGIN1);
 }
 
@@ -44,7 +44,7 @@ void forgetAbandonedOrder(const ClStackScreenNavigator &navigator)
 {
     const auto isSignIn = [](Screens::Id id) { return id == Screens::LOGIN1 || id == Screens::LOGIN2; };
     if (!isSignIn(navigator.activeScreenId()) && !isSignIn(navigator.prevScreenId()))
-        User::removeSettingByKey(User::ORDER_AFTER_LOGIN);
+        User::removeSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN));
 }
 
 bool onSendCodeToPhone(const ApiEvent &event)
@@ -75,7 +75,7 @@ bool onCreateTokenBySession(const ApiEvent &event)
         showRefusal(event, "dialog_text_api_error_create_token_by_session");
         return true;
     }
-    const bool wasOrdering = User::getSettingByKey(User::ORDER_AFTER_LOGIN).toBool();
+    const bool wasOrdering = User::getSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN)).toBool();
     AuthManager::shared().addAfterRefresh(tokens);
     leaveSignIn();
     Toast::showToast(translate("dialog_text_api_success_create_token_by_session"));

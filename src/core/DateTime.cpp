@@ -73,13 +73,29 @@ std::optional<QDateTime> DateTime::getDateFromUtcTimestamp(const QString &timest
     return fromWire(timestamp, Qt::UTC);
 }
 
-int DateTime::timeInSeconds(const QString &text)
+QString DateTime::toString(int value)
 {
-    if (!text.contains(':'))
+    return value >= 0 && value <= 9 ? QStringLiteral("0%1").arg(value) : QString::number(value);
+}
+
+int DateTime::timeInSeconds(const QString &text, const QString &sep)
+{
+    if (sep.isEmpty() || !text.contains(sep))
         return 0;
-    const double hours = Json::integer(text.section(':', 0, 0));
-    const double minutes = Json::integer(text.section(':', 1));
+    const double hours = Json::integer(text.section(sep, 0, 0));
+    const double minutes = Json::integer(text.section(sep, 1));
     return Json::integer(hours * 3600 + minutes * 60);
+}
+
+QString DateTime::getHHMMfromUTCHHMM(const QString &value, int timeZoneInMinutes)
+{
+    static const QRegularExpression layout(R"(^\d\d:\d\d$)");
+    if (!layout.match(value).hasMatch())
+        return {};
+    const int minutes = value.left(2).toInt() * 60 + value.right(2).toInt() + timeZoneInMinutes;
+    // Floored, so that a time moved before midnight reads "-1:30" and not "0:-30".
+    const int hours = static_cast<int>(std::floor(minutes / 60.0));
+    return toString(hours) + ':' + toString(minutes - hours * 60);
 }
 
 int DateTime::getDaysFromSeconds(double seconds)

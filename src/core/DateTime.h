@@ -19,8 +19,15 @@ public:
     static std::optional<QDateTime> getDateFromTimestamp(const QString &timestamp);
     static std::optional<QDateTime> getDateFromUtcTimestamp(const QString &timestamp);
 
-    /// The seconds in "HH:MM"; 0 without the colon. Whatever follows the first colon has to be one number to count.
-    static int timeInSeconds(const QString &text);
+    /// 0 to 9 with a leading "0"; other numbers as they are.
+    static QString toString(int value);
+
+    /// The seconds in "HH:MM"; 0 without the separator. Whatever follows the first one has to be one number to count.
+    static int timeInSeconds(const QString &text, const QString &sep = QStringLiteral(":"));
+    static int getMinutesFromHHMM(const QString &value) { return timeInSeconds(value) / 60; }
+    static int getSecondsFromHHMM(const QString &value) { return timeInSeconds(value); }
+    /// "HH:MM" moved by the minutes, and not wrapped into one day: "23:30" and 60 give "24:30". "" for any other text.
+    static QString getHHMMfromUTCHHMM(const QString &value, int timeZoneInMinutes);
     static int getDaysFromSeconds(double seconds);
     /// What is left after the whole days.
     static QString getHHMMSSFromSeconds(double seconds);

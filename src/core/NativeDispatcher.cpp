@@ -8,7 +8,7 @@ public:
     using QObject::QObject;
 
 signals:
-    void posted();
+    void posted(const NativeEvent &event);
 };
 
 NativeDispatcher &NativeDispatcher::shared()
@@ -17,19 +17,31 @@ NativeDispatcher &NativeDispatcher::shared()
     return dispatcher;
 }
 
+void NativeDispatcher::addObserver(const QString &type, QObject *context,
+                                   std::function<void(const NativeEvent &)> completion)
+{
+    QList<QPointer<QObject>> &observers = m_observers[type];
+    observers.removeIf([](const QPointer<QObject> &observer) { return observer.isNull(); });
+    if (observers.contains(context))
+        return;
+    observers.append(context);
+    QObject::connect(channel(type), &NotificationChannel::posted, context, std::move(completion));
+}
+
 void NativeDispatcher::addObserver(const QString &type, QObject *context, std::function<void()> completion)
 {
-    QObject::connect(channel(type), &NotificationChannel::posted, context, std::move(completion));
+    addObserver(type, context, [completion = std::move(completion)](const NativeEvent &) { completion(); });
 }
 
 void NativeDispatcher::removeObserver(const QString &type, QObject *context)
 {
+    m_observers[type].removeAll(context);
     channel(type)->disconnect(context);
 }
 
-void NativeDispatcher::post(const QString &type)
+void NativeDispatcher::post(const QString &type, const QVariant &data)
 {
-    emit channel(type)->posted();
+    emit channel(type)->posted({type, data});
 }
 
 NotificationChannel *NativeDispatcher::channel(const QString &type)

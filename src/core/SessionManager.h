@@ -12,8 +12,15 @@ public:
     }
 
     void setValueForKey(const QString &key, const QVariant &value) { m_values.insert(key, value); }
-    /// Invalid when nothing is held under the key.
-    QVariant getValueForKey(const QString &key) const { return m_values.value(key); }
+    /// Invalid when nothing is held under the key. With `remove` it is held no longer.
+    QVariant getValueForKey(const QString &key, bool remove = false)
+    {
+        return remove ? m_values.take(key) : m_values.value(key);
+    }
+    void removeValueForKey(const QString &key) { m_values.remove(key); }
+    void clear() { m_values.clear(); }
+    /// Adds every value, over one of the same key.
+    void setValues(const QVariantHash &settings) { m_values.insert(settings); }
 
 private:
     SessionManager() = default;

@@ -1,5 +1,7 @@
 #include "core/To.h"
 
+#include "core/Json.h"
+
 #include <cmath>
 #include <limits>
 
@@ -29,4 +31,15 @@ double To::fixed2(double value)
 double To::fixed1(double value)
 {
     return rounded(value, 10);
+}
+
+int mMath::mod(double value, double del)
+{
+    // A divisor of 0 takes nothing away, rather than giving no number at all.
+    if (value < del || del == 0)
+        return Json::integer(value);
+    const double quotient = value / del;
+    if (quotient == std::trunc(quotient))
+        return 0;
+    return Json::integer(value - std::trunc(quotient) * del);
 }

@@ -14,9 +14,16 @@ UserDefaultsManager &UserDefaultsManager::shared()
 
 UserDefaultsManager::UserDefaultsManager() : m_values(DocumentsManager::shared().read(kDocument).toObject()) {}
 
-void UserDefaultsManager::setValueForKey(const QString &key, const QJsonValue &value)
+void UserDefaultsManager::setValueForKey(const QString &key, const QJsonValue &value, bool saveImmediatly)
 {
     m_values.insert(key, value);
+    if (saveImmediatly)
+        DocumentsManager::shared().write(kDocument, m_values);
+}
+
+void UserDefaultsManager::clear()
+{
+    m_values = {};
     DocumentsManager::shared().write(kDocument, m_values);
 }
 

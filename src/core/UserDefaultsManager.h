@@ -7,7 +7,10 @@ class UserDefaultsManager {
 public:
     static UserDefaultsManager &shared();
 
-    void setValueForKey(const QString &key, const QJsonValue &value);
+    /// Without `saveImmediatly` the change waits in memory for the next one that is saved.
+    void setValueForKey(const QString &key, const QJsonValue &value, bool saveImmediatly = true);
+    /// Stored at once.
+    void clear();
     /// Undefined when nothing is stored under the key.
     QJsonValue getValueForKey(const QString &key) const;
 

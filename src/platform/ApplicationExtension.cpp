@@ -44,6 +44,11 @@ double ApplicationExtension::safeInsetBottom() const
     return toPoints(m_profile.insetBottom);
 }
 
+int ApplicationExtension::statusbarHeight() const
+{
+    return int(toPoints(m_profile.statusBarHeight));
+}
+
 int ApplicationExtension::timezone() const
 {
     return -AppManager::shared().now().offsetFromUtc() / 60;

@@ -18,6 +18,8 @@ public:
     /// In points. Only iOS has a top inset: Android keeps the stage below its status bar.
     double safeInsetTop() const;
     double safeInsetBottom() const;
+    /// In whole points.
+    int statusbarHeight() const;
 
     /// Minutes of UTC minus local time, on every platform.
     int timezone() const;

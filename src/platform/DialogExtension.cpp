@@ -1,5 +1,7 @@
 #include "platform/DialogExtension.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<DialogExtension> &installed()
@@ -23,4 +25,11 @@ void DialogExtension::install(std::unique_ptr<DialogExtension> extension)
 void DialogExtension::showAlert(const QString &title, const QString &message, const QString &cancelButton)
 {
     showAlert({.title = title, .message = message, .cancelButton = cancelButton}, nullptr, {});
+}
+
+void DialogExtension::removeRequest(const MApiRequest &request)
+{
+    const auto entry = std::ranges::find(m_activities, request.uid, &MApiRequest::uid);
+    if (entry != m_activities.end())
+        m_activities.erase(entry);
 }

@@ -28,4 +28,14 @@ public:
     virtual void showActionSheet(const ActionSheetOptions &, QObject * /*context*/, const ActionCallback &) {}
     virtual void showPicker(const PickerOptions &, QObject * /*context*/, const PickerCallback &) {}
     virtual void showDateTime(const DateTimeOptions &, QObject * /*context*/, const DateTimeCallback &) {}
+
+    /// The activity list: what is under way, oldest first. Nothing shows it.
+    void showActivity(const MApiRequest &request) { m_activities.append(request); }
+    /// Drops the oldest entry with the uid of `request`.
+    void removeRequest(const MApiRequest &request);
+    void removeRequests() { m_activities.clear(); }
+    QList<MApiRequest> activities() const { return m_activities; }
+
+private:
+    QList<MApiRequest> m_activities;
 };

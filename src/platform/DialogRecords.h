@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <optional>
@@ -39,6 +40,18 @@ struct MAlertInput {
     bool isSecure = false;
     KeyboardType keyboardType = alert_keyboard_type_default;
     bool autoFocus = false;
+};
+
+/// An entry of the dialogs' activity list.
+struct MApiRequest {
+    /// A new uid when none is given.
+    MApiRequest(QString service, QString method, QString uid = {}, QString action = {});
+
+    QString uid;
+    QString service;
+    QString method;
+    QString action;
+    QJsonObject data;
 };
 
 struct AlertDialogOptions {

@@ -2,6 +2,22 @@
 
 #include "core/Json.h"
 
+MDevice MDevice::fromJson(const QJsonObject &json)
+{
+    const MDevice defaults;
+    return {
+        .appId = Json::text(json["appId"]),
+        .appVersion = Json::text(json["appVersion"], defaults.appVersion),
+        .brand = Json::text(json["brand"]),
+        .deviceId = Json::text(json["deviceId"]),
+        .locale = Json::text(json["locale"]),
+        .model = Json::text(json["model"]),
+        .os = Json::text(json["os"]),
+        .osVersion = Json::text(json["osVersion"]),
+        .timezone = Json::integer(json["timezone"]),
+    };
+}
+
 QJsonObject MDevice::toJson() const
 {
     return {{"appId", appId},      {"appVersion", appVersion}, {"brand", brand}, {"deviceId", deviceId},

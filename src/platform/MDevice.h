@@ -17,6 +17,8 @@ struct MDevice {
     /// Minutes of UTC minus local time.
     int timezone = 0;
 
+    /// A field that is missing or counts as false keeps its default.
+    static MDevice fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 };
 

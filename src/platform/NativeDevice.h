@@ -19,6 +19,8 @@ struct DeviceProfile {
     /// What a display cutout or the home indicator takes, in device pixels.
     int insetTop = 0;
     int insetBottom = 0;
+    /// In device pixels; 0 where the app draws under no status bar.
+    int statusBarHeight = 0;
     bool isTablet = false;
     QString brand;
     QString model;

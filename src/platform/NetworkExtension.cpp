@@ -1,6 +1,5 @@
 #include "platform/NetworkExtension.h"
 
-#include "core/Config.h"
 #include "core/NativeDispatcher.h"
 #include "platform/DeviceManager.h"
 
@@ -9,13 +8,6 @@
 #include <QUrl>
 
 namespace {
-
-// Such a server can be reached without any network.
-bool isServerOnThisMachine()
-{
-    const QString host = QUrl(Config::API_URL()).host();
-    return host == "localhost" || QHostAddress(host).isLoopback();
-}
 
 int stateOf(const QNetworkInformation *network)
 {
@@ -38,7 +30,7 @@ NetworkExtension &NetworkExtension::shared()
 
 void NetworkExtension::init()
 {
-    const bool needsNetwork = DeviceManager::shared().isMobile() && !m_simulated && !isServerOnThisMachine();
+    const bool needsNetwork = DeviceManager::shared().isMobile() && !m_simulated && !needsNoNetwork();
     if (needsNetwork && QNetworkInformation::loadDefaultBackend()) {
         const QNetworkInformation *network = QNetworkInformation::instance();
         QObject::connect(network, &QNetworkInformation::reachabilityChanged, &m_subscriptions, [this] { check(); });
@@ -70,5 +62,11 @@ int NetworkExtension::evaluate() const
         return DeviceManager::kNetworkUnknown;
     if (m_simulated)
         return *m_simulated;
-    return isServerOnThisMachine() ? DeviceManager::kNetworkReachable : stateOf(QNetworkInformation::instance());
+    return needsNoNetwork() ? DeviceManager::kNetworkReachable : stateOf(QNetworkInformation::instance());
+}
+
+bool NetworkExtension::needsNoNetwork() const
+{
+    const QString host = QUrl(m_server).host();
+    return host.isEmpty() || host == "localhost" || QHostAddress(host).isLoopback();
 }

@@ -1,10 +1,12 @@
 #include "transport/ApiManager.h"
 
 #include "core/Json.h"
+#include "platform/NetworkExtension.h"
 #include "transport/HttpTransfer.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -30,11 +32,26 @@ void deliver(const RequestModel &request, const HttpResult &result)
                            : ApiEvent::fromFault(request, result.status, result.faultCode()));
 }
 
+QString withQuery(const QString &address, const RequestModel &request)
+{
+    QUrl url(address);
+    QUrlQuery query(url);
+    const QJsonObject envelope = request.toJson();
+    for (auto member = envelope.begin(); member != envelope.end(); ++member) {
+        const QJsonValue value = member.value();
+        query.addQueryItem(member.key(),
+                           value.isString() ? value.toString() : QString::fromUtf8(Json::serialize(value)));
+    }
+    url.setQuery(query);
+    return url.toString();
+}
+
 } // namespace
 
 void ApiManager::init(const QString &url)
 {
     baseUrl = url;
+    NetworkExtension::shared().setServer(url);
 }
 
 void ApiManager::setCallbackListener(QObject *context, std::function<void(const ApiEvent &)> listener)
@@ -43,14 +60,21 @@ void ApiManager::setCallbackListener(QObject *context, std::function<void(const 
     callbackListener = std::move(listener);
 }
 
-void ApiManager::send(const RequestModel &request)
+void ApiManager::send(const RequestModel &request, const QString &requestMethod, const QString &url)
 {
-    HttpTransfer *transfer = HttpTransfer::postJson(baseUrl, Json::serialize(request.toJson()), TransferLimits::reply,
-                                                    QCoreApplication::instance());
+    const QString address = url.isEmpty() ? baseUrl : url;
+    HttpTransfer *transfer = nullptr;
+    if (requestMethod == QStringLiteral("POST")) {
+        transfer = HttpTransfer::postJson(address, Json::serialize(request.toJson()), TransferLimits::reply,
+                                          QCoreApplication::instance());
+    } else {
+        transfer = HttpTransfer::get(withQuery(address, request), TransferLimits::reply, QCoreApplication::instance());
+    }
     pendingCalls.append({request.uid, transfer});
     QObject::connect(transfer, &HttpTransfer::finished, transfer, [request, transfer](const HttpResult &result) {
-        pendingCalls.removeIf([transfer](const PendingCall &call) { return call.transfer == transfer; });
         deliver(request, result);
+        // Only now, so that the listener may still cancel by this uid without hitting a later sending of the envelope.
+        pendingCalls.removeIf([transfer](const PendingCall &call) { return call.transfer == transfer; });
     });
 }
 

@@ -14,7 +14,10 @@ public:
     /// The one receiver of all outcomes, for as long as `context` lives.
     static void setCallbackListener(QObject *context, std::function<void(const ApiEvent &)> listener);
 
-    static void send(const RequestModel &request);
+    /// Without a `url`, to the base address. POST carries the envelope as JSON; any other method is a GET with the
+    /// envelope's members as the query.
+    static void send(const RequestModel &request, const QString &requestMethod = QStringLiteral("POST"),
+                     const QString &url = {});
     /// Abandons the oldest pending call of this envelope. No event follows for it.
     static void cancel(const QString &uid);
 

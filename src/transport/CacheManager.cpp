@@ -40,12 +40,32 @@ public:
         startHead();
     }
 
+    void startHead()
+    {
+        if (m_isLoading || m_entries.isEmpty())
+            return;
+        m_isLoading = true;
+        m_cache.load(QString(m_entries.first().source), {}, this, [this](const QImage &image) { finishHead(image); });
+    }
+
+    void restartHead()
+    {
+        m_cache.cancel(this);
+        m_isLoading = false;
+        if (!m_entries.isEmpty())
+            m_cache.refetch(m_entries.first().source);
+        startHead();
+    }
+
     void clear()
     {
         m_cache.cancel(this);
         m_entries.clear();
         m_isLoading = false;
+        m_textures.clear();
     }
+
+    QHash<QString, QImage> &textures() { return m_textures; }
 
 private:
     explicit PictureQueue(QObject *parent) : QObject(parent)
@@ -58,14 +78,6 @@ private:
         return std::ranges::any_of(m_entries, [&entry](const Entry &other) {
             return other.source == entry.source && other.context == entry.context;
         });
-    }
-
-    void startHead()
-    {
-        if (m_isLoading || m_entries.isEmpty())
-            return;
-        m_isLoading = true;
-        m_cache.load(QString(m_entries.first().source), {}, this, [this](const QImage &image) { finishHead(image); });
     }
 
     void reportProgress(const QString &source, qint64 bytesLoaded, qint64 bytesTotal) const
@@ -100,6 +112,7 @@ private:
 
     PictureCache m_cache;
     QList<Entry> m_entries;
+    QHash<QString, QImage> m_textures;
     bool m_isLoading = false;
 };
 
@@ -129,6 +142,41 @@ bool CacheManager::isLoading(const QString &source)
 QImage CacheManager::getBitmap(const QString &source)
 {
     return textureCache().kept(source);
+}
+
+void CacheManager::addBitmap(const QString &source, const QImage &data)
+{
+    textureCache().keep(source, data);
+}
+
+void CacheManager::removeBitmap(const QString &source)
+{
+    textureCache().releaseKept(source);
+}
+
+void CacheManager::addTexture(const QString &source, const QImage &texture)
+{
+    PictureQueue::shared().textures().insert(source, texture);
+}
+
+QImage CacheManager::getTexture(const QString &source)
+{
+    return PictureQueue::shared().textures().value(source);
+}
+
+bool CacheManager::hasTexture(const QString &source)
+{
+    return PictureQueue::shared().textures().contains(source);
+}
+
+void CacheManager::load()
+{
+    PictureQueue::shared().startHead();
+}
+
+void CacheManager::restartLoad()
+{
+    PictureQueue::shared().restartHead();
 }
 
 void CacheManager::clear()

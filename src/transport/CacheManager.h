@@ -34,9 +34,23 @@ public:
     /// ignored. The listener is called only while `context` lives.
     static void addLoad(const QString &source, QObject *context, Listener listener);
     static bool isLoading(const QString &source);
-    /// Null unless the queue has loaded the picture.
+    /// Null unless the queue has loaded the picture, or it was added.
     static QImage getBitmap(const QString &source);
+    /// Held as if the queue had loaded it: the cache answers with it, and the queue fetches it no more.
+    static void addBitmap(const QString &source, const QImage &data);
+    static void removeBitmap(const QString &source);
 
-    /// Empties the cache and the queue. Whoever waits in the queue gets no answer.
+    /// Pictures that are ready to be drawn as they are, such as one already scaled for the screen.
+    static void addTexture(const QString &source, const QImage &texture);
+    /// Null when none was added.
+    static QImage getTexture(const QString &source);
+    static bool hasTexture(const QString &source);
+
+    /// Starts the first picture of the queue, unless one is loading already.
+    static void load();
+    /// Abandons the picture that is loading, and starts the first of the queue again.
+    static void restartLoad();
+
+    /// Empties the cache, the queue and the textures. Whoever waits in the queue gets no answer.
     static void clear();
 };

@@ -42,6 +42,14 @@ void PictureCache::cancel(QObject *context)
         scheduleWork();
 }
 
+void PictureCache::refetch(const QString &source)
+{
+    if (HttpTransfer *transfer = m_fetches.take(source)) {
+        transfer->cancel();
+        scheduleWork();
+    }
+}
+
 void PictureCache::clear()
 {
     m_images.clear();

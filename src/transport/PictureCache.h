@@ -32,12 +32,15 @@ public:
     void load(const QString &source, QSize size, QObject *context, Callback callback);
     /// Withdraws everything that `context` has asked for.
     void cancel(QObject *context);
+    /// Abandons a fetch of the picture that is under way. Whoever waits for it gets it from a fetch that starts anew.
+    void refetch(const QString &source);
     /// Frees the memory, except for what is kept. Whoever is waiting still gets an answer.
     void clear();
 
     /// Holds a picture outside the memory bound, as the answer for every size, until `releaseKept`.
     void keep(const QString &source, const QImage &image) { m_kept.insert(source, image); }
     QImage kept(const QString &source) const { return m_kept.value(source); }
+    void releaseKept(const QString &source) { m_kept.remove(source); }
     void releaseKept() { m_kept.clear(); }
 
 signals:

@@ -14,15 +14,23 @@ RequestManagerModel *find(const QString &uid)
 
 } // namespace
 
-void RequestManager::registerRequest(const RequestModel &request)
+void RequestManager::registerRequest(const RequestModel &request, QObject *frame, const QString &type,
+                                     const QString &status, const QString &url, const QString &requestMethod)
 {
     if (!find(request.uid))
-        records.append({.request = request});
+        records.append({request, frame, type, status, url, requestMethod});
 }
 
 void RequestManager::remove(const QString &uid)
 {
     records.removeIf([&uid](const RequestManagerModel &record) { return record.uid() == uid; });
+}
+
+void RequestManager::removeByType(const QString &type)
+{
+    const auto record = std::ranges::find(records, type, &RequestManagerModel::type);
+    if (record != records.end())
+        records.erase(record);
 }
 
 void RequestManager::clear()

@@ -3,14 +3,22 @@
 #include "transport/RequestModel.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <optional>
 
 /// One entry of the registry.
 struct RequestManagerModel {
     RequestModel request;
+    /// Whatever the registering side wants to find again with the request; null when it is gone.
+    QPointer<QObject> frame;
+    /// A tag by which `removeByType` finds the entry.
+    QString type;
     /// Empty while the request waits for its reply, else `app_state_waiting_for_refresh` of Config.
     QString state;
+    /// Where and how the request goes; empty for the base address and POST.
+    QString url;
+    QString requestMethod;
 
     QString uid() const { return request.uid; }
 };
@@ -19,8 +27,12 @@ struct RequestManagerModel {
 class RequestManager {
 public:
     /// A uid that is registered already keeps its record, state included.
-    static void registerRequest(const RequestModel &request);
+    static void registerRequest(const RequestModel &request, QObject *frame = nullptr, const QString &type = {},
+                                const QString &status = {}, const QString &url = {},
+                                const QString &requestMethod = QStringLiteral("POST"));
     static void remove(const QString &uid);
+    /// Drops the oldest entry with this tag.
+    static void removeByType(const QString &type);
     static void clear();
     static void setRecordState(const QString &uid, const QString &state = {});
 

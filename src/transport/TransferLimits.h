@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+// Without them a stalled or endless answer would keep the guest behind the busy popup, or fill the memory.
 /// When a transfer is given up. The times are real ones, whatever the scheduler's speed; tests lower them here.
 struct TransferLimits {
     /// The longest time without progress.

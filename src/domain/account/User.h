@@ -27,9 +27,6 @@ struct MAddress {
 /// What the app knows about the guest for the length of the run.
 class User {
 public:
-    /// The run setting that makes a sign-in go on to the check.
-    static inline const QString ORDER_AFTER_LOGIN = QStringLiteral("ORDER_AFTER_LOGIN");
-
     static const ClientModel &client() { return m_client; }
     static void setClient(const ClientModel &client);
 

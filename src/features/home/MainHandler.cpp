@@ -20,7 +20,7 @@ void MainHandler::perform(const CustomEvent &event)
         root().openScreen(Screens::MENU, event.value);
         break;
     case Operations::LOGIN:
-        User::removeSettingByKey(User::ORDER_AFTER_LOGIN);
+        User::removeSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN));
         root().pushScreen(Screens::LOGIN1);
         break;
     case Operations::NEWS:

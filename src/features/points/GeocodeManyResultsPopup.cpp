@@ -28,9 +28,10 @@ QPointF worldOf(const GeocodeMatch &match)
 
 } // namespace
 
-GeocodeManyResultsPopup::GeocodeManyResultsPopup(QList<GeocodeMatch> matches)
+GeocodeManyResultsPopup::GeocodeManyResultsPopup(QList<GeocodeMatch> matches, QString mapUrl)
     : BasePopup(Screens::POPUP_GEOCODE_MANY_RESULTS, "Points/GeocodeManyResultsView", PopupStyle::dialog(24)),
-      m_matches(std::move(matches)), m_rows(VerticalLayoutBuilder().useVirtualLayout(false).build())
+      m_matches(std::move(matches)), m_mapUrl(std::move(mapUrl)),
+      m_rows(VerticalLayoutBuilder().useVirtualLayout(false).build())
 {
     connect(&m_rows, &RowModel::reported, this,
             [this](const CustomEvent &event) { select(event.item.value<GeocodeMatchRow>().index); });

@@ -18,7 +18,10 @@ class GeocodeManyResultsPopup : public BasePopup {
 public:
     using Answer = std::optional<GeocodeMatch>;
 
-    explicit GeocodeManyResultsPopup(QList<GeocodeMatch> matches);
+    /// `mapUrl` is the geocoder's own map of the matches, kept as it came.
+    explicit GeocodeManyResultsPopup(QList<GeocodeMatch> matches, QString mapUrl = {});
+
+    QString mapUrl() const { return m_mapUrl; }
 
     MapModel *map() { return &m_map; }
     RowModel *rows() { return &m_rows; }
@@ -32,6 +35,7 @@ private:
     void commitData();
 
     QList<GeocodeMatch> m_matches;
+    QString m_mapUrl;
     std::optional<int> m_selected;
     RowModel m_rows;
     MapModel m_map;

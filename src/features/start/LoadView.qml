@@ -7,7 +7,7 @@ Item {
 
     required property LoadScreen presenter
 
-    Backdrop {
+    ZoomedPicture {
         anchors.fill: parent
         name: "splash"
     }

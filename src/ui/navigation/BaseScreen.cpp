@@ -34,8 +34,10 @@ void BaseScreen::pressBackKey()
 
 void BaseScreen::pressMenuKey()
 {
-    if (hasMenu())
+    if (hasMenu()) {
+        emit reported({.type = CustomEvent::TOGGLE_MENU});
         emit reported({Operations::MENU, Screens::BASE});
+    }
 }
 
 void BaseScreen::openCart()

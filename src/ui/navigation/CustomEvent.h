@@ -7,6 +7,14 @@
 
 /// One intent of the guest, on its way from a row, a screen or a popup to a handler or to the root.
 struct CustomEvent {
+    /// An intent, with the fields below.
+    static inline const QString EVENT = QStringLiteral("customEvent");
+    /// Opens or closes the side drawer; no field counts.
+    static inline const QString TOGGLE_MENU = QStringLiteral("toggleMenu");
+    /// A report of the picture queue. The queue answers its callers directly, so that nothing below the screens needs
+    /// to know this type.
+    static inline const QString CACHE = QStringLiteral("cache");
+
     Operations::Operation operation = Operations::NONE;
     /// The sender. Rows leave it out.
     Screens::Id screen = Screens::NONE;
@@ -14,4 +22,5 @@ struct CustomEvent {
     QVariant item;
     /// What goes with it: a change of amount, a position, a typed text, an outcome.
     QVariant value;
+    QString type = EVENT;
 };

@@ -59,6 +59,8 @@ enum Operation {
     WHATSAPP,
     GALLERY,
     ADDRESS,
+    /// Also the key under which the client store remembers to go on to the order after sign-in.
+    ORDER_AFTER_LOGIN,
 
     // Menu, product and cart
     ADD,
@@ -87,7 +89,26 @@ enum Operation {
     // Sign-in and profile
     PIN,
     LOGOUT,
+
+    // Held for the server's and the screens' vocabulary, but sent and handled by nothing
+    AREA,
+    CARD,
+    COMPLICATED,
+    DATA_ERROR,
+    GET_SETTINGS,
+    GET_TRANSACTIONS,
+    GRANT,
+    INVITE,
+    JOIN_GROUP,
+    MEMORY_CRITICAL_ERROR,
+    MSQL,
+    ORDERS,
+    PUSH_DATA_TO_SCREEN,
+    SAVE_SCREEN_STATE,
 };
 Q_ENUM_NS(Operation)
+
+/// The token, such as "APPLY", "menu" or "FB".
+QString text(Operation operation);
 
 } // namespace Operations

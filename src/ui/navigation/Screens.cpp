@@ -10,7 +10,6 @@ QString Screens::text(Id id)
         {BUSY_LOADER, "busyloader"},
         {POPUP_RATE_APP, "RateAppPopup"},
         {POPUP_START_NOTIFICATIONS, "startNotifications"},
-        {SCREEN_TYPE_PAY, "screenTypePay"},
         {TOAST, "toast"},
     };
     if (irregular.contains(id))
@@ -18,7 +17,9 @@ QString Screens::text(Id id)
 
     QStringList words = QString(QMetaEnum::fromType<Id>().valueToKey(id)).toLower().split('_');
     const bool namesItsKind = words.first() == "drawer" || words.first() == "popup";
-    words.append(namesItsKind ? words.takeFirst() : "screen");
+    const bool isBrowserMode = words.startsWith("screen") && words.value(1) == "type";
+    if (!isBrowserMode)
+        words.append(namesItsKind ? words.takeFirst() : "screen");
     for (qsizetype i = 1; i < words.size(); ++i)
         words[i][0] = words[i][0].toUpper();
     return words.join(QString());

@@ -43,6 +43,10 @@ enum Id {
     MAIN_ABOUT,
     MAIN_NEWS,
     MAIN_LOYALTY,
+    MAIN_LOYALTY_PLUS,
+    MAIN_LOYALTY_PRESENTS,
+    MAIN_LOYALTY_HISTORY,
+    MAIN_LOYALTY_INFO,
     PROFILE_INFO,
     PROFILE_ORDERS,
     PROFILE_ADDRESSES,
@@ -51,12 +55,14 @@ enum Id {
     DRAWER_NAVIGATION,
     DRAWER_SEARCH,
     POPUP_ALERT,
+    POPUP_BIRTHDAY,
     POPUP_BONUS,
     POPUP_CART_ADD,
     POPUP_COMPLICATED_PRODUCT,
     POPUP_DATE,
     POPUP_GALLERY,
     POPUP_GEOCODE_MANY_RESULTS,
+    POPUP_GEOCODE_NO_RESULTS,
     POPUP_INFO,
     POPUP_INPUT,
     POPUP_MODIFIERS,
@@ -70,12 +76,14 @@ enum Id {
     BUSY_LOADER,
     TOAST,
 
-    // The mode of the browser screen that watches a bank page
+    // The modes of the browser screen. Only the one that watches a bank page is in use.
     SCREEN_TYPE_PAY,
+    SCREEN_TYPE_ORDER,
+    SCREEN_TYPE_LOYALTY,
 };
 Q_ENUM_NS(Id)
 
-/// The id as logs spell it, such as "aboutAppScreen" or "searchDrawer".
+/// The id's text, such as "aboutAppScreen", "searchDrawer" or "screenTypePay".
 QString text(Id id);
 
 } // namespace Screens

@@ -43,7 +43,7 @@ FocusScope {
             opacity: root.record.overlayOpacity
         }
 
-        Backdrop {
+        ZoomedPicture {
             anchors.fill: parent
             name: root.record.overlayPicture
             opacity: root.record.overlayOpacity

@@ -153,14 +153,15 @@ TEST_F(OrderFormJourney, ACourierComesAtASetTime)
     form.open(kCourier);
     form.fillCourier();
     tap(kSetTime);
-    EXPECT_EQ(textOf(kTimeInput), "12:20");
+    // The Old Town's courier lead time is 30 minutes, its pick-up lead time 25.
+    EXPECT_EQ(textOf(kTimeInput), "12:30");
     pick(kDateInput, 2);
     pick(kTimeInput, -3);
     shot("courier-form-set-time");
 
     const QJsonValue sent = order();
     EXPECT_EQ(sent["isDeliveryAsap"], false);
-    EXPECT_EQ(sent["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(14, 9, 20)));
+    EXPECT_EQ(sent["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(14, 9, 30)));
 }
 
 TEST_F(OrderFormJourney, MissingInputsAreMarkedAndBroughtIntoView)
@@ -256,7 +257,7 @@ TEST_F(OrderFormJourney, PickUpNeedsAPointThatIsOpen)
     const QJsonValue sent = order();
     EXPECT_EQ(sent["delivery"]["id"], kPickUp);
     EXPECT_EQ(sent["deliveryDetails"]["point"]["id"], kBakery);
-    EXPECT_EQ(sent["deliveryDetails"]["time"], DateTime::getUtcTimestampFromDate(at(14, 12, 20)));
+    EXPECT_EQ(sent["deliveryDetails"]["time"], DateTime::getUtcTimestampFromDate(at(14, 12, 25)));
 }
 
 TEST_F(OrderFormJourney, ThePickerRefusesATimeOutsideTheHoursAndNamesThem)
@@ -270,7 +271,7 @@ TEST_F(OrderFormJourney, ThePickerRefusesATimeOutsideTheHoursAndNamesThem)
     pick(kTimeInput, 1);
     seeToast("08:00-19:00");
     shot("pick-up-form-hours");
-    EXPECT_EQ(textOf(kTimeInput), "18:20");
+    EXPECT_EQ(textOf(kTimeInput), "18:25");
 }
 
 TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
@@ -286,5 +287,5 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     EXPECT_EQ(sandbox().count("Geocode"), 0);
 
     pick(kTimeInput, 1);
-    EXPECT_EQ(order()["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(12, 14, 21)));
+    EXPECT_EQ(order()["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(12, 14, 31)));
 }

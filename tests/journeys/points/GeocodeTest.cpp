@@ -109,10 +109,11 @@ TEST_F(Geocode, ALongListOfMatchesAtOnePlaceScrollsAndTheChoiceGoesUnchanged)
     QJsonArray matches{QJsonObject{{"formatted_address", QString("Nowhere in particular, ").repeated(6)}}};
     for (int number = 1; number <= 20; ++number)
         matches.append(matchAt(QString("Block %1").arg(number), 59.43, 24.75));
-    sandbox().failNext("Geocode", Fault::reply("ps300", {{"items", matches}}));
+    sandbox().failNext("Geocode", Fault::reply("ps300", {{"items", matches}, {"map", "https://maps.example/1.png"}}));
     confirmHouse("12");
     see(kTitle);
     waitForRest();
+    EXPECT_EQ(PopupLayer::opened<GeocodeManyResultsPopup>().first()->mapUrl(), "https://maps.example/1.png");
     EXPECT_EQ(map().camera().level(), 19);
     EXPECT_EQ(map().markersInView()->count(), 20);
     shot("geocode-many-matches");

@@ -92,17 +92,11 @@ TEST_F(Requests, AreNotSentWithoutWhatTheyNeed)
 {
     CurrentOrder::setDeliveryId(3);
     const ApiRequests::Sent attempts[] = {
-        ApiRequests::getProfile(),
-        ApiRequests::getProfileAddresses(),
-        ApiRequests::getProfileOrders(),
-        ApiRequests::lc_getBalance(),
-        ApiRequests::getTransactions(),
-        ApiRequests::saveProfile({.name = "Ann"}),
-        ApiRequests::createCheck(),
-        ApiRequests::createOrder({}),
-        ApiRequests::cancelOrder(),
-        ApiRequests::sbs_getSavedCards(),
-        ApiRequests::getAddressByCoords(1, 2),
+        ApiRequests::getProfile(),        ApiRequests::getProfileAddresses(),
+        ApiRequests::getProfileOrders(),  ApiRequests::lc_getBalance(),
+        ApiRequests::getTransactions(),   ApiRequests::saveProfile({.name = "Ann"}),
+        ApiRequests::createCheck(),       ApiRequests::cancelOrder(),
+        ApiRequests::sbs_getSavedCards(), ApiRequests::getAddressByCoords(1, 2),
     };
     for (const ApiRequests::Sent &sent : attempts)
         EXPECT_FALSE(sent) << &sent - attempts;
@@ -111,6 +105,12 @@ TEST_F(Requests, AreNotSentWithoutWhatTheyNeed)
     signInSampleGuest();
     EXPECT_TRUE(ApiRequests::getProfileAddresses());
     EXPECT_FALSE(ApiRequests::getProfileAddresses());
+
+    // The guest would otherwise tap a send button that does nothing: the server's refusal explains it.
+    const RequestModel order = ApiRequests::createOrder(std::nullopt);
+    EXPECT_EQ(order.method, "CreateOrder");
+    EXPECT_TRUE(ownData(order).isEmpty());
+    EXPECT_TRUE(order.data.contains("clientInfo"));
 }
 
 TEST_F(Requests, SigningAndBusyPolicy)
@@ -133,7 +133,7 @@ TEST_F(Requests, SigningAndBusyPolicy)
         {[] { return ApiRequests::sendRecall({}); }, Always, true},
         {[] { return ApiRequests::geocode("ORDER"); }, SignedIn, true},
         {[] { return ApiRequests::createCheck(true); }, SignedIn, true},
-        {[] { return ApiRequests::createOrder(QJsonObject()); }, SignedIn, true},
+        {[] { return ApiRequests::createOrder(std::nullopt); }, SignedIn, true},
         {[] { return ApiRequests::sendOrderReview({}); }, SignedIn, true},
         {ApiRequests::getPaymentInfo, SignedIn, true},
         {ApiRequests::getPaymentForm, SignedIn, true},

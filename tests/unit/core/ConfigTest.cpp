@@ -11,6 +11,11 @@ TEST(Config, TheBuildFindsItsEdition)
     EXPECT_EQ(Config::edition()["appId"].toString(), Config::appId());
     EXPECT_NE(Config::holder(), 0);
     EXPECT_TRUE(Config::API_URL().endsWith("/api/"));
+    // Each restaurant has lead times of its own; any other owner gets 20 minutes.
+    EXPECT_EQ(Config::getDeliveryOrderTime(2001), 1'800'000);
+    EXPECT_EQ(Config::getSelfDeliveryOrderTime(2002), 3'000'000);
+    EXPECT_EQ(Config::getDeliveryOrderTime(2003), 1'200'000);
+    EXPECT_EQ(Config::getSelfDeliveryOrderTime(0), 1'200'000);
 }
 
 TEST(Config, AnEditionOverridesTheDefaults)

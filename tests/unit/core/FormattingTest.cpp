@@ -70,6 +70,28 @@ TEST(DateTime, ClockTextsAndSeconds)
     EXPECT_EQ(DateTime::getHHMMFromSeconds(86'400), "00:00");
     EXPECT_EQ(DateTime::getHHMMFromSeconds(NAN), "00:00");
     EXPECT_EQ(DateTime::getDaysFromSeconds(1e300), 0);
+
+    EXPECT_EQ(DateTime::timeInSeconds("09.30", "."), 34'200);
+    EXPECT_EQ(DateTime::timeInSeconds("09:30", "."), 0);
+    EXPECT_EQ(DateTime::getMinutesFromHHMM("09:30"), 570);
+    EXPECT_EQ(DateTime::getSecondsFromHHMM("09:30"), 34'200);
+    const std::pair<int, const char *> padded[] = {{0, "00"}, {7, "07"}, {10, "10"}, {123, "123"}};
+    for (const auto &[value, text] : padded)
+        EXPECT_EQ(DateTime::toString(value), text);
+}
+
+TEST(DateTime, AClockTextMovesByTheOffsetWithoutWrapping)
+{
+    const struct {
+        const char *text;
+        int offset;
+        const char *moved;
+    } cases[] = {
+        {"09:30", 180, "12:30"}, {"23:30", 60, "24:30"}, {"00:30", -60, "-1:30"}, {"10:05", -5, "10:00"},
+        {"9:30", 0, ""},         {"09:30:00", 0, ""},    {"09.30", 0, ""},        {"", 0, ""},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(DateTime::getHHMMfromUTCHHMM(row.text, row.offset), row.moved) << row.text;
 }
 
 TEST(StringFormatter, APhoneNumberFillsTheMaskAsFarAsItsDigitsGo)
@@ -109,6 +131,17 @@ TEST(To, RoundsHalfAwayFromZero)
         EXPECT_EQ(To::fixed2(value), rounded) << value;
     EXPECT_EQ(To::fixed1(1.26), 1.3);
     EXPECT_FALSE(std::signbit(To::fixed2(-0.001)));
+}
+
+TEST(To, AnglesAndTheRemainderOfTheOpeningHours)
+{
+    EXPECT_DOUBLE_EQ(To::radians(180), M_PI);
+    EXPECT_DOUBLE_EQ(To::degrees(M_PI / 2), 90);
+    EXPECT_DOUBLE_EQ(mMath::deg2rad(90), M_PI / 2);
+    const std::tuple<double, double, int> cases[] = {{9, 7, 2}, {14, 7, 0},   {-3, 7, -3},
+                                                     {6, 7, 6}, {12.5, 7, 5}, {5, 0, 5}};
+    for (const auto &[value, divisor, rest] : cases)
+        EXPECT_EQ(mMath::mod(value, divisor), rest) << value << " mod " << divisor;
 }
 
 TEST(AppVersion, PartsCompareAsNumbers)

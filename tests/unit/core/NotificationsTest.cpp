@@ -30,6 +30,25 @@ TEST(NativeDispatcher, ObserversMayChangeTheBusWhileTheyAreCalled)
     EXPECT_EQ(calls, "first network added ");
 }
 
+TEST(NativeDispatcher, APostCarriesItsDataAndReachesEachObserverOnce)
+{
+    NativeDispatcher &bus = NativeDispatcher::shared();
+    QObject observer;
+    QStringList calls;
+    const auto note = [&](const NativeEvent &event) { calls << event.type + "=" + event.data.toString(); };
+    bus.addObserver("cart", &observer, note);
+    bus.addObserver("cart", &observer, note);
+    bus.post("cart", 3);
+    bus.post("cart");
+    EXPECT_EQ(calls, QStringList({"cart=3", "cart="}));
+
+    bus.removeObserver("cart", &observer);
+    bus.addObserver("cart", &observer, note);
+    bus.post("cart", "again");
+    EXPECT_EQ(calls.last(), "cart=again");
+    EXPECT_EQ(calls.size(), 3);
+}
+
 TEST(AppManager, NowStandsStillBetweenTicks)
 {
     Scheduler::setSpeed(100);

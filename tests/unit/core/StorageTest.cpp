@@ -1,6 +1,7 @@
 #include "core/DocumentsManager.h"
 #include "core/Folders.h"
 #include "core/LocalesManager.h"
+#include "core/SessionManager.h"
 #include "core/UserDefaultsManager.h"
 #include "support/TestSupport.h"
 
@@ -60,6 +61,36 @@ TEST(Locales, TheStoredChoiceComesBackAndOtherSettingsSurviveANewOne)
     EXPECT_EQ(LocalesManager::shared().current(), "et_EE");
     LocalesManager::shared().setCurrent("en_US");
     EXPECT_EQ(documents.read("userdefaults").toObject(), jsonOf(R"({"locale": "en_US", "other": true})"));
+}
+
+TEST(Settings, AChangeThatWaitsIsStoredWithTheNextAndClearingStoresTheEmptyMap)
+{
+    UserDefaultsManager &settings = UserDefaultsManager::shared();
+    settings.setValueForKey("a", 1, false);
+    EXPECT_EQ(settings.getValueForKey("a"), 1);
+    EXPECT_TRUE(documents.read("userdefaults").isUndefined());
+    settings.setValueForKey("b", 2);
+    EXPECT_EQ(documents.read("userdefaults").toObject(), jsonOf(R"({"a": 1, "b": 2})"));
+
+    settings.clear();
+    EXPECT_TRUE(settings.getValueForKey("a").isUndefined());
+    EXPECT_EQ(documents.read("userdefaults").toObject(), QJsonObject());
+}
+
+TEST(Session, AValueReadWithRemovalIsGivenOnce)
+{
+    SessionManager &session = SessionManager::shared();
+    session.setValues({{"a", 1}, {"b", 2}});
+    session.setValues({{"b", 3}});
+    EXPECT_EQ(session.getValueForKey("a", true), 1);
+    EXPECT_FALSE(session.getValueForKey("a").isValid());
+    EXPECT_EQ(session.getValueForKey("b"), 3);
+    session.removeValueForKey("b");
+    EXPECT_FALSE(session.getValueForKey("b").isValid());
+
+    session.setValueForKey("c", 4);
+    session.clear();
+    EXPECT_FALSE(session.getValueForKey("c").isValid());
 }
 
 TEST(Locales, ALaterTableWinsAndNoOtherLocaleStandsIn)

@@ -38,6 +38,11 @@ TEST(Device, APhoneDescribesItselfWithoutItsVendorId)
                                {"timezone", -180}};
     EXPECT_EQ(start("android").toJson(), expected);
     EXPECT_EQ(AppManager::shared().timezoneOffset(), -180);
+
+    EXPECT_EQ(MDevice::fromJson(expected).toJson(), expected);
+    const MDevice blank = MDevice::fromJson(jsonOf(R"({"appVersion": "", "timezone": "x", "brand": null})"));
+    EXPECT_EQ(blank.toJson(), MDevice().toJson());
+    EXPECT_EQ(blank.appVersion, "0.0.0");
 }
 
 TEST(Device, ADesktopAnswersNeutrally)
@@ -58,11 +63,13 @@ TEST(Device, InsetsAreInPointsAndOnlyIosHasOneAtTheTop)
     application.init();
     EXPECT_DOUBLE_EQ(application.safeInsetTop(), 112.0 / 3);
     EXPECT_EQ(application.safeInsetBottom(), 34);
+    EXPECT_EQ(application.statusbarHeight(), 44);
 
-    NativeDevice::install(
-        std::make_unique<SimulatedDevice>(DeviceProfile{.platform = DeviceProfile::Platform::Android, .insetTop = 90}));
+    NativeDevice::install(std::make_unique<SimulatedDevice>(DeviceProfile{
+        .platform = DeviceProfile::Platform::Android, .density = 3, .insetTop = 90, .statusBarHeight = 80}));
     application.init();
     EXPECT_EQ(application.safeInsetTop(), 0);
+    EXPECT_EQ(application.statusbarHeight(), 26);
 }
 
 TEST(Device, ThePushRegistrationOutlivesTheRunButStaysOutOfIosBackups)
@@ -98,12 +105,18 @@ TEST(Network, OnlyAChangeIsPosted)
     EXPECT_THAT(posted, testing::ElementsAre(2, 0));
 }
 
-TEST(Network, AServerOnLoopbackIsAlwaysReachable)
+TEST(Network, AServerOnThisMachineOrNoneAtAllNeedsNoNetwork)
 {
-    Config::setApiUrl("http://127.0.0.1:8080/api/");
+    // The edition's own server is elsewhere; what counts is the one in use.
+    ASSERT_FALSE(Config::API_URL().contains("127.0.0.1"));
     start("android");
-    NetworkExtension::shared().init();
-    EXPECT_EQ(DeviceManager::shared().isConnectedNetwork(), DeviceManager::kNetworkReachable);
+    for (const char *server : {"http://127.0.0.1:8080/api/", "http://localhost/api/", "/api/", ""}) {
+        SCOPED_TRACE(server);
+        DeviceManager::shared().setIsConnectedNetwork(DeviceManager::kNetworkNone);
+        NetworkExtension::shared().setServer(server);
+        NetworkExtension::shared().init();
+        EXPECT_EQ(DeviceManager::shared().isConnectedNetwork(), DeviceManager::kNetworkReachable);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "transport/RequestManager.h"
 #include "transport/TransferLimits.h"
 
+#include <QUrlQuery>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -118,6 +120,44 @@ TEST_F(Sender, TheListenerMayCancelACallWhoseReplyIsOnItsWay)
     EXPECT_EQ(nextEvent().uid, last.uid);
 }
 
+TEST_F(Sender, TheListenerCancelsTheAnsweredSendingAndNotALaterOne)
+{
+    const RequestModel request;
+    int answered = 0;
+    ApiManager::setCallbackListener(&context, [&](const ApiEvent &event) {
+        if (++answered == 1)
+            ApiManager::cancel(event.uid);
+    });
+    send(request);
+    send(request);
+    server.request(0).reply("{}");
+    EXPECT_TRUE(waitUntil([&] { return answered == 1; }));
+    server.request(1).reply("{}");
+    EXPECT_TRUE(waitUntil([&] { return answered == 2; }));
+}
+
+TEST_F(Sender, GoesToTheAddressAndWithTheMethodItIsGiven)
+{
+    const RequestModel request{.service = "S", .method = "M", .data = {{"a", 1}}};
+    ApiManager::send(request, "POST", server.url("/other/"));
+    const auto posted = server.request(0);
+    EXPECT_EQ(posted.method + posted.path, "POST/other/");
+    EXPECT_EQ(jsonOf(posted.body)["uid"], request.uid);
+    posted.reply("{}");
+    EXPECT_EQ(nextEvent().uid, request.uid);
+
+    ApiManager::send(request, "GET");
+    const auto got = server.request(1);
+    const QUrlQuery query(QUrl(QString::fromUtf8(got.path)));
+    EXPECT_EQ(got.method + QUrl(QString::fromUtf8(got.path)).path().toUtf8(), "GET/api/");
+    EXPECT_EQ(query.queryItemValue("service"), "S");
+    EXPECT_EQ(query.queryItemValue("uid"), request.uid);
+    EXPECT_EQ(jsonOf(query.queryItemValue("data", QUrl::FullyDecoded).toUtf8()), request.data);
+    EXPECT_EQ(query.queryItemValue("isSigned"), "false");
+    got.reply("{}");
+    EXPECT_EQ(nextEvent().type, ApiEvent::SUCCESS);
+}
+
 TEST_F(Sender, ACallWhoseConnectionDropsIsNotRepeated)
 {
     server.setHandler([](const TestServer::Exchange &exchange) { exchange.close(); });
@@ -222,6 +262,29 @@ TEST(RequestManager, ARecordKeepsItsStateWhenItsEnvelopeIsRegisteredAgain)
 
     RequestManager::remove(request.uid);
     EXPECT_FALSE(RequestManager::getRequest(request.uid));
+}
+
+TEST(RequestManager, ARecordKeepsWhatItWasFiledWithAndIsFoundByItsType)
+{
+    QObject frame;
+    const RequestModel tagged, other, alsoTagged;
+    RequestManager::registerRequest(tagged, &frame, "photo", "", "https://example.org/", "GET");
+    RequestManager::registerRequest(other);
+    RequestManager::registerRequest(alsoTagged, nullptr, "photo");
+
+    const RequestManagerModel record = *RequestManager::getRecord(tagged.uid);
+    EXPECT_EQ(record.frame, &frame);
+    EXPECT_EQ(record.type, "photo");
+    EXPECT_EQ(record.url, "https://example.org/");
+    EXPECT_EQ(record.requestMethod, "GET");
+    EXPECT_EQ(RequestManager::getRecord(other.uid)->requestMethod, "POST");
+
+    RequestManager::removeByType("photo");
+    RequestManager::removeByType("unknown");
+    const auto left = RequestManager::requests();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0].uid(), other.uid);
+    EXPECT_EQ(left[1].uid(), alsoTagged.uid);
 }
 
 } // namespace

@@ -153,4 +153,32 @@ TEST_F(Pictures, AListenerMayClearTheQueueDuringATransferOfUnknownSize)
     EXPECT_FALSE(progress.contains("dropped"));
 }
 
+TEST_F(Pictures, AnAddedPictureIsHeldLikeALoadedOneAndARestartFetchesTheFirstAgain)
+{
+    QImage held(4, 4, QImage::Format_RGB32);
+    held.fill(Qt::red);
+    CacheManager::addBitmap(server.url("/held"), held);
+    enqueue("/held", &first, "held");
+    EXPECT_THAT(results, ElementsAre("held1"));
+    EXPECT_EQ(cache.find(server.url("/held")), held);
+    CacheManager::removeBitmap(server.url("/held"));
+    EXPECT_TRUE(CacheManager::getBitmap(server.url("/held")).isNull());
+
+    CacheManager::addTexture("splash", held);
+    EXPECT_TRUE(CacheManager::hasTexture("splash"));
+    EXPECT_EQ(CacheManager::getTexture("splash"), held);
+
+    enqueue("/stalled", &first, "stalled");
+    server.request(0);
+    CacheManager::restartLoad();
+    CacheManager::load();
+    server.request(1).reply(picture());
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
+    EXPECT_EQ(results.last(), "stalled1");
+    EXPECT_THAT(server.paths(), ElementsAre("/stalled", "/stalled"));
+
+    CacheManager::clear();
+    EXPECT_FALSE(CacheManager::hasTexture("splash"));
+}
+
 } // namespace

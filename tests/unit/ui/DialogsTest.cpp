@@ -188,3 +188,20 @@ TEST_F(Dialogs, OnlyASimulatedPhoneSharesByCopying)
     tapOn("Copy");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Join me");
 }
+
+TEST(DialogActivities, AnEntryIsDroppedByItsUidOnce)
+{
+    DialogExtension &dialogs = DialogExtension::shared();
+    const MApiRequest first("S", "M", "1"), again("S", "Other", "1"), made("S", "M", "", "send");
+    EXPECT_FALSE(made.uid.isEmpty());
+    EXPECT_NE(made.uid, MApiRequest("S", "M").uid);
+    EXPECT_EQ(made.action, "send");
+
+    for (const MApiRequest &request : {first, again, made})
+        dialogs.showActivity(request);
+    dialogs.removeRequest(MApiRequest("", "", "1"));
+    ASSERT_EQ(dialogs.activities().size(), 2);
+    EXPECT_EQ(dialogs.activities().first().method, "Other");
+    dialogs.removeRequests();
+    EXPECT_TRUE(dialogs.activities().isEmpty());
+}

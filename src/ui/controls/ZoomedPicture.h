@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+/// A large picture of the theme that covers the item, cut around its centre. It is scaled once for the item's size at
+/// the device's pixels per point, and its texture goes with the item.
+class ZoomedPicture : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+
+public:
+    explicit ZoomedPicture(QQuickItem *parent = nullptr);
+
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+
+signals:
+    void nameChanged();
+
+protected:
+    void geometryChange(const QRectF &now, const QRectF &before) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+
+private:
+    void scale();
+
+    QString m_name;
+    QImage m_bitmap;
+    bool m_isNew = false;
+};
