@@ -3,9 +3,7 @@
 #include "core/NativeDispatcher.h"
 #include "platform/DeviceManager.h"
 
-#include <QHostAddress>
 #include <QNetworkInformation>
-#include <QUrl>
 
 namespace {
 
@@ -30,7 +28,7 @@ NetworkExtension &NetworkExtension::shared()
 
 void NetworkExtension::init()
 {
-    const bool needsNetwork = DeviceManager::shared().isMobile() && !m_simulated && !needsNoNetwork();
+    const bool needsNetwork = DeviceManager::shared().isMobile() && !m_simulated;
     if (needsNetwork && QNetworkInformation::loadDefaultBackend()) {
         const QNetworkInformation *network = QNetworkInformation::instance();
         QObject::connect(network, &QNetworkInformation::reachabilityChanged, &m_subscriptions, [this] { check(); });
@@ -62,11 +60,5 @@ int NetworkExtension::evaluate() const
         return DeviceManager::kNetworkUnknown;
     if (m_simulated)
         return *m_simulated;
-    return needsNoNetwork() ? DeviceManager::kNetworkReachable : stateOf(QNetworkInformation::instance());
-}
-
-bool NetworkExtension::needsNoNetwork() const
-{
-    const QString host = QUrl(m_server).host();
-    return host.isEmpty() || host == "localhost" || QHostAddress(host).isLoopback();
+    return stateOf(QNetworkInformation::instance());
 }

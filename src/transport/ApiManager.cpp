@@ -1,7 +1,6 @@
 #include "transport/ApiManager.h"
 
 #include "core/Json.h"
-#include "platform/NetworkExtension.h"
 #include "transport/HttpTransfer.h"
 
 #include <QCoreApplication>
@@ -51,7 +50,6 @@ QString withQuery(const QString &address, const RequestModel &request)
 void ApiManager::init(const QString &url)
 {
     baseUrl = url;
-    NetworkExtension::shared().setServer(url);
 }
 
 void ApiManager::setCallbackListener(QObject *context, std::function<void(const ApiEvent &)> listener)

@@ -228,7 +228,7 @@ TEST_F(CartJourney, CheckingOutAsksForNothingThatIsSettled)
     pressBack();
     seeScreen(Screens::MAIN);
     Scheduler::setSpeed(0.1);
-    tap(Target::key("APPBAR_BUTTON_CART"));
+    tap(Target("Cart"));
     ASSERT_TRUE(BaseHandler::root().isTransitionActive());
     QMetaObject::invokeMethod(BaseHandler::root().navigator().activeScreen(), "order");
     Scheduler::setSpeed(1);

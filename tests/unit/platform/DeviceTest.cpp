@@ -105,18 +105,4 @@ TEST(Network, OnlyAChangeIsPosted)
     EXPECT_THAT(posted, testing::ElementsAre(2, 0));
 }
 
-TEST(Network, AServerOnThisMachineOrNoneAtAllNeedsNoNetwork)
-{
-    // The edition's own server is elsewhere; what counts is the one in use.
-    ASSERT_FALSE(Config::API_URL().contains("127.0.0.1"));
-    start("android");
-    for (const char *server : {"http://127.0.0.1:8080/api/", "http://localhost/api/", "/api/", ""}) {
-        SCOPED_TRACE(server);
-        DeviceManager::shared().setIsConnectedNetwork(DeviceManager::kNetworkNone);
-        NetworkExtension::shared().setServer(server);
-        NetworkExtension::shared().init();
-        EXPECT_EQ(DeviceManager::shared().isConnectedNetwork(), DeviceManager::kNetworkReachable);
-    }
-}
-
 } // namespace
