@@ -7,7 +7,7 @@ import Zorvik.Ui
 T.AbstractButton {
     id: root
 
-    property string styleName: "style-button-primary"
+    property string styleName: AppTheme.style_button_primary
     property string textKey
     property bool selected
     property alias iconName: glyph.name
@@ -34,9 +34,8 @@ T.AbstractButton {
     Accessible.name: root.text
     Accessible.checked: root.selected
 
-    background: Skin {
+    background: FadeImageSkin {
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
-        fades: true
         fadesOutEarly: root.look.fadesOutEarly
     }
 

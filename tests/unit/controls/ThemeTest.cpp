@@ -14,16 +14,19 @@ TEST_F(Theme, AnswersFromItsTablesInTheEmbeddedFont)
     EXPECT_EQ(banner, TextFormat(15, 0xF1F1F1, QFont::Bold, Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(QFontInfo(banner.font()).family(), "Roboto");
     EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
-    EXPECT_EQ(AppTheme::quadColor("drawer.bg.selected").rgba(), 0x1AFFCF8FU);
-    EXPECT_EQ(AppTheme::quadColor("").alpha(), 0);
+    EXPECT_EQ(AppTheme::getQuad("drawer.bg.selected").color().rgba(), 0x1AFFCF8FU);
+    EXPECT_EQ(AppTheme::getQuad("").color().alpha(), 0);
 }
 
 TEST_F(Theme, AnUnknownNameIsLoggedAndDrawnPlain)
 {
     EXPECT_EQ(AppTheme::getFontTextFormat("nonsense"), TextFormat());
-    EXPECT_EQ(AppTheme::quadColor("nonsense"), QColor(Qt::white));
     show(R"(Icon { name: "nonsense" })");
-    EXPECT_EQ(takeWarnings().size(), 3);
+    EXPECT_EQ(takeWarnings().size(), 2);
+
+    // A plain skin without a row is the untinted, opaque quad, and no mistake.
+    EXPECT_EQ(AppTheme::getQuad("nonsense").color(), QColor(Qt::white));
+    EXPECT_TRUE(takeWarnings().empty());
 }
 
 TEST_F(Theme, TextsFollowTheLocaleAndAreNeverMarkup)
