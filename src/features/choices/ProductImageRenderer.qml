@@ -14,7 +14,7 @@ ListRow {
         anchors.fill: parent
         radius: standard.radius
         source: root.record.preview
-        fallback: standard.failed ? "default-image" : ""
+        fallback: standard.failed ? AppTheme.texture_default : ""
         opacity: standard.ready ? 0 : 1
 
         // It stays under the large picture until that has faded in.

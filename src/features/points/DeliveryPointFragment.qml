@@ -20,7 +20,7 @@ Item {
         anchors.centerIn: parent
         width: root.width - 32
         visible: !root.point.isSelected
-        styleName: "style-regular-gray-center"
+        styleName: LabelStyles.style_regular_gray_center
         textKey: "screen_delivery_point_map_hint"
     }
 }
