@@ -13,7 +13,7 @@ Quad {
     property alias phoneMask: input.phoneMask
     property alias maximumLength: input.maximumLength
 
-    styleName: "screen.bg"
+    styleName: QuadStyles.screen_bg
 
     ScrollColumn {
         anchors.fill: parent
@@ -24,21 +24,21 @@ Quad {
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            name: "sign-in"
+            name: AppTheme.texture_signIn
         }
 
         StyledLabel {
             id: hint
 
             width: parent.width
-            styleName: "style-title-center"
+            styleName: LabelStyles.style_title_center
         }
 
         StyledInput {
             id: input
 
             width: parent.width
-            styleName: "input_lg"
+            styleName: InputStyles.input_lg
             digitsOnly: true
             focus: true
             text: root.presenter.text
@@ -55,7 +55,7 @@ Quad {
             id: button
 
             width: parent.width
-            styleName: "button_lg_pr"
+            styleName: ButtonStyles.button_lg_pr
             onClicked: root.presenter.submit()
         }
     }
