@@ -6,21 +6,22 @@ StyledButton {
     id: root
 
     required property int index
-    // The StyledTabBar that made the tab. It cannot be typed, since the bar's file names this one.
+    // The StyledTabBar that made the tab. It cannot be typed, since the bar's file names this one, and it is null while
+    // the bar's tabs outlive it at its end.
     required property var tabBar
     property color selectedIconTint: AppColors.tabbar_font_selected
     property color restingIconTint: AppColors.tabbar_font
 
-    x: Math.round(root.index * root.tabBar.tabWidth)
-    width: Math.round((root.index + 1) * root.tabBar.tabWidth) - root.x
-    height: root.tabBar.height
-    styleName: root.tabBar.styleName
-    textKey: root.tabBar.textKeys[root.index] ?? ""
-    iconName: root.tabBar.iconNames[root.index] ?? ""
+    x: Math.round(root.index * (root.tabBar?.tabWidth ?? 0))
+    width: Math.round((root.index + 1) * (root.tabBar?.tabWidth ?? 0)) - root.x
+    height: root.tabBar?.height ?? 0
+    styleName: root.tabBar?.styleName ?? ""
+    textKey: root.tabBar?.textKeys[root.index] ?? ""
+    iconName: root.tabBar?.iconNames[root.index] ?? ""
     iconSize: 24
     iconTint: root.selected ? root.selectedIconTint : root.restingIconTint
     showsLabel: !root.iconName
-    selected: root.index === root.tabBar.currentIndex
+    selected: root.index === root.tabBar?.currentIndex
     onClicked: root.tabBar.chosen(root.index)
 
     Accessible.role: Accessible.PageTab
@@ -33,6 +34,6 @@ StyledButton {
         height: 28
         radius: 14
         color: AppColors.black
-        visible: root.tabBar.atTop && root.selected
+        visible: (root.tabBar?.atTop ?? false) && root.selected
     }
 }
