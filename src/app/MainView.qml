@@ -10,7 +10,7 @@ Item {
 
     Skin {
         anchors.fill: parent
-        name: "background"
+        name: AppTheme.texture_background
     }
 
     NavigatorView {
@@ -35,6 +35,6 @@ Item {
         width: 4
         height: 4
         visible: root.presenter.usesCustomServer
-        styleName: "secret.marker"
+        styleName: QuadStyles.secret_marker
     }
 }

@@ -21,7 +21,7 @@ Item {
     Icon {
         anchors.right: parent.right
         size: 40
-        name: root.startup.showsAge ? "splash_age" : ""
+        name: root.startup.showsAge ? AppTheme.texture_splash_age : ""
         tint: AppColors.black
     }
 }

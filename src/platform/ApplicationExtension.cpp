@@ -30,6 +30,7 @@ void ApplicationExtension::init()
         DocumentsManager::shared().setBackupExcluder(
             [](const QString &path) { NativeDevice::current().excludeFromBackup(path); });
     }
+    emit insetsChanged();
 }
 
 double ApplicationExtension::safeInsetTop() const

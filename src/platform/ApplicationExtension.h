@@ -2,8 +2,12 @@
 
 #include "platform/NativeDevice.h"
 
+#include <QObject>
+
 /// A phone's own facts and its status bar. Before `init`, and on a desktop, every answer is neutral: "", 0 or false.
-class ApplicationExtension {
+class ApplicationExtension : public QObject {
+    Q_OBJECT
+
 public:
     static ApplicationExtension &shared();
 
@@ -26,6 +30,10 @@ public:
 
     /// iOS has only two styles: any colour but black selects the light one.
     void setStatusBarColor(quint32 iosColor, quint32 androidColor);
+
+signals:
+    /// The safe-area insets are known now, or have changed.
+    void insetsChanged();
 
 private:
     ApplicationExtension() = default;

@@ -5,6 +5,6 @@ StyledButton {
     id: root
 
     background: Quad {
-        styleName: root.down ? "secret.button.down" : "secret.button"
+        styleName: root.down ? QuadStyles.secret_button_down : QuadStyles.secret_button
     }
 }

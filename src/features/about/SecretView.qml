@@ -9,7 +9,7 @@ Quad {
 
     required property SecretPopup presenter
 
-    styleName: "popup.bg"
+    styleName: QuadStyles.popup_bg
 
     Column {
         id: form
@@ -36,14 +36,14 @@ Quad {
             spacing: 8
 
             StyledLabel {
-                styleName: "style-title"
+                styleName: LabelStyles.style_title
                 text: "Server"
             }
 
             StyledInput {
                 width: form.width
                 text: root.presenter.server
-                background: Quad { styleName: "secret.input" }
+                background: Quad { styleName: QuadStyles.secret_input }
                 onEdited: text => root.presenter.server = text
                 onAccepted: root.presenter.apply()
             }
@@ -57,7 +57,7 @@ Quad {
 
         StyledLabel {
             width: form.width
-            styleName: "style-regular-center"
+            styleName: LabelStyles.style_regular_center
             text: root.presenter.outcome
         }
     }

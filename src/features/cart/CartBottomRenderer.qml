@@ -26,7 +26,7 @@ BottomBar {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: button.x - 24
-        styleName: "product.price"
+        styleName: LabelStyles.product_price
         text: root.total
     }
 

@@ -43,7 +43,7 @@ ListRow {
 
         StyledLabel {
             width: column.width
-            styleName: "cart.name"
+            styleName: LabelStyles.cart_name
             text: root.name
             maximumLineCount: 4
         }
@@ -51,7 +51,7 @@ ListRow {
         StyledLabel {
             width: column.width
             visible: root.details !== ""
-            styleName: "cart.modifier"
+            styleName: LabelStyles.cart_modifier
             text: root.details
         }
 

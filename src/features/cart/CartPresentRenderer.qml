@@ -1,6 +1,7 @@
+import Zorvik.Ui
 import Zorvik.Cart
 
 CartProductRenderer {
     minimumHeight: 116
-    currencyIcon: "bonus-currency"
+    currencyIcon: AppTheme.texture_loyaltyCurrency
 }

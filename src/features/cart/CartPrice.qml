@@ -23,7 +23,7 @@ Row {
 
     StyledLabel {
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "cart.price"
+        styleName: LabelStyles.cart_price
         text: root.text
     }
 }

@@ -55,6 +55,6 @@ CartItemRow {
         id: price
 
         text: root.record.priceText
-        iconTint: AppTheme.getFontColor("style-button-menu-add")
+        iconTint: AppTheme.getFontColor(AppTheme.style_button_menu_add)
     }
 }

@@ -6,7 +6,7 @@ CartItemRow {
     id: root
 
     name: Tr.texts.of("screen_CartScreen_step_add_title")
-    icon: "cart-steps-icon-add"
+    icon: AppTheme.texture_cart_steps_icon_add
 
     StyledButton {
         textKey: "screen_CartScreen_step_add_button"

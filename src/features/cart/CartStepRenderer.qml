@@ -17,7 +17,7 @@ CartItemRow {
     }
 
     CartPrice {
-        icon: "cart-steps-icon-currency"
+        icon: AppTheme.texture_cart_steps_icon_currency
         text: root.record.priceText
     }
 }

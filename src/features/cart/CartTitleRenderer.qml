@@ -13,7 +13,7 @@ ListRow {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 32
-        styleName: "cart.title"
+        styleName: LabelStyles.cart_title
         text: root.record.title
         maximumLineCount: 1
     }

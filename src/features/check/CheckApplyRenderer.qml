@@ -11,7 +11,7 @@ ListRow {
 
         y: 24
         width: root.width
-        styleName: "button_lg_pr"
+        styleName: ButtonStyles.button_lg_pr
         textKey: "SCREEN_CHECK_BUTTON_APPLY"
         onClicked: root.send(Operations.APPLY, undefined)
     }

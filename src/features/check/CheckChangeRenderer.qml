@@ -34,7 +34,7 @@ CheckChoices {
             width: Math.max(56, implicitWidth)
             height: input.height
             horizontalPadding: 12
-            styleName: "toggle"
+            styleName: ButtonStyles.toggle
             text: root.record.presets[preset.index] ?? ""
             selected: preset.index === root.record.selectedPreset
             onClicked: {

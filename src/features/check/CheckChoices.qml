@@ -16,7 +16,7 @@ ListRow {
 
         y: 20
         width: root.width
-        styleName: "renderer.ordercourier.title"
+        styleName: LabelStyles.renderer_ordercourier_title
     }
 
     // From edge to edge of the screen, so that a cut-off cell shows that there are more.

@@ -8,7 +8,7 @@ ReceiptPiece {
     required property checkLineRow record
     property bool isModifier
     property bool isInPoints
-    readonly property string styleName: root.isModifier ? "check_modifier_name" : "check_product_name"
+    readonly property string styleName: root.isModifier ? LabelStyles.check_modifier_name : LabelStyles.check_product_name
 
     implicitHeight: title.y + title.height + 6
 
@@ -31,7 +31,7 @@ ReceiptPiece {
 
         StyledLabel {
             visible: root.record.discountText !== ""
-            styleName: "check_product_old"
+            styleName: LabelStyles.check_product_old
             text: root.record.discountText
         }
 
@@ -42,7 +42,7 @@ ReceiptPiece {
 
         Icon {
             visible: root.isInPoints
-            name: "bonus-currency"
+            name: AppTheme.texture_loyaltyCurrency
             size: 16
             tint: AppTheme.getFontColor(root.styleName)
         }

@@ -37,9 +37,9 @@ CheckChoices {
             required property int index
 
             width: Math.floor(root.naturalWidth(cell) + root.spare)
-            height: Math.max(50, root.record.mostLines * AppTheme.getFontTextFormat("toggle").lineHeight + 14)
+            height: Math.max(50, root.record.mostLines * AppTheme.getFontTextFormat(ButtonStyles.toggle).lineHeight + 14)
             horizontalPadding: 8
-            styleName: "toggle"
+            styleName: ButtonStyles.toggle
             text: root.record.labels[index] ?? ""
             selected: index === root.record.selectedIndex
             onClicked: root.send(Operations.PAY, index)

@@ -18,7 +18,7 @@ Item {
         width: value.width + 16
         height: 26
         visible: root.isTotal
-        name: "popup-cart-add"
+        name: AppTheme.texture_popup_cart_add
     }
 
     StyledLabel {
@@ -26,7 +26,7 @@ Item {
 
         width: value.x - 16
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "check_product_name"
+        styleName: LabelStyles.check_product_name
         maximumLineCount: 1
     }
 
@@ -35,6 +35,6 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        styleName: root.isTotal ? "check_price_total" : "check_price_value"
+        styleName: root.isTotal ? LabelStyles.check_price_total : LabelStyles.check_price_value
     }
 }

@@ -9,12 +9,12 @@ RowList {
 
     rows: root.presenter.rows
 
-    DelegateChoice { roleValue: "CheckTopRenderer"; ReceiptPiece { paper: "check-bg-top" } }
+    DelegateChoice { roleValue: "CheckTopRenderer"; ReceiptPiece { paper: AppTheme.texture_check_bg_top } }
     DelegateChoice { roleValue: "CheckProductRenderer"; CheckLineRenderer {} }
     DelegateChoice { roleValue: "CheckModifierRenderer"; CheckLineRenderer { isModifier: true } }
     DelegateChoice { roleValue: "CheckPresentRenderer"; CheckLineRenderer { isInPoints: true } }
     DelegateChoice { roleValue: "CheckPricesRenderer"; CheckPricesRenderer {} }
-    DelegateChoice { roleValue: "CheckBottomRenderer"; ReceiptPiece { paper: "check-bg-bottom" } }
+    DelegateChoice { roleValue: "CheckBottomRenderer"; ReceiptPiece { paper: AppTheme.texture_check_bg_bottom } }
     DelegateChoice { roleValue: "CheckWarningRenderer"; CheckWarningRenderer {} }
     DelegateChoice { roleValue: "CheckPayRenderer"; CheckPayRenderer {} }
     DelegateChoice { roleValue: "CheckChangeRenderer"; CheckChangeRenderer {} }

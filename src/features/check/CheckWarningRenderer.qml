@@ -16,14 +16,14 @@ ListRow {
         y: 12
         width: root.width
         height: Math.max(mark.height, description.height) + 24
-        name: "popup-cart-add"
+        name: AppTheme.texture_popup_cart_add
 
         Icon {
             id: mark
 
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            name: "warning"
+            name: AppTheme.texture_warning
         }
 
         StyledLabel {
@@ -32,7 +32,7 @@ ListRow {
             x: mark.x + mark.width + 12
             width: backing.width - description.x - 12
             anchors.verticalCenter: parent.verticalCenter
-            styleName: "check_warning"
+            styleName: LabelStyles.check_warning
             text: root.record.text
         }
     }

@@ -16,6 +16,6 @@ ListRow {
         anchors.fill: parent
         anchors.leftMargin: -4
         anchors.rightMargin: -4
-        name: "check-bg-middle"
+        name: AppTheme.texture_check_bg_middle
     }
 }

@@ -10,7 +10,7 @@ OrderRow {
     StyledButton {
         visible: root.record.offersSavedAddresses
         width: root.fullWidth
-        styleName: "style-button-quiet-primary"
+        styleName: AppTheme.style_button_quiet_primary
         textKey: "FRAGMENT_ORDER_ADDRESS_PANEL_BUTTON_ADDRESS"
         onClicked: root.send(Operations.ADDRESS, undefined)
     }

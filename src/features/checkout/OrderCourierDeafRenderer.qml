@@ -11,7 +11,7 @@ OrderRow {
         width: root.fullWidth
         topPadding: 8
         bottomPadding: 4
-        styleName: "style-button-check"
+        styleName: AppTheme.style_button_check
         textKey: "FRAGMENT_ORDER_ADDITIONAL_PANEL_CHECK_DEAF"
         selected: root.record.isOn
         onClicked: root.send(Operations.SET, !root.record.isOn)

@@ -11,7 +11,7 @@ OrderRow {
         width: root.fullWidth
         topPadding: 4
         bottomPadding: 4
-        styleName: "style-check-as-radio"
+        styleName: AppTheme.style_check_as_radio
         textKey: "FRAGMENT_ORDER_COURIER_TIME_RADIO_ASAP"
         selected: root.record.isAsap
         onClicked: root.send(Operations.SET, true)
@@ -21,7 +21,7 @@ OrderRow {
         width: root.fullWidth
         topPadding: 4
         bottomPadding: 4
-        styleName: "style-check-as-radio"
+        styleName: AppTheme.style_check_as_radio
         textKey: "FRAGMENT_ORDER_COURIER_TIME_RADIO_SET_TIME"
         selected: !root.record.isAsap
         onClicked: root.send(Operations.SET, false)

@@ -22,7 +22,7 @@ ListRow {
         x: 56
         y: 18
         width: root.width - 72
-        styleName: "renderer.ordercourier.title"
+        styleName: LabelStyles.renderer_ordercourier_title
         text: root.record.title
         maximumLineCount: 1
 

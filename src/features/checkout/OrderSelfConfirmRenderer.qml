@@ -15,7 +15,7 @@ BottomBar {
         x: 16
         anchors.verticalCenter: amount.verticalCenter
         width: Math.min(root.width * 0.75, amount.x - 8) - x
-        styleName: "bottompanel.title"
+        styleName: LabelStyles.bottompanel_title
         textKey: "SCREEN_ORDER_SELF_POINT_BOTTOM_PANEL_TITLE"
         maximumLineCount: 2
     }
@@ -25,7 +25,7 @@ BottomBar {
 
         x: root.width - width - 16
         y: 24 - height / 2
-        styleName: "bottompanel.title"
+        styleName: LabelStyles.bottompanel_title
         text: root.price
     }
 

@@ -14,7 +14,7 @@ BottomSheet {
     footer: Quad {
         width: root.width
         height: bar.height + 8
-        styleName: "footer.bg"
+        styleName: QuadStyles.footer_bg
 
         BarShadow {
             upwards: true

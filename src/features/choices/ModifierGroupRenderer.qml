@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 import Zorvik.Choices
 
 TextRow {
@@ -6,6 +7,6 @@ TextRow {
 
     required property modifierGroupRow record
 
-    styleName: "popup.ModifiersPopup.GroupRenderer.Title"
+    styleName: LabelStyles.popup_ModifiersPopup_GroupRenderer_Title
     text: root.record.title
 }

@@ -12,8 +12,8 @@ OptionRow {
     priceText: root.record.priceText
     selected: root.record.amount > 0
     isRadio: false
-    nameStyle: "popup.ModifiersPopup.SimpleRenderer.Title"
-    priceStyle: "popup.ModifiersPopup.SimpleRenderer.Price"
+    nameStyle: LabelStyles.popup_ModifiersPopup_SimpleRenderer_Title
+    priceStyle: LabelStyles.popup_ModifiersPopup_SimpleRenderer_Price
     trailingRoom: stepper.visible ? stepper.width + 6 : 0
 
     // A finger that just misses a button must not toggle the row. The strip stays where the buttons would be when the
@@ -30,7 +30,7 @@ OptionRow {
         x: root.width - 12 - stepper.width
         anchors.verticalCenter: parent.verticalCenter
         visible: root.record.hasStepper
-        styleName: "popup.ModifiersPopup.SimpleRenderer.amount"
+        styleName: LabelStyles.popup_ModifiersPopup_SimpleRenderer_amount
         value: root.record.amount
         collapsed: root.record.amount === 0 || !root.record.hasStepper
         onStepped: change => root.send(Operations.ADD, change)

@@ -11,6 +11,6 @@ OptionRow {
     name: root.record.name
     priceText: root.record.priceText
     selected: root.record.amount > 0
-    nameStyle: "popup.ModifiersPopup.SimpleRenderer.Title"
-    priceStyle: "popup.ModifiersPopup.SimpleRenderer.Price"
+    nameStyle: LabelStyles.popup_ModifiersPopup_SimpleRenderer_Title
+    priceStyle: LabelStyles.popup_ModifiersPopup_SimpleRenderer_Price
 }

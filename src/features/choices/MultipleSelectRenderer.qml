@@ -11,6 +11,6 @@ OptionRow {
     name: root.record.name
     priceText: root.record.priceText
     selected: root.record.isSelected
-    nameStyle: "popup.MultiplePopup.SelectRenderer.Title"
+    nameStyle: LabelStyles.popup_MultiplePopup_SelectRenderer_Title
     priceStyle: root.nameStyle
 }

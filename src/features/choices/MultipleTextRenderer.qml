@@ -3,7 +3,7 @@ import Zorvik.Choices
 import Zorvik.Ui
 
 TextRow {
-    styleName: "popup.MultiplePopup.TextRenderer.Title"
+    styleName: LabelStyles.popup_MultiplePopup_TextRenderer_Title
     text: Tr.texts.of("popup_MultiplePopup_TextRenderer_Title")
     spaceAbove: 12
 }

@@ -16,7 +16,7 @@ ListRow {
         x: 12
         width: root.width - 2 * title.x
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "popup.MultiplePopup.TitleRenderer.Title"
+        styleName: LabelStyles.popup_MultiplePopup_TitleRenderer_Title
         text: root.record.name
     }
 }

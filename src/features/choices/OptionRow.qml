@@ -25,7 +25,7 @@ ListRow {
     StyledCheck {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        styleName: root.isRadio ? "style-button-radio" : "style-button-check-no-text"
+        styleName: root.isRadio ? AppTheme.style_button_radio : AppTheme.style_button_check_no_text
         interactive: false
         selected: root.selected
         down: root.isRadio && root.pressed

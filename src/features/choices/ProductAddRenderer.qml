@@ -21,7 +21,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         name: root.currencyIcon
         size: 18
-        tint: AppTheme.getFontColor("style-button-menu-add")
+        tint: AppTheme.getFontColor(AppTheme.style_button_menu_add)
     }
 
     Column {
@@ -32,15 +32,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
 
         Pill {
+            id: oldPrice
+
             visible: root.record.oldPriceText !== ""
-            styleName: "product.price.old"
+            styleName: LabelStyles.product_price_old
             text: root.record.oldPriceText
-            font.strikeout: true
+
+            StrikeLine {
+                label: oldPrice
+            }
         }
 
         StyledLabel {
             width: prices.width
-            styleName: "product.price"
+            styleName: LabelStyles.product_price
             text: root.record.priceText
             maximumLineCount: 2
         }

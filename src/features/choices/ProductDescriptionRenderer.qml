@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 import Zorvik.Choices
 
 TextRow {
@@ -6,7 +7,7 @@ TextRow {
 
     required property productDescriptionRow record
 
-    styleName: "product.desc"
+    styleName: LabelStyles.product_desc
     text: root.record.text
     spaceAbove: 4
     spaceBelow: 8

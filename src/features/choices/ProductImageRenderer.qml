@@ -15,7 +15,7 @@ ListRow {
         radius: standard.radius
         source: root.record.preview
         // A row without pictures stays empty; only a picture that does not come is replaced.
-        fallback: standard.failed && root.record.standard !== "" ? "default-image" : ""
+        fallback: standard.failed && root.record.standard !== "" ? AppTheme.texture_default : ""
         opacity: standard.ready ? 0 : 1
 
         // It stays under the large picture until that has faded in.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 import Zorvik.Choices
 
 TextRow {
@@ -6,6 +7,6 @@ TextRow {
 
     required property productTitleRow record
 
-    styleName: "product.title"
+    styleName: LabelStyles.product_title
     text: root.record.name
 }

@@ -43,14 +43,14 @@ ListRow {
 
                 StyledLabel {
                     width: column.width
-                    styleName: "product.value.amount"
+                    styleName: LabelStyles.product_value_amount
                     text: root.record.amounts[column.index]
                     maximumLineCount: 1
                 }
 
                 StyledLabel {
                     width: column.width
-                    styleName: "product.value"
+                    styleName: LabelStyles.product_value
                     text: root.record.names[column.index]
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit

@@ -7,6 +7,6 @@ ListRow {
 
     Quad {
         anchors.fill: parent
-        styleName: "menu.product.bg"
+        styleName: QuadStyles.menu_product_bg
     }
 }

@@ -15,7 +15,7 @@ AboutRow {
     Skin {
         anchors.fill: parent
         visible: root.pressed
-        name: "button-gray-quiet-down"
+        name: AppTheme.texture_buttonGrayQuietDown
     }
 
     Icon {
@@ -33,7 +33,7 @@ AboutRow {
         anchors.right: parent.right
         anchors.margins: root.inset
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "style-button-quiet-gray"
+        styleName: AppTheme.style_button_quiet_gray
         text: root.record.title
     }
 }

@@ -22,7 +22,7 @@ AboutRow {
 
                 width: 40
                 height: 40
-                styleName: "style-button-quiet-gray"
+                styleName: AppTheme.style_button_quiet_gray
                 showsLabel: false
                 text: modelData.name
                 iconName: modelData.icon

@@ -15,7 +15,7 @@ AboutRow {
         x: root.inset
         y: 10
         width: root.width - 2 * root.inset
-        styleName: "fragment.title"
+        styleName: LabelStyles.fragment_title
         text: root.record.title
     }
 }

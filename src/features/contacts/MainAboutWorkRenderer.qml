@@ -18,7 +18,7 @@ AboutRow {
         width: badgeText.contentWidth + 24
         height: badgeText.height + 12
         visible: root.hasBadge
-        name: "renderer-main-about-worktime-background"
+        name: AppTheme.texture_rendererMainAboutWorktime
         tint: AppColors.worktime[root.record.isClosed ? 1 : 0]
 
         // The peach text needs a dark ground.
@@ -34,7 +34,7 @@ AboutRow {
             id: badgeText
 
             anchors.centerIn: parent
-            styleName: root.record.isClosed ? "worktime.closed" : "worktime.247"
+            styleName: root.record.isClosed ? LabelStyles.worktime_closed : LabelStyles.worktime_247
             horizontalAlignment: Text.AlignHCenter
             text: root.record.badge
         }
@@ -45,7 +45,7 @@ AboutRow {
 
         x: root.inset
         y: root.inset
-        styleName: "worktime.days"
+        styleName: LabelStyles.worktime_days
         text: root.record.days
     }
 
@@ -55,7 +55,7 @@ AboutRow {
         x: days.x + Math.max(64, days.contentWidth + 16)
         y: root.inset
         width: root.width - times.x - root.inset
-        styleName: "worktime.times"
+        styleName: LabelStyles.worktime_times
         text: root.record.times
     }
 }

@@ -31,7 +31,7 @@ ListRow {
             anchors.top: icon.bottom
             anchors.topMargin: 16
             width: root.width - 32
-            styleName: "style-title-center"
+            styleName: LabelStyles.style_title_center
             text: root.record.name
         }
     }

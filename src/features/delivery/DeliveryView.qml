@@ -11,7 +11,7 @@ Item {
     Quad {
         anchors.fill: parent
         visible: root.presenter.isAtStart
-        styleName: "screen.bg"
+        styleName: QuadStyles.screen_bg
     }
 
     RowList {

@@ -8,12 +8,12 @@ Backdrop {
     required property NavigationDrawer drawer
 
     implicitHeight: 148 + Sizes.statusbar
-    name: "navigation-drawer-header-bg"
+    name: AppTheme.texture_navigationDrawerHeader
 
     Icon {
         x: 16
         y: 16 + Sizes.statusbar
-        name: "drawer-logo"
+        name: AppTheme.texture_drawerLogo
     }
 
     Column {
@@ -21,7 +21,7 @@ Backdrop {
         y: 78 + Sizes.statusbar
         width: root.width - 32
 
-        Line { styleName: "drawer.NavigationDrawer.header.title"; text: root.drawer.name }
+        Line { styleName: LabelStyles.drawer_NavigationDrawer_header_title; text: root.drawer.name }
         Line { text: root.drawer.phone }
         Line { text: root.drawer.bonuses }
     }
@@ -30,6 +30,6 @@ Backdrop {
         width: parent.width
         height: 20
         maximumLineCount: 1
-        styleName: "drawer.NavigationDrawer.header.text"
+        styleName: LabelStyles.drawer_NavigationDrawer_header_text
     }
 }

@@ -14,7 +14,7 @@ ListRow {
 
     Quad {
         anchors.fill: parent
-        styleName: root.containsPress ? "drawer.bg.selected" : ""
+        styleName: root.containsPress ? QuadStyles.drawer_bg_selected : ""
     }
 
     Icon {
@@ -41,7 +41,7 @@ ListRow {
         StyledLabel {
             width: parent.width
             maximumLineCount: 1
-            styleName: "drawer.title"
+            styleName: LabelStyles.drawer_title
             text: root.record.title
         }
 
@@ -49,7 +49,7 @@ ListRow {
             width: parent.width
             visible: root.record.text !== ""
             maximumLineCount: 1
-            styleName: "style-caption-gray"
+            styleName: LabelStyles.style_caption_gray
             text: root.record.text
         }
     }

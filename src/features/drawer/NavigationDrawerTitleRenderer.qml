@@ -20,7 +20,7 @@ ListRow {
         anchors.bottomMargin: 4
         width: root.width - 32
         maximumLineCount: 1
-        styleName: "drawer.title"
+        styleName: LabelStyles.drawer_title
         text: root.record.title
     }
 }

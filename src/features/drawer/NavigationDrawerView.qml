@@ -38,7 +38,7 @@ MouseArea {
 
         width: root.width
         height: root.height
-        styleName: "drawer.bg"
+        styleName: QuadStyles.drawer_bg
 
         Shadow {}
 

@@ -7,7 +7,7 @@ Quad {
 
     required property FeedbackScreen presenter
 
-    styleName: "screen.bg"
+    styleName: QuadStyles.screen_bg
 
     ScrollColumn {
         anchors.top: parent.top
@@ -51,7 +51,7 @@ Quad {
 
             Pill {
                 anchors.right: parent.right
-                styleName: "feedback_count"
+                styleName: LabelStyles.feedback_count
                 text: root.presenter.counter
             }
         }
@@ -73,7 +73,7 @@ Quad {
             x: 16
             y: 16
             width: root.width - 32
-            styleName: "button_lg_pr"
+            styleName: ButtonStyles.button_lg_pr
             textKey: "screen_feedback_button"
             onClicked: root.presenter.apply()
         }

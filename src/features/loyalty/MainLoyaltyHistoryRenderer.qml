@@ -11,7 +11,7 @@ ListRow {
 
     Quad {
         anchors.fill: parent
-        styleName: "menu.product.bg"
+        styleName: QuadStyles.menu_product_bg
     }
 
     Column {
@@ -22,8 +22,8 @@ ListRow {
         width: sum.x - texts.x - 8
         spacing: 2
 
-        StyledLabel { width: texts.width; styleName: "renderer.MainLoyaltyHistory.title"; text: root.record.title }
-        StyledLabel { width: texts.width; styleName: "renderer.MainLoyaltyHistory.text"; text: root.record.time }
+        StyledLabel { width: texts.width; styleName: LabelStyles.renderer_MainLoyaltyHistory_title; text: root.record.title }
+        StyledLabel { width: texts.width; styleName: LabelStyles.renderer_MainLoyaltyHistory_text; text: root.record.time }
     }
 
     // The sign and the value are peach, which needs a dark ground.
@@ -40,7 +40,7 @@ ListRow {
         Icon {
             x: 4
             anchors.verticalCenter: parent.verticalCenter
-            name: root.record.isAccrual ? "plus-bonus" : "minus-bonus"
+            name: root.record.isAccrual ? AppTheme.texture_loyaltyPlusCurrency : AppTheme.texture_loyaltyMinusCurrency
             tint: AppColors.primary
         }
 
@@ -49,7 +49,7 @@ ListRow {
 
             x: sum.width - value.width - 12
             anchors.verticalCenter: parent.verticalCenter
-            styleName: "renderer.MainLoyaltyHistory.price"
+            styleName: LabelStyles.renderer_MainLoyaltyHistory_price
             text: root.record.value
         }
     }

@@ -13,7 +13,7 @@ ListRow {
     Picture {
         anchors.fill: parent
         radius: 8
-        fallback: "bonus-background"
+        fallback: AppTheme.texture_loyaltyBackground
     }
 
     BalanceLine {

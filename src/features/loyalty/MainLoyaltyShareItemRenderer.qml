@@ -23,13 +23,13 @@ TappablePicture {
 
             Icon {
                 size: 18
-                name: "bonus-currency"
+                name: AppTheme.texture_loyaltyCurrency
                 tint: AppColors.menu_category
             }
 
             StyledLabel {
                 anchors.verticalCenter: parent.verticalCenter
-                styleName: "menu.category.name"
+                styleName: LabelStyles.menu_category_name
                 text: root.tile.priceText
             }
         }

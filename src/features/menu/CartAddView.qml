@@ -17,7 +17,7 @@ MouseArea {
 
     Skin {
         anchors.fill: parent
-        name: "popup-cart-add"
+        name: AppTheme.texture_popup_cart_add
     }
 
     StyledLabel {
@@ -26,7 +26,7 @@ MouseArea {
         x: 15
         y: 12
         width: root.width - 30
-        styleName: "popup.CartAddPopup.Title"
+        styleName: LabelStyles.popup_CartAddPopup_Title
         textKey: "popup_CartAddPopup_title"
         maximumLineCount: 1
     }
@@ -37,7 +37,7 @@ MouseArea {
         x: title.x
         y: 36
         width: title.width
-        styleName: "popup.CartAddPopup.Text"
+        styleName: LabelStyles.popup_CartAddPopup_Text
         text: root.presenter.text
         maximumLineCount: 4
     }

@@ -19,7 +19,7 @@ LateFill {
         EmptyRenderer {
             anchors.fill: parent
             visible: root.presenter.rows.count === 0
-            icon: "empty-menu"
+            icon: AppTheme.texture_emptyMenu
             title: Tr.texts.of("SCREEN_MENU_MESSAGE_EMPTY")
         }
     ]

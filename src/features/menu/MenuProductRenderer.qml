@@ -35,7 +35,7 @@ ListRow {
         x: root.columnX
         y: 6
         width: root.columnWidth
-        styleName: "renderer.MenuScreenProductRenderer.title"
+        styleName: LabelStyles.renderer_MenuScreenProductRenderer_title
         text: root.record.name
         maximumLineCount: 6
     }
@@ -47,7 +47,7 @@ ListRow {
         y: name.y + name.height + 4
         width: root.columnWidth
         visible: description.text !== ""
-        styleName: "renderer.MenuScreenProductRenderer.desc"
+        styleName: LabelStyles.renderer_MenuScreenProductRenderer_desc
         text: root.record.description
         maximumLineCount: root.record.descriptionLines
     }
@@ -58,7 +58,7 @@ ListRow {
         x: root.columnX
         y: name.y + root.columnHeight + 12
         width: Math.min(add.implicitWidth, root.columnWidth)
-        styleName: "style-button-menu-add"
+        styleName: AppTheme.style_button_menu_add
         text: root.record.priceText
         spacing: 0
         iconSize: 18
@@ -75,9 +75,12 @@ ListRow {
         anchors.verticalCenter: add.verticalCenter
         width: Math.min(oldPrice.implicitWidth, root.width - oldPrice.x)
         visible: oldPrice.text !== ""
-        styleName: "renderer.MenuScreenProductRenderer.old"
+        styleName: LabelStyles.renderer_MenuScreenProductRenderer_old
         text: root.record.oldPriceText
-        font.strikeout: true
         maximumLineCount: 1
+
+        StrikeLine {
+            label: oldPrice
+        }
     }
 }

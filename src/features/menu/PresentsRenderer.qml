@@ -3,6 +3,6 @@ import Zorvik.Ui
 
 MenuProductRenderer {
     operation: Operations.PRESENT
-    addIcon: "bonus-currency"
+    addIcon: AppTheme.texture_loyaltyCurrency
     addGap: 12
 }

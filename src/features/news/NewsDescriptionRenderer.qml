@@ -14,7 +14,7 @@ ListRow {
         x: 16
         width: root.width - 32
         bottomPadding: 16
-        styleName: "style-regular-gray"
+        styleName: LabelStyles.style_regular_gray
         text: root.record.text
     }
 }

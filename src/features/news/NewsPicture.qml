@@ -20,7 +20,7 @@ TappablePicture {
         width: Math.min(root.width, Math.ceil((line.implicitWidth + 18) / 8) * 8)
         height: 29
         visible: root.news.countdown !== ""
-        name: "news-time-background"
+        name: AppTheme.texture_newsTimeBackground
         tint: root.news.countdownColor
 
         Row {
@@ -32,12 +32,12 @@ TappablePicture {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "news-time-clock"
+                name: AppTheme.texture_newsTimeClock
             }
 
             StyledLabel {
                 anchors.verticalCenter: parent.verticalCenter
-                styleName: "style-regular-white"
+                styleName: LabelStyles.style_regular_white
                 text: root.news.countdown
             }
         }

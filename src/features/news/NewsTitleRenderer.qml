@@ -15,7 +15,7 @@ ListRow {
         width: root.width - 32
         topPadding: 16
         bottomPadding: 8
-        styleName: "fragment.out.title"
+        styleName: LabelStyles.fragment_out_title
         text: root.record.text
     }
 }

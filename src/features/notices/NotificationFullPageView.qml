@@ -7,7 +7,7 @@ Quad {
 
     required property NotificationPopup presenter
 
-    styleName: "popup.bg"
+    styleName: QuadStyles.popup_bg
 
     Column {
         id: header
@@ -31,7 +31,7 @@ Quad {
         StyledLabel {
             width: header.width
             maximumLineCount: 4
-            styleName: "dialog.title"
+            styleName: LabelStyles.dialog_title
             text: root.presenter.title
         }
     }
@@ -45,7 +45,7 @@ Quad {
 
         StyledLabel {
             width: header.width
-            styleName: "dialog.text"
+            styleName: LabelStyles.dialog_text
             text: root.presenter.text
         }
     }

@@ -22,7 +22,7 @@ DialogCard {
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             size: 24
-            name: "bonus-currency"
+            name: AppTheme.texture_loyaltyCurrency
             tint: AppColors.product_price
         }
 
@@ -30,7 +30,7 @@ DialogCard {
         Skin {
             width: amount.width
             height: amount.height
-            name: "popup-cart-add"
+            name: AppTheme.texture_popup_cart_add
 
             StyledLabel {
                 id: amount
@@ -38,7 +38,7 @@ DialogCard {
                 padding: 6
                 leftPadding: 16
                 rightPadding: 16
-                styleName: "popup.NotificationLoyaltyPopup.loyalty"
+                styleName: LabelStyles.popup_NotificationLoyaltyPopup_loyalty
                 text: root.presenter.amount
             }
         }

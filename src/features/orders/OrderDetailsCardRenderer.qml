@@ -21,8 +21,8 @@ ListRow {
         width: root.width - 32
         spacing: 8
 
-        StyledLabel { width: lines.width; styleName: "menu.product.name"; text: root.record.number }
-        StyledLabel { width: lines.width; styleName: "menu.product.desc"; text: root.record.date }
+        StyledLabel { width: lines.width; styleName: LabelStyles.menu_product_name; text: root.record.number }
+        StyledLabel { width: lines.width; styleName: LabelStyles.menu_product_desc; text: root.record.date }
 
         Row {
             spacing: 4
@@ -30,19 +30,19 @@ ListRow {
             StyledLabel {
                 id: caption
 
-                styleName: "menu.product.desc"
+                styleName: LabelStyles.menu_product_desc
                 textKey: "SCREEN_ORDER_DETAILS_ORDER_STATUS"
             }
 
             StyledLabel {
                 width: lines.width - caption.width - 4
-                styleName: "menu.product.desc"
+                styleName: LabelStyles.menu_product_desc
                 color: root.record.statusColor
                 text: root.record.status
             }
         }
 
-        StyledLabel { width: lines.width; styleName: "menu.product.price"; text: root.record.sum }
-        StyledLabel { width: lines.width; styleName: "menu.product.desc"; text: root.record.delivery }
+        StyledLabel { width: lines.width; styleName: LabelStyles.menu_product_price; text: root.record.sum }
+        StyledLabel { width: lines.width; styleName: LabelStyles.menu_product_desc; text: root.record.delivery }
     }
 }

@@ -30,8 +30,8 @@ ListRow {
         width: badge.x - texts.x - 8
         spacing: 4
 
-        StyledLabel { width: texts.width; maximumLineCount: 3; styleName: "menu.product.name"; text: root.record.name }
-        StyledLabel { width: texts.width; styleName: "menu.product.price"; text: root.record.priceText }
+        StyledLabel { width: texts.width; maximumLineCount: 3; styleName: LabelStyles.menu_product_name; text: root.record.name }
+        StyledLabel { width: texts.width; styleName: LabelStyles.menu_product_price; text: root.record.priceText }
     }
 
     // Dark inside the primary ring, because the amount is white.
@@ -51,7 +51,7 @@ ListRow {
             id: amount
 
             anchors.centerIn: parent
-            styleName: "style-regular-white-center"
+            styleName: LabelStyles.style_regular_white_center
             text: root.record.amount
         }
     }

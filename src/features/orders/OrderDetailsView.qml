@@ -28,7 +28,7 @@ Item {
             y: 12
             visible: root.presenter.canReview
             horizontalPadding: 8
-            iconName: "screen-order-details-review"
+            iconName: AppTheme.texture_screenOrderDetailsReview
             iconSize: 24
             iconTint: AppColors.primary
             showsLabel: false

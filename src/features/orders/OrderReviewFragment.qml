@@ -17,7 +17,7 @@ Item {
 
         anchors.verticalCenter: parent.verticalCenter
         width: stars.x - 8
-        styleName: "fragment.OrderReviewFragment.title"
+        styleName: LabelStyles.fragment_OrderReviewFragment_title
     }
 
     RatingBar {

@@ -48,14 +48,14 @@ DialogCard {
         StyledLabel {
             width: root.contentWidth
             horizontalAlignment: Text.AlignRight
-            styleName: "style-regular-gray"
+            styleName: LabelStyles.style_regular_gray
             text: root.presenter.counter
         }
     }
 
     StyledButton {
         visible: !root.presenter.hasPhoto
-        styleName: "style-button-quiet-primary"
+        styleName: AppTheme.style_button_quiet_primary
         textKey: "popup_order_review_button_add"
         onClicked: root.presenter.addPhoto()
     }
@@ -69,8 +69,8 @@ DialogCard {
 
         StyledButton {
             anchors.right: parent.right
-            styleName: "style-button-quiet"
-            iconName: "popup-order-review-butoon-icon-close"
+            styleName: AppTheme.style_button_quiet
+            iconName: AppTheme.texture_popupOrderReviewButtonIconClose
             accessibleName: "Remove the photo"
             onClicked: root.presenter.removePhoto()
         }

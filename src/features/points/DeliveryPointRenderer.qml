@@ -40,7 +40,7 @@ ListRow {
 
         x: root.width - radio.width - 16
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "style-check-as-radio"
+        styleName: AppTheme.style_check_as_radio
         interactive: false
         selected: root.record.isSelected
     }

@@ -9,7 +9,7 @@ Quad {
     required property DeliveryPointScreen presenter
     readonly property bool showsMap: root.presenter.tab === DeliveryPointScreen.MapTab
 
-    styleName: "screen.bg"
+    styleName: QuadStyles.screen_bg
 
     StyledTabBar {
         id: tabs

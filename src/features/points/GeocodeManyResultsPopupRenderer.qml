@@ -16,7 +16,7 @@ ListRow {
 
     StyledCheck {
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "style-check-as-radio"
+        styleName: AppTheme.style_check_as_radio
         interactive: false
         selected: root.record.isSelected
     }
@@ -27,7 +27,7 @@ ListRow {
         x: 32
         width: root.width - label.x
         anchors.verticalCenter: parent.verticalCenter
-        styleName: "style-regular"
+        styleName: LabelStyles.style_regular
         text: root.record.address
     }
 }

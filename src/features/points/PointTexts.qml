@@ -14,21 +14,21 @@ Column {
     StyledLabel {
         width: root.width
         maximumLineCount: root.nameLines
-        styleName: "style-large"
+        styleName: LabelStyles.style_large
         text: root.point.name
     }
 
     StyledLabel {
         width: root.width
         maximumLineCount: 2
-        styleName: "style-regular"
+        styleName: LabelStyles.style_regular
         text: root.point.address
     }
 
     StyledLabel {
         width: root.width
         visible: root.point.mark !== ""
-        styleName: "style-regular-gray"
+        styleName: LabelStyles.style_regular_gray
         text: root.point.mark
     }
 }

@@ -50,7 +50,7 @@ Item {
             anchors.fill: parent
             anchors.margins: -4
             anchors.bottomMargin: 0
-            name: "product_add_bg"
+            name: AppTheme.texture_product_add_bg
         }
 
         Item {

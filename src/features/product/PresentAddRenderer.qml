@@ -1,6 +1,7 @@
 import Zorvik.Choices
+import Zorvik.Ui
 
 // The points that a present costs, and the Add button.
 ProductAddRenderer {
-    currencyIcon: "bonus-currency"
+    currencyIcon: AppTheme.texture_loyaltyCurrency
 }

@@ -12,5 +12,5 @@ Skin {
     x: root.strip?.segmentX(root.index) ?? 0
     width: root.strip?.segmentWidth ?? 0
     height: root.strip?.height ?? 0
-    name: root.index === root.strip?.currentIndex ? "product-indicator-selected" : "product-indicator"
+    name: root.index === root.strip?.currentIndex ? AppTheme.texture_product_indicator_selected : AppTheme.texture_product_indicator
 }

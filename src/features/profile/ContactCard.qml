@@ -26,7 +26,7 @@ Card {
             StyledLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 width: logout.x - 8
-                styleName: "fragment.title"
+                styleName: LabelStyles.fragment_title
                 textKey: "fragment_profile_info_title"
             }
 
@@ -40,21 +40,21 @@ Card {
         }
 
         ContactInput {
-            iconName: "profile-person"
+            iconName: AppTheme.texture_profilePerson
             captionKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_NAME"
             text: root.contact.name
             onEdited: text => root.contact.editName(text)
         }
 
         ContactInput {
-            iconName: "profile-phone"
+            iconName: AppTheme.texture_profilePhone
             captionKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_PHONE"
             text: root.contact.phone
             readOnly: true
         }
 
         ContactInput {
-            iconName: "profile-calendar"
+            iconName: AppTheme.texture_profileCalendar
             captionKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_DATE"
             text: root.contact.birthday
             readOnly: true
@@ -62,7 +62,7 @@ Card {
         }
 
         ContactInput {
-            iconName: "profile-code"
+            iconName: AppTheme.texture_profileCode
             captionKey: "fragment_profile_info_panel_input_prompt_code"
             text: root.contact.code
             readOnly: true

@@ -18,7 +18,7 @@ ListRow {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: remove.x - 24
-            styleName: "style-title"
+            styleName: LabelStyles.style_title
             text: root.record.text
         }
 
@@ -30,8 +30,8 @@ ListRow {
             anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 48
-            styleName: "style-button-quiet-primary"
-            iconName: "profile-delete"
+            styleName: AppTheme.style_button_quiet_primary
+            iconName: AppTheme.texture_profileDelete
             iconTint: AppColors.primary
             accessibleName: "Delete the address"
             showsLabel: false

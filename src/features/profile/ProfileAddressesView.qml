@@ -18,7 +18,7 @@ Item {
     EmptyRenderer {
         anchors.fill: parent
         visible: root.presenter.rows.count === 0 && !root.presenter.isLoading
-        icon: "empty-addresses"
+        icon: AppTheme.texture_emptyAddresses
         title: Tr.texts.of("SCREEN_PROFILE_ADDRESSES_MESSAGE_EMPTY")
     }
 

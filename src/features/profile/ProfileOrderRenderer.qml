@@ -27,19 +27,19 @@ ListRow {
 
             StyledLabel {
                 width: parent.width
-                styleName: "cart.title"
+                styleName: LabelStyles.cart_title
                 text: root.record.number
             }
 
             StyledLabel {
                 width: parent.width
-                styleName: "style-regular-gray"
+                styleName: LabelStyles.style_regular_gray
                 text: root.record.date + "\n" + root.record.deliveryName
             }
 
             StyledLabel {
                 width: parent.width
-                styleName: "style-regular-bold"
+                styleName: LabelStyles.style_regular_bold
                 color: root.record.statusColor
                 text: root.record.status
             }
@@ -51,7 +51,7 @@ ListRow {
             anchors.right: arrow.left
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            styleName: "cart.price"
+            styleName: LabelStyles.cart_price
             text: root.record.priceText
         }
 
@@ -61,7 +61,7 @@ ListRow {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            name: "arrow-to-right"
+            name: AppTheme.texture_arrowToRight
             tint: AppColors.primary
         }
     }

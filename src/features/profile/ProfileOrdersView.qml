@@ -18,7 +18,7 @@ Item {
     EmptyRenderer {
         anchors.fill: parent
         visible: root.presenter.rows.count === 0
-        icon: "empty-orders"
+        icon: AppTheme.texture_emptyOrders
         title: Tr.texts.of("SCREEN_PROFILE_ORDERS_MESSAGE_EMPTY")
     }
 }

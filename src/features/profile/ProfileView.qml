@@ -22,15 +22,15 @@ Item {
         anchors.bottom: parent.bottom
         width: root.width
         height: bar.height + Sizes.bottom
-        styleName: "footer.bg"
+        styleName: QuadStyles.footer_bg
 
         StyledTabBar {
             id: bar
 
             width: root.width
-            styleName: "style-tabbar-bottom"
+            styleName: AppTheme.style_tabbar_bottom
             textKeys: root.presenter.tabs.titleKeys
-            iconNames: ["profile-person", "profile-orders", "profile-mark"]
+            iconNames: [AppTheme.texture_profilePerson, AppTheme.texture_profileOrders, AppTheme.texture_profileMark]
             currentIndex: root.presenter.tabs.selectedIndex
             position: pages.position
             onChosen: index => root.presenter.tabs.select(index)

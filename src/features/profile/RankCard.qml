@@ -12,7 +12,7 @@ Column {
 
     StyledLabel {
         width: root.width
-        styleName: "fragment.out.title"
+        styleName: LabelStyles.fragment_out_title
         textKey: "FRAGMENT_PROFILE_RANK_TITLE"
     }
 
@@ -29,17 +29,17 @@ Column {
             spacing: 12
 
             RankLine {
-                iconName: "profile-rank-name"
+                iconName: AppTheme.texture_profileRankName
                 text: root.rank.name
             }
 
             RankLine {
-                iconName: "profile-rank-discount"
+                iconName: AppTheme.texture_profileRankDiscount
                 text: root.rank.discount
             }
 
             RankLine {
-                iconName: "profile-rank-time"
+                iconName: AppTheme.texture_profileRankTime
                 text: root.rank.timeLeft
             }
         }

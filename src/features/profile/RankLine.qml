@@ -11,7 +11,7 @@ StyledLabel {
     height: Math.max(root.implicitHeight, disc.height)
     leftPadding: disc.width + 12
     visible: root.text !== ""
-    styleName: "style-title"
+    styleName: LabelStyles.style_title
 
     // The icon is peach, which needs a dark ground.
     Rectangle {

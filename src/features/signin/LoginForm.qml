@@ -12,7 +12,7 @@ Quad {
     property alias phoneMask: input.phoneMask
     property alias maximumLength: input.maximumLength
 
-    styleName: "screen.bg"
+    styleName: QuadStyles.screen_bg
 
     ScrollColumn {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Quad {
             id: input
 
             width: parent.width
-            styleName: "input_lg"
+            styleName: InputStyles.input_lg
             digitsOnly: true
             focus: true
             text: root.presenter.text
@@ -42,7 +42,7 @@ Quad {
             id: button
 
             width: parent.width
-            styleName: "button_lg_pr"
+            styleName: ButtonStyles.button_lg_pr
             onClicked: root.presenter.submit()
         }
     }

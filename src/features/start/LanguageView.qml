@@ -9,14 +9,14 @@ Quad {
 
     required property LanguageScreen presenter
 
-    styleName: "screen.bg"
+    styleName: QuadStyles.screen_bg
 
     Icon {
         id: logo
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: Sizes.statusbar + Math.max(32, root.height * 0.12)
-        name: "language-logo"
+        name: AppTheme.texture_languageLogo
     }
 
     StyledLabel {
@@ -26,7 +26,7 @@ Quad {
         anchors.top: logo.bottom
         anchors.topMargin: 32
         width: root.width - 32
-        styleName: "style-title-center"
+        styleName: LabelStyles.style_title_center
         textKey: "SCREEN_LANGUAGE_TEXT"
     }
 
@@ -55,7 +55,7 @@ Quad {
                     required property int index
                     required property string modelData
 
-                    styleName: "style-check-as-radio"
+                    styleName: AppTheme.style_check_as_radio
                     text: choice.modelData
                     selected: choice.index === root.presenter.selectedIndex
                     onClicked: root.presenter.selectedIndex = choice.index

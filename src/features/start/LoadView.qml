@@ -9,14 +9,14 @@ Item {
 
     ZoomedPicture {
         anchors.fill: parent
-        name: "splash"
+        name: AppTheme.splashBitmap
     }
 
     Icon {
         anchors.right: parent.right
         y: Sizes.statusbar
         size: 40
-        name: "splash_age"
+        name: AppTheme.texture_splash_age
         tint: AppColors.black
     }
 
@@ -37,14 +37,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !root.presenter.isLoading
             size: 48
-            name: "load-error"
+            name: AppTheme.texture_loadError
             tint: AppColors.primary
         }
 
         StyledLabel {
             x: 32
             width: root.width - 64
-            styleName: "style-title-center"
+            styleName: LabelStyles.style_title_center
             textKey: root.presenter.messageKey
         }
 

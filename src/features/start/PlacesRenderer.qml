@@ -15,7 +15,7 @@ ListRow {
     Picture {
         anchors.fill: parent
         opacity: root.pressed ? 0.85 : 1
-        fallback: "places_default"
+        fallback: AppTheme.texture_places_default
         source: root.record.picture
     }
 
@@ -23,14 +23,14 @@ ListRow {
         anchors.bottom: parent.bottom
         width: root.width
         height: name.implicitHeight + 16
-        styleName: "menu.category.bg"
+        styleName: QuadStyles.menu_category_bg
 
         StyledLabel {
             id: name
 
             anchors.centerIn: parent
             width: root.width - 32
-            styleName: "style-title-center"
+            styleName: LabelStyles.style_title_center
             text: root.record.name
         }
     }

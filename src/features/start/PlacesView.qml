@@ -8,7 +8,7 @@ Quad {
 
     required property PlacesScreen presenter
 
-    styleName: "screen.bg"
+    styleName: QuadStyles.screen_bg
 
     Icon {
         id: logo
@@ -18,7 +18,7 @@ Quad {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.round(list.fullHeight + (logo.room - logo.height) / 2)
         visible: list.count > 0 && logo.room >= logo.height + 32
-        name: "places-logo"
+        name: AppTheme.texture_placesLogo
     }
 
     RowList {

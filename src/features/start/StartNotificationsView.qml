@@ -7,7 +7,7 @@ Quad {
 
     required property StartNotifications presenter
 
-    styleName: "popup.bg"
+    styleName: QuadStyles.popup_bg
 
     Picture {
         anchors.fill: parent

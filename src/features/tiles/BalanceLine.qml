@@ -12,18 +12,18 @@ Row {
     spacing: 8
 
     StyledLabel {
-        styleName: "renderer.MainHomeScreenLoyaltyRenderer.label"
+        styleName: LabelStyles.renderer_MainHomeScreenLoyaltyRenderer_label
         textKey: "FRAGMENT_MAIN_LOYALTY_COUNT_TITLE"
     }
 
     Icon {
         anchors.verticalCenter: parent.verticalCenter
-        name: "bonus-currency"
+        name: AppTheme.texture_loyaltyCurrency
         tint: AppColors.fragment_loyalty_title_font
     }
 
     StyledLabel {
-        styleName: "renderer.MainHomeScreenLoyaltyRenderer.label"
+        styleName: LabelStyles.renderer_MainHomeScreenLoyaltyRenderer_label
         text: root.balanceText
     }
 }

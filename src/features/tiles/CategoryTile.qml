@@ -23,7 +23,7 @@ TappablePicture {
             y: 6
             width: root.width - 16
             maximumLineCount: 2
-            styleName: "menu.category.name"
+            styleName: LabelStyles.menu_category_name
             text: root.name
         }
     }

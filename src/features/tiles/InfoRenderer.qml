@@ -27,7 +27,7 @@ ListRow {
 
     Quad {
         anchors.fill: parent
-        styleName: "menu.product.bg"
+        styleName: QuadStyles.menu_product_bg
     }
 
     MouseArea {
@@ -45,7 +45,7 @@ ListRow {
             x: root.sideInset
             anchors.verticalCenter: parent.verticalCenter
             width: arrow.x - title.x - 8
-            styleName: "style-title"
+            styleName: LabelStyles.style_title
             text: root.record.title
         }
 
@@ -54,7 +54,7 @@ ListRow {
 
             x: root.width - root.sideInset - arrow.width
             anchors.verticalCenter: parent.verticalCenter
-            name: root.record.isOpen ? "arrow-to-up" : "arrow-to-bottom"
+            name: root.record.isOpen ? AppTheme.texture_arrowToUp : AppTheme.texture_arrowToBottom
             tint: AppColors.gray
         }
     }
@@ -67,7 +67,7 @@ ListRow {
         width: root.width - 2 * root.sideInset
         opacity: root.openShare
         visible: root.openShare > 0
-        styleName: "style-regular-gray"
+        styleName: LabelStyles.style_regular_gray
         text: root.record.text
     }
 }

@@ -15,7 +15,7 @@ ListRow {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: 4
         width: root.width
-        styleName: "fragment.out.title"
+        styleName: LabelStyles.fragment_out_title
         text: root.record.title
     }
 }

@@ -16,6 +16,6 @@ Item {
         anchors.fill: parent
         anchors.topMargin: -root.radius
         radius: root.radius
-        styleName: "menu.category.bg"
+        styleName: QuadStyles.menu_category_bg
     }
 }

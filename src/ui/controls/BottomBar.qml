@@ -12,7 +12,7 @@ Quad {
     anchors.right: parent.right
     anchors.bottom: parent.bottom
     implicitHeight: root.contentHeight + Sizes.bottom
-    styleName: "footer.bg"
+    styleName: QuadStyles.footer_bg
 
     BarShadow {
         upwards: true

@@ -12,13 +12,13 @@ Quad {
 
     implicitWidth: Sizes.button_df + 8
     implicitHeight: Sizes.button_df
-    styleName: root.allowed ? "" : "renderer.spinner.bg.disabled"
+    styleName: root.allowed ? "" : QuadStyles.renderer_spinner_bg_disabled
 
     StyledLabel {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
-        styleName: root.allowed ? "style-regular-center" : "style-regular-gray-center"
+        styleName: root.allowed ? LabelStyles.style_regular_center : LabelStyles.style_regular_gray_center
         text: root.title
         maximumLineCount: 2
     }

@@ -21,7 +21,7 @@ StyledInput {
         y: root.captionHeight - height - 2
         width: root.width - root.leftPadding
         opacity: root.text || root.prompt !== root.caption ? 1 : 0
-        styleName: "style-caption-gray"
+        styleName: LabelStyles.style_caption_gray
         text: root.caption
         maximumLineCount: 1
 

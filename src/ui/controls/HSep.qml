@@ -3,7 +3,11 @@ import Zorvik.Ui
 
 // A horizontal separator line.
 Quad {
-    implicitWidth: 8
-    implicitHeight: 1
-    styleName: "sep"
+    id: root
+
+    readonly property skinLook look: AppTheme.getHSep()
+
+    implicitWidth: root.look.width
+    implicitHeight: root.look.height
+    color: root.look.color
 }

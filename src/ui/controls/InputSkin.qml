@@ -2,13 +2,12 @@ import QtQuick
 import Zorvik.Ui
 
 // The frame of a text input.
-Skin {
+FadeImageSkin {
     id: root
 
     property bool focused
     property bool error
 
-    name: root.error ? "input-bordered-error" : root.focused ? "input-bordered-focused" : "input-bordered-up"
-    fades: true
+    name: root.error ? AppTheme.texture_input_bordered_error : root.focused ? AppTheme.texture_input_bordered_focused : AppTheme.texture_input_bordered_up
     fadesOutEarly: true
 }

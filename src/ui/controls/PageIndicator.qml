@@ -33,13 +33,13 @@ Item {
     Skin {
         anchors.fill: parent
         visible: root.isCrowded
-        name: "product-indicator"
+        name: AppTheme.texture_product_indicator
 
         Skin {
             x: (root.width - width) * root.currentIndex / Math.max(1, root.count - 1)
             width: 24
             height: root.height
-            name: "product-indicator-selected"
+            name: AppTheme.texture_product_indicator_selected
         }
     }
 
@@ -61,7 +61,7 @@ Item {
             Skin {
                 anchors.fill: parent
                 visible: !root.dots
-                name: segment.current ? "product-indicator-selected" : "product-indicator"
+                name: segment.current ? AppTheme.texture_product_indicator_selected : AppTheme.texture_product_indicator
             }
         }
     }

@@ -7,5 +7,5 @@ Rectangle {
 
     property string styleName
 
-    color: AppTheme.quadColor(root.styleName)
+    color: AppTheme.getQuad(root.styleName).color
 }

@@ -30,12 +30,12 @@ Item {
     Quad {
         anchors.fill: parent
         anchors.margins: 2
-        styleName: "RatingBar.gray"
+        styleName: QuadStyles.RatingBar_gray
 
         Quad {
             width: Math.max(0, root.width * root.shownValue / root.steps - 4)
             height: parent.height
-            styleName: "RatingBar.primary"
+            styleName: QuadStyles.RatingBar_primary
         }
     }
 
@@ -44,7 +44,7 @@ Item {
         id: stars
 
         anchors.fill: parent
-        name: "order-review-stars"
+        name: AppTheme.texture_orderReviewStars
     }
 
     MouseArea {

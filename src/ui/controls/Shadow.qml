@@ -6,10 +6,12 @@ Skin {
     id: root
 
     property string styleName
+    readonly property skinLook look: AppTheme.getShadow(root.styleName)
 
     anchors.fill: parent
     anchors.margins: -Sizes.z
     z: -1
-    name: "shadow-z1"
-    opacity: root.styleName ? AppTheme.quadColor(root.styleName).a : 1
+    name: root.look.texture
+    scale9Grid: root.look.scale9Grid
+    opacity: root.look.alpha
 }

@@ -44,7 +44,7 @@ QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     const auto draw = [this](QSGNode *layer, const QString &texture, qreal opacity) {
         auto *node = static_cast<TextureNode *>(layer);
-        const QRectF grid = m_grid.isEmpty() ? ScaleGrids::ofTexture(texture) : ScaleGrids::named(m_grid);
+        const QRectF grid = m_scale9Grid.isNull() ? ScaleGrids::ofTexture(texture) : m_scale9Grid;
         node->show(window(), texture, tint(), boundingRect(), grid);
         node->setOpacity(opacity);
     };

@@ -10,8 +10,8 @@
 class Skin : public TextureItem {
     Q_OBJECT
     QML_ELEMENT
-    /// The name of a grid, in place of the one that the texture was drawn for.
-    Q_PROPERTY(QString grid MEMBER m_grid NOTIFY gridChanged)
+    /// A grid of the theme's, in place of the one that the texture was drawn for.
+    Q_PROPERTY(QRectF scale9Grid MEMBER m_scale9Grid NOTIFY gridChanged)
     Q_PROPERTY(bool fades MEMBER m_fades NOTIFY fadingChanged)
     Q_PROPERTY(bool fadesOutEarly MEMBER m_fadesOutEarly NOTIFY fadingChanged)
 
@@ -23,11 +23,12 @@ signals:
     void fadingChanged();
 
 protected:
+    void setFades(bool fades) { m_fades = fades; }
     void textureChanged() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
-    QString m_grid;
+    QRectF m_scale9Grid;
     bool m_fades = false;
     bool m_fadesOutEarly = false;
     /// What the last frame showed; nothing before the first frame.

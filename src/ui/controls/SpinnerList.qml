@@ -8,11 +8,11 @@ import Zorvik.Ui
 Skin {
     id: root
 
-    property string styleName: "style-spinner"
+    property string styleName: AppTheme.style_spinner
     property var titles: []
     property int selectedIndex
     property var enabledFunction
-    readonly property bool horizontal: root.styleName === "style-hspinner"
+    readonly property bool horizontal: root.styleName === AppTheme.style_hspinner
     readonly property real rowLength: root.horizontal ? Sizes.button_df + 8 : Sizes.button_df
 
     signal chosen(int index)
@@ -37,7 +37,7 @@ Skin {
 
     width: root.horizontal ? 5 * root.rowLength + 2 : 2 * Sizes.button_df
     height: (root.horizontal ? 1 : 5) * Sizes.button_df + 2
-    name: "date-time-spinner-background"
+    name: AppTheme.texture_dateTimeSpinnerBackground
     onSelectedIndexChanged: view.currentIndex = root.selectedIndex
     Component.onCompleted: root.showSelectionAtOnce()
 
@@ -88,7 +88,7 @@ Skin {
         anchors.centerIn: parent
         width: root.horizontal ? root.rowLength : view.width
         height: root.horizontal ? view.height : root.rowLength
-        name: "spinner-list-selection-overlay"
+        name: AppTheme.texture_dateTimeSpinnerOverlay
     }
 
     WheelSteps {

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property int value
-    property string styleName: "cart.amount"
+    property string styleName: LabelStyles.cart_amount
     // Slides the minus button and the amount under the plus button.
     property bool collapsed
     property real spread: root.collapsed ? 0 : 1
@@ -26,7 +26,7 @@ Item {
         id: minus
 
         objectName: "minus"
-        styleName: "style-stepper-product-remove"
+        styleName: AppTheme.style_stepper_product_remove
         text: "−"
         opacity: root.spread
         visible: root.spread > 0
@@ -52,7 +52,7 @@ Item {
 
         objectName: "plus"
         anchors.right: parent.right
-        styleName: "style-stepper-product-add"
+        styleName: AppTheme.style_stepper_product_add
         text: "+"
         onClicked: root.stepped(1)
     }

@@ -7,7 +7,7 @@ import Zorvik.Ui
 T.AbstractButton {
     id: root
 
-    property string styleName: "style-button-primary"
+    property string styleName: AppTheme.style_button_primary
     property string textKey
     // For a button that shows no text: its name for a screen reader, where the translations have none.
     property string accessibleName
@@ -36,9 +36,8 @@ T.AbstractButton {
     Accessible.name: root.accessibleName || root.text
     Accessible.checked: root.selected
 
-    background: Skin {
+    background: FadeImageSkin {
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
-        fades: true
         fadesOutEarly: root.look.fadesOutEarly
     }
 

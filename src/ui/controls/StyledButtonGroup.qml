@@ -8,12 +8,12 @@ import Zorvik.Ui
 Item {
     id: root
 
-    property string styleName: "style-button-group-dialog"
+    property string styleName: AppTheme.style_button_group_dialog
     property var labels: []
     property int selectedIndex: -1
-    property string loneButtonStyleName: "style-button-quiet-primary"
-    readonly property bool isDialog: root.styleName === "style-button-group-dialog"
-    readonly property bool isPayment: root.styleName === "button_group_payment"
+    property string loneButtonStyleName: AppTheme.style_button_quiet_primary
+    readonly property bool isDialog: root.styleName === AppTheme.style_button_group_dialog
+    readonly property bool isPayment: root.styleName === ButtonStyles.button_group_payment
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
     readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
     readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
@@ -30,8 +30,8 @@ Item {
         if (root.isDialog && repeater.count === 1)
             return root.loneButtonStyleName;
         if (root.isDialog)
-            return index === repeater.count - 1 ? "style-button-quiet-primary" : "style-button-quiet-gray";
-        return root.isPayment ? "toggle" : "style-button-toggle";
+            return index === repeater.count - 1 ? AppTheme.style_button_quiet_primary : AppTheme.style_button_quiet_gray;
+        return root.isPayment ? ButtonStyles.toggle : AppTheme.style_button_toggle;
     }
 
     implicitHeight: grid.implicitHeight

@@ -6,7 +6,7 @@ import Zorvik.Ui
 T.AbstractButton {
     id: root
 
-    property string styleName: "style-check"
+    property string styleName: LabelStyles.style_check
     property string textKey
     property bool selected
     // Off for a mere mark in a row that takes the taps itself.
@@ -29,13 +29,12 @@ T.AbstractButton {
         id: nowhere
     }
 
-    Skin {
+    FadeImageSkin {
         id: box
 
         x: root.leftPadding
         anchors.verticalCenter: parent.verticalCenter
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
-        fades: true
         fadesOutEarly: true
     }
 

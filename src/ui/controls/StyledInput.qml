@@ -7,7 +7,7 @@ import Zorvik.Ui
 T.TextField {
     id: root
 
-    property string styleName: "input_df"
+    property string styleName: InputStyles.input_df
     property string promptKey
     property string prompt: root.promptKey ? Tr.texts.of(root.promptKey) : root.phoneMask
     property bool error

@@ -5,7 +5,7 @@ import Zorvik.Ui
 Text {
     id: root
 
-    property string styleName: "style-regular"
+    property string styleName: LabelStyles.style_regular
     property string textKey
     readonly property textFormat format: AppTheme.getFontTextFormat(root.styleName)
 

@@ -8,17 +8,16 @@ import Zorvik.Ui
 Item {
     id: root
 
-    property string styleName: "style-tabbar-top"
+    property string styleName: AppTheme.style_tabbar_top
     property var textKeys: []
     // With icons, the texts are only the tabs' accessible names.
     property var iconNames: []
     property int currentIndex
     // Where the border stands, in tabs. Bound to a pager's position, the border follows the finger.
-    property real position: root.slidingIndex
-    property real slidingIndex: root.currentIndex
+    property real position: border.slidingIndex
     readonly property int count: Math.max(root.textKeys.length, root.iconNames.length)
     readonly property real tabWidth: root.width / Math.max(1, root.count)
-    readonly property bool atTop: root.styleName === "style-tabbar-top"
+    readonly property bool atTop: root.styleName === AppTheme.style_tabbar_top
 
     signal chosen(int index)
 
@@ -28,59 +27,38 @@ Item {
 
     Accessible.role: Accessible.PageTabList
 
-    Behavior on slidingIndex {
-        NumberAnimation {
-            duration: AppTheme.ms(250)
-            easing.type: Easing.OutCubic
-        }
-    }
-
     BarShadow {
         upwards: !root.atTop
     }
 
     Repeater {
         model: root.count
+        delegate: root.atTop ? topTab : bottomTab
+    }
 
-        StyledButton {
-            id: tab
+    Component {
+        id: topTab
 
-            required property int index
-
-            x: Math.round(tab.index * root.tabWidth)
-            width: Math.round((tab.index + 1) * root.tabWidth) - tab.x
-            height: root.height
-            styleName: root.styleName
-            textKey: root.textKeys[tab.index] ?? ""
-            iconName: root.iconNames[tab.index] ?? ""
-            iconSize: 24
-            iconTint: AppTheme.getFontColor(tab.look.formatFor(tab.selected))
-            showsLabel: !tab.iconName
-            selected: tab.index === root.currentIndex
-            onClicked: root.chosen(tab.index)
-
-            Accessible.role: Accessible.PageTab
-
-            // The selected tab's label is peach, which needs a dark ground.
-            Rectangle {
-                anchors.centerIn: parent
-                z: -0.5
-                width: Math.min(tab.width - 8, tab.implicitWidth + 24)
-                height: 28
-                radius: 14
-                color: AppColors.black
-                visible: root.atTop && tab.selected
-            }
+        CustomTab {
+            tabBar: root
         }
     }
 
-    Skin {
-        objectName: "selectionBorder"
-        x: root.position * root.tabWidth
-        y: root.atTop ? root.height - 2 : 0
-        width: root.tabWidth
-        height: 3
-        visible: root.currentIndex >= 0
-        name: "tab-border"
+    Component {
+        id: bottomTab
+
+        CustomBottomTab {
+            tabBar: root
+        }
+    }
+
+    TabBarSelectionAnimationManager {
+        id: border
+
+        barHeight: root.height
+        atTop: root.atTop
+        currentIndex: root.currentIndex
+        position: root.position
+        tabWidth: root.tabWidth
     }
 }

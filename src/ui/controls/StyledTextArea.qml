@@ -10,7 +10,7 @@ FocusScope {
     property string prompt: root.promptKey ? Tr.texts.of(root.promptKey) : ""
     property bool error
     property int maximumLength: 32767
-    readonly property controlStyle look: AppTheme.inputStyle("area_df")
+    readonly property controlStyle look: AppTheme.inputStyle(InputStyles.area_df)
     readonly property textFormat format: AppTheme.getFontTextFormat(root.look.format)
 
     signal edited(string text)

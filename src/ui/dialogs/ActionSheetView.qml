@@ -17,7 +17,7 @@ BottomSheet {
         topPadding: 0
         bottomPadding: 16
         visible: root.presenter.message !== ""
-        styleName: "style-regular-gray"
+        styleName: LabelStyles.style_regular_gray
         text: root.presenter.message
     }
 
@@ -40,7 +40,7 @@ BottomSheet {
 
             Quad {
                 anchors.fill: parent
-                styleName: action.containsPress ? "drawer.bg.selected" : ""
+                styleName: action.containsPress ? QuadStyles.drawer_bg_selected : ""
             }
 
             HSep {
@@ -52,7 +52,7 @@ BottomSheet {
 
                 width: parent.width
                 padding: 16
-                styleName: root.presenter.isCancel(action.index) ? "style-title-center-gray" : "style-title-center"
+                styleName: root.presenter.isCancel(action.index) ? LabelStyles.style_title_center_gray : LabelStyles.style_title_center
                 text: action.modelData
             }
         }

@@ -19,7 +19,7 @@ BottomSheet {
     StyledLabel {
         width: root.contentWidth
         bottomPadding: 8
-        styleName: "dialog.text"
+        styleName: LabelStyles.dialog_text
         text: root.presenter.text
     }
 }

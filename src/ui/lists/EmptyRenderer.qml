@@ -30,7 +30,7 @@ Item {
         StyledLabel {
             x: root.hasButton ? 24 : 16
             width: root.width - 2 * x
-            styleName: root.hasButton ? "empty.title" : "style-regular-gray-center"
+            styleName: root.hasButton ? LabelStyles.empty_title : LabelStyles.style_regular_gray_center
             text: root.title
         }
 

@@ -13,7 +13,7 @@ Item {
         id: consent
 
         width: root.width
-        styleName: "login_confidence"
+        styleName: LabelStyles.login_confidence
         textKey: "fragment_policy_check"
     }
 
@@ -22,7 +22,7 @@ Item {
 
         y: consent.height + 5
         width: root.width
-        styleName: "login_confidence_link"
+        styleName: LabelStyles.login_confidence_link
         textKey: "fragment_policy_label"
         opacity: target.containsPress ? 0.5 : 1
 

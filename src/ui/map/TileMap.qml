@@ -81,7 +81,7 @@ Item {
     Icon {
         x: 8
         y: root.height - height - 12
-        name: "map_attribution"
+        name: AppTheme.texture_poweredByGoogle
     }
 
     Column {
@@ -91,13 +91,13 @@ Item {
         visible: root.hasZoomButtons
 
         MapZoomButton {
-            iconName: "button-icon-zoom-in"
+            iconName: AppTheme.texture_mapPlus
             accessibleName: "Zoom in"
             onClicked: root.zoom(2)
         }
 
         MapZoomButton {
-            iconName: "button-icon-zoom-out"
+            iconName: AppTheme.texture_mapMinus
             accessibleName: "Zoom out"
             onClicked: root.zoom(0.5)
         }

@@ -10,8 +10,8 @@ Item {
 
     Skin {
         anchors.fill: parent
-        name: "background-header"
-        grid: "appbar"
+        name: AppTheme.texture_appbarBackground
+        scale9Grid: ScaleGrids.appbar
     }
 
     Item {
@@ -21,8 +21,8 @@ Item {
 
         StyledButton {
             visible: root.screen.hasBack || root.screen.hasMenu
-            styleName: "style-button-appbar"
-            iconName: root.screen.hasBack ? "appbar-back" : "appbar-menu"
+            styleName: AppTheme.style_button_appbar
+            iconName: root.screen.hasBack ? AppTheme.texture_appbarBack : AppTheme.texture_appbarMenu
             accessibleName: root.screen.hasBack ? "Back" : "Side menu"
             onClicked: root.screen.hasBack ? root.screen.pressBackKey() : root.screen.pressMenuKey()
         }
@@ -33,7 +33,7 @@ Item {
             width: root.width - (root.screen.hasCart ? 144 : 96)
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
-            styleName: "navbar_pr_c"
+            styleName: ScreenStyles.navbar_pr_c
             text: root.screen.title
         }
 

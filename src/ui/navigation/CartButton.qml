@@ -32,7 +32,7 @@ MouseArea {
         target: root
         property: "frame"
         from: 0
-        to: AppTheme.cartAnimations.length
+        to: AppTheme.texture_cartAnimations.length
         duration: AppTheme.ms(1000 * hop.to / hop.framesPerSecond)
     }
 
@@ -41,7 +41,7 @@ MouseArea {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: total.text ? -5 : 0
-        name: AppTheme.cartAnimations[root.frame % AppTheme.cartAnimations.length]
+        name: AppTheme.texture_cartAnimations[root.frame % AppTheme.texture_cartAnimations.length]
     }
 
     StyledLabel {
@@ -50,7 +50,7 @@ MouseArea {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1
-        styleName: "appbar.price"
+        styleName: LabelStyles.appbar_price
         text: root.screen.price
     }
 
@@ -67,7 +67,7 @@ MouseArea {
             id: counter
 
             anchors.centerIn: parent
-            styleName: "appbar.amount"
+            styleName: LabelStyles.appbar_amount
             text: root.screen.amount
         }
     }

@@ -11,6 +11,6 @@ DialogCard {
     icon: root.presenter.icon
     text: root.presenter.text
     labels: root.presenter.labels
-    loneButtonStyleName: "style-button-quiet-gray"
+    loneButtonStyleName: AppTheme.style_button_quiet_gray
     onChosen: index => root.presenter.press(index)
 }

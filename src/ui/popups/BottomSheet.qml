@@ -26,7 +26,7 @@ Item {
     Quad {
         width: root.width
         height: root.height + radius
-        styleName: "popup.bg"
+        styleName: QuadStyles.popup_bg
         radius: 16
     }
 
@@ -38,7 +38,7 @@ Item {
         topPadding: 20
         bottomPadding: 16
         visible: root.title !== ""
-        styleName: "dialog.title"
+        styleName: LabelStyles.dialog_title
         text: root.title
     }
 

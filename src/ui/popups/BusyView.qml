@@ -22,7 +22,7 @@ PopupSurface {
         width: root.width - caption.x
         anchors.verticalCenter: parent.verticalCenter
         padding: 24
-        styleName: "style-loader"
+        styleName: LabelStyles.style_loader
         text: root.presenter.caption
     }
 }

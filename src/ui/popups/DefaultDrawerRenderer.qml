@@ -14,7 +14,7 @@ ListRow {
 
     Quad {
         anchors.fill: parent
-        styleName: root.containsPress ? "drawer.bg.selected" : ""
+        styleName: root.containsPress ? QuadStyles.drawer_bg_selected : ""
     }
 
     HSep {
@@ -31,7 +31,7 @@ ListRow {
         padding: 12
         leftPadding: 16
         rightPadding: 16
-        styleName: "drawer.title"
+        styleName: LabelStyles.drawer_title
         text: root.record.text
     }
 }

@@ -43,7 +43,7 @@ PopupSurface {
             width: parent.width
             rightPadding: root.hasCloseButton ? 24 : 0
             visible: root.icon === "" && root.title !== ""
-            styleName: "dialog.title"
+            styleName: LabelStyles.dialog_title
             text: root.title
         }
     }
@@ -52,8 +52,8 @@ PopupSurface {
         x: root.width - width - 8
         anchors.verticalCenter: header.verticalCenter
         visible: root.hasCloseButton
-        styleName: "style-button-appbar"
-        iconName: "close"
+        styleName: AppTheme.style_button_appbar
+        iconName: AppTheme.texture_close
         textKey: "dialog_button_close"
         onClicked: root.popup.hide()
     }
@@ -71,7 +71,7 @@ PopupSurface {
             x: 24 - root.sidePadding
             width: header.width
             visible: root.text !== ""
-            styleName: "dialog.text"
+            styleName: LabelStyles.dialog_text
             text: root.text
             horizontalAlignment: root.icon === "" ? Text.AlignLeft : Text.AlignHCenter
         }

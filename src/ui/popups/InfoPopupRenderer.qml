@@ -11,14 +11,14 @@ Column {
     StyledLabel {
         width: parent.width
         visible: root.record.title !== ""
-        styleName: "renderer.InfoPopupRenderer.title"
+        styleName: LabelStyles.renderer_InfoPopupRenderer_title
         text: root.record.title
     }
 
     StyledLabel {
         width: parent.width
         visible: root.record.text !== ""
-        styleName: "renderer.InfoPopupRenderer.text"
+        styleName: LabelStyles.renderer_InfoPopupRenderer_text
         text: root.record.text
     }
 }

@@ -39,7 +39,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             visible: root.record.overlayPicture === ""
-            color: "black"
+            color: AppTheme.getQuad().tint
             opacity: root.record.overlayOpacity
         }
 

@@ -3,7 +3,7 @@ import Zorvik.Ui
 
 // The ground of a popup that floats above the screen.
 Quad {
-    styleName: "popup.bg"
+    styleName: QuadStyles.popup_bg
     radius: 12
 
     Accessible.role: Accessible.Dialog

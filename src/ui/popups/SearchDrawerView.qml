@@ -7,7 +7,7 @@ Quad {
 
     required property SearchDrawer presenter
 
-    styleName: "drawer.bg"
+    styleName: QuadStyles.drawer_bg
 
     Accessible.role: Accessible.Dialog
     Accessible.name: root.presenter.title
@@ -20,7 +20,7 @@ Quad {
         width: root.width
         padding: 16
         topPadding: 16 + Sizes.statusbar
-        styleName: "drawer.title"
+        styleName: LabelStyles.drawer_title
         text: root.presenter.title
     }
 

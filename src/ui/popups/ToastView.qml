@@ -16,14 +16,14 @@ MouseArea {
 
     Skin {
         anchors.fill: parent
-        name: "toast-bg"
+        name: AppTheme.texture_toast_bg
 
         Shadow {}
     }
 
     Skin {
         height: parent.height
-        name: "toast-sep"
+        name: AppTheme.texture_toast_sep
     }
 
     Icon {
@@ -43,7 +43,7 @@ MouseArea {
         StyledLabel {
             width: parent.width
             visible: root.presenter.title !== ""
-            styleName: "toast.title"
+            styleName: LabelStyles.toast_title
             text: root.presenter.title
             maximumLineCount: 4
         }
@@ -51,7 +51,7 @@ MouseArea {
         StyledLabel {
             width: parent.width
             visible: root.presenter.text !== ""
-            styleName: "toast.text"
+            styleName: LabelStyles.toast_text
             text: root.presenter.text
             maximumLineCount: 14
         }
@@ -61,6 +61,6 @@ MouseArea {
         anchors.right: parent.right
         anchors.rightMargin: 18
         anchors.verticalCenter: parent.verticalCenter
-        name: "toast-close"
+        name: AppTheme.texture_toast_close
     }
 }

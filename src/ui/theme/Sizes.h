@@ -17,11 +17,13 @@ class Sizes : public QObject {
     Q_PROPERTY(int input_df MEMBER input_df CONSTANT)
     Q_PROPERTY(int input_lg MEMBER input_lg CONSTANT)
     Q_PROPERTY(int tabbar MEMBER tabbar CONSTANT)
-    Q_PROPERTY(int bottom READ bottom CONSTANT)
-    Q_PROPERTY(int statusbar READ statusbar CONSTANT)
-    Q_PROPERTY(int header READ header CONSTANT)
+    Q_PROPERTY(int bottom READ bottom NOTIFY insetsChanged)
+    Q_PROPERTY(int statusbar READ statusbar NOTIFY insetsChanged)
+    Q_PROPERTY(int header READ header NOTIFY insetsChanged)
 
 public:
+    explicit Sizes(QObject *parent = nullptr);
+
     /// How far a card's shadow reaches beyond the card.
     static constexpr int z = 3;
     static constexpr int area = 144;
@@ -33,8 +35,11 @@ public:
     static constexpr int input_lg = 50;
     static constexpr int tabbar = 40;
 
-    /// A binding reads the insets once, so the application extension has to be ready before the first view is made.
+    /// Read from the application extension each time: 0 until it knows the device, and the bindings follow it.
     static int bottom();
     static int statusbar();
     static int header() { return appbar + statusbar(); }
+
+signals:
+    void insetsChanged();
 };

@@ -28,7 +28,7 @@ Rectangle {
     EmptyRenderer {
         anchors.fill: parent
         visible: root.offersRetry && root.page.state === WebPage.Failed
-        icon: "alert-error"
+        icon: AppTheme.texture_alertError
         title: Tr.texts.of("SCREEN_BROWSER_MESSAGE_LOAD_ERROR")
         button: Tr.texts.of("SCREEN_LOAD_BUTTON_REPEAT")
         onClicked: root.page.reload()

@@ -95,7 +95,7 @@ TEST_F(Gallery, DrawsEveryControlInEveryStyleAndState)
                 Skin { name: "renderer-main-about-worktime-background"; tint: AppColors.worktime[1]; width: 80; height: 24 }
                 Icon { name: "circle"; tint: AppColors.badge; size: 18 }
                 Icon { name: AppTheme.getDeliveryTexture(1) }
-                Icon { name: AppTheme.cartAnimations[0]; tint: AppColors.black }
+                Icon { name: AppTheme.texture_cartAnimations[0]; tint: AppColors.black }
             }
             Item { width: 340; height: 80; BottomBar { StyledButton { anchors.centerIn: parent; text: "Continue" } } }
         }

@@ -1,6 +1,8 @@
 #include "support/ControlsFixture.h"
 
 #include "core/LocalesManager.h"
+#include "platform/ApplicationExtension.h"
+#include "platform/simulated/SimulatedDevice.h"
 #include "ui/theme/AppTheme.h"
 
 #include <QFontInfo>
@@ -14,16 +16,65 @@ TEST_F(Theme, AnswersFromItsTablesInTheEmbeddedFont)
     EXPECT_EQ(banner, TextFormat(15, 0xF1F1F1, QFont::Bold, Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(QFontInfo(banner.font()).family(), "Roboto");
     EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
-    EXPECT_EQ(AppTheme::quadColor("drawer.bg.selected").rgba(), 0x1AFFCF8FU);
-    EXPECT_EQ(AppTheme::quadColor("").alpha(), 0);
+    EXPECT_EQ(AppTheme::getQuad("drawer.bg.selected").color().rgba(), 0x1AFFCF8FU);
+    EXPECT_EQ(AppTheme::getQuad("").color().alpha(), 0);
 }
 
 TEST_F(Theme, AnUnknownNameIsLoggedAndDrawnPlain)
 {
     EXPECT_EQ(AppTheme::getFontTextFormat("nonsense"), TextFormat());
-    EXPECT_EQ(AppTheme::quadColor("nonsense"), QColor(Qt::white));
     show(R"(Icon { name: "nonsense" })");
-    EXPECT_EQ(takeWarnings().size(), 3);
+    EXPECT_EQ(takeWarnings().size(), 2);
+
+    // A plain skin without a row is the untinted, opaque quad, and no mistake.
+    EXPECT_EQ(AppTheme::getQuad("nonsense").color(), QColor(Qt::white));
+    EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(Theme, SkinMakersGiveTheirTextureGridTintAndOpacity)
+{
+    struct Case {
+        SkinLook skin;
+        QString texture;
+        QRectF grid;
+        QColor color;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {AppTheme::getQuad(), "quad", ScaleGrids::quad, QColor(0, 0, 0, 0), {0, 0}},
+        {AppTheme::getQuad("menu.product.bg"), "quad", ScaleGrids::quad, QColor(255, 255, 255, 0), {0, 0}},
+        {AppTheme::getQuad("sep"), "quad", ScaleGrids::quad, QColor(0xF3F3F3), {0, 0}},
+        {AppTheme::getQuad("", QColor(0xD04A43), 0.5), "quad", ScaleGrids::quad, QColor(0xD0, 0x4A, 0x43, 128), {0, 0}},
+        {AppTheme::getShadow(), "shadow-z1", ScaleGrids::shadow, Qt::white, {0, 0}},
+        {AppTheme::getShadow("menu.product.bg"), "shadow-z1", ScaleGrids::shadow, QColor(255, 255, 255, 0), {0, 0}},
+        {AppTheme::getHSep(), "quad", ScaleGrids::quad, QColor(0xF3F3F3), {8, 1}},
+        {AppTheme::getProductPriceOld(), "quad", ScaleGrids::quad, QColor(0xCCCCCC), {0, 1}},
+        {AppTheme::getMenuLoyalty(), "bonus-currency", {}, QColor(0x222222), {18, 18}},
+        {AppTheme::getProductAddBg(), "product_add_bg", ScaleGrids::productBottom, Qt::white, {0, 0}},
+        {AppTheme::getCheckTopBg(), "check-bg-top", ScaleGrids::checkTop, Qt::white, {0, 0}},
+        {AppTheme::getToastSep(), "toast-sep", ScaleGrids::toastSep, Qt::white, {0, 0}},
+        {AppTheme::tabBarSelectionBorder(), "tab-border", {1, 1, 1, 1}, Qt::white, {0, 0}},
+    };
+    for (const Case &expected : cases) {
+        const SkinLook &skin = expected.skin;
+        SCOPED_TRACE(expected.texture.toStdString());
+        EXPECT_EQ(skin.texture, expected.texture);
+        EXPECT_EQ(skin.scale9Grid, expected.grid);
+        EXPECT_EQ(skin.color().rgba(), expected.color.rgba());
+        EXPECT_EQ(QSizeF(skin.width, skin.height), expected.size);
+    }
+    EXPECT_EQ(AppTheme::getDeliveryTexture(0), "delivery-restaurant");
+    EXPECT_EQ(AppTheme::getDeliveryTexture(2), "delivery-self");
+}
+
+TEST_F(Theme, AnInsetThatArrivesLateReachesTheBindingsMadeBefore)
+{
+    show(R"(Item { id: bar; height: Sizes.header; anchors.bottomMargin: Sizes.bottom })");
+    EXPECT_EQ(eval("[bar.height, bar.anchors.bottomMargin, Sizes.statusbar].join()").toString(), "48,0,0");
+
+    SimulatedDevice::select("ios");
+    ApplicationExtension::shared().init();
+    EXPECT_EQ(eval("[bar.height, bar.anchors.bottomMargin, Sizes.statusbar].join()").toString(), "85,34,37");
 }
 
 TEST_F(Theme, TextsFollowTheLocaleAndAreNeverMarkup)

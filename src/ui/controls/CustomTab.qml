@@ -1,0 +1,39 @@
+import QtQuick
+import Zorvik.Ui
+
+// A tab of a bar at the top. Its icon takes the palette's colour of a selected tab or of one at rest.
+StyledButton {
+    id: root
+
+    required property int index
+    // The StyledTabBar that made the tab. It cannot be typed, since the bar's file names this one, and it is null while
+    // the bar's tabs outlive it at its end.
+    required property var tabBar
+    property color selectedIconTint: AppColors.tabbar_font_selected
+    property color restingIconTint: AppColors.tabbar_font
+
+    x: Math.round(root.index * (root.tabBar?.tabWidth ?? 0))
+    width: Math.round((root.index + 1) * (root.tabBar?.tabWidth ?? 0)) - root.x
+    height: root.tabBar?.height ?? 0
+    styleName: root.tabBar?.styleName ?? ""
+    textKey: root.tabBar?.textKeys[root.index] ?? ""
+    iconName: root.tabBar?.iconNames[root.index] ?? ""
+    iconSize: 24
+    iconTint: root.selected ? root.selectedIconTint : root.restingIconTint
+    showsLabel: !root.iconName
+    selected: root.index === root.tabBar?.currentIndex
+    onClicked: root.tabBar.chosen(root.index)
+
+    Accessible.role: Accessible.PageTab
+
+    // The selected tab's label is peach, which needs a dark ground.
+    Rectangle {
+        anchors.centerIn: parent
+        z: -0.5
+        width: Math.min(root.width - 8, root.implicitWidth + 24)
+        height: 28
+        radius: 14
+        color: AppColors.black
+        visible: (root.tabBar?.atTop ?? false) && root.selected
+    }
+}
