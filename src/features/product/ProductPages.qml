@@ -24,8 +24,9 @@ Item {
         currentIndex: pager.currentIndex
         hasPlainSegments: false
 
+        // One dash per page, also for a single page; pages too many to tell apart share the strip's track.
         Repeater {
-            model: strip.segmentCount
+            model: strip.isCrowded ? 0 : strip.count
 
             ProductIndicatorRenderer {}
         }

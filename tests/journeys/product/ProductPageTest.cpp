@@ -131,6 +131,8 @@ TEST_F(ProductPages, UnknownIdsAreSkippedAndAStrayProductOpensAlone)
     seeScreen(Screens::PRODUCT);
     see(nameOf(501));
     see("1/1");
+    // A page alone still has its dash.
+    see(Target::ofType("ProductIndicatorRenderer"));
 }
 
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
