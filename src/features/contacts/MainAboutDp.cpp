@@ -92,7 +92,7 @@ Rows MainAboutDp::rows(const InfoBlocks &infoBlocks)
     Rows rows;
     for (const MPoint &point : Place::points()) {
         rows += contactRows(point);
-        rows += infoBlocks.rows(point.info, point.id);
+        rows += infoBlocks.rows(point.info, point.id, "MainAboutInfoRenderer");
         rows.append(AboutSepRow{});
     }
     return rows;
