@@ -1,6 +1,5 @@
 import Qt.labs.qmlmodels
 import Zorvik.Contacts
-import Zorvik.Tiles
 import Zorvik.Ui
 
 RowList {

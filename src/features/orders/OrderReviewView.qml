@@ -60,19 +60,9 @@ DialogCard {
         onClicked: root.presenter.addPhoto()
     }
 
-    Picture {
-        width: 128
-        height: 128
-        radius: 8
+    OrderReviewImageFragment {
         visible: root.presenter.hasPhoto
         image: root.presenter.photo
-
-        StyledButton {
-            anchors.right: parent.right
-            styleName: "style-button-quiet"
-            iconName: "popup-order-review-butoon-icon-close"
-            textKey: "popup_order_review_button_remove"
-            onClicked: root.presenter.removePhoto()
-        }
+        onClosed: root.presenter.removePhoto()
     }
 }
