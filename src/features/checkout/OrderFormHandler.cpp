@@ -7,9 +7,9 @@
 #include "features/checkout/OrderFormScreen.h"
 #include "features/checkout/OrderRows.h"
 #include "platform/DialogExtension.h"
+#include "ui/navigation/BaseHandler.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/Toast.h"
-#include "ui/navigation/BaseHandler.h"
 #include "ui/web/BrowserPage.h"
 
 namespace {
