@@ -108,10 +108,15 @@ HttpReply Router::serve(const HttpRequest &request, Lock &lock)
         return BankPage::form(m_world, path[1]);
     if (is("payment", 2))
         return BankPage::result(path[1] == "success");
-    if (is("tiles", 4)) {
+    if (is("tiles", 1)) {
+        const auto &query = request.query;
+        const auto number = [&query](const char *key) { return query.contains(key) ? intOf(query.at(key)) : -1; };
+        // Only the road map is drawn.
+        if (!query.contains("lyrs") || query.at("lyrs") != "r")
+            return HttpReply::notFound();
         // Drawing takes a while and needs no state.
         lock.unlock();
-        const HttpReply tile = mapTile(intOf(path[1]), intOf(path[2]), intOf(path[3]));
+        const HttpReply tile = mapTile(number("z"), number("x"), number("y"));
         lock.lock();
         return tile;
     }

@@ -14,12 +14,14 @@
 
 namespace {
 
+// Only a refusal is told; any other reply that brings no order shows nothing.
 bool onGetOrdersById(const ApiEvent &event)
 {
-    const OrderDetails order = Json::records<OrderDetails>(event.data["items"]).value(0);
-    if (event.resultCode != "ors_800" || order.id.isEmpty())
+    if (event.resultCode == "ors_801")
         return false;
-    BaseHandler::root().pushScreen(Screens::ORDER_DETAILS, QVariant::fromValue(order));
+    const OrderDetails order = Json::records<OrderDetails>(event.data["items"]).value(0);
+    if (event.resultCode == "ors_800" && !order.id.isEmpty())
+        BaseHandler::root().pushScreen(Screens::ORDER_DETAILS, QVariant::fromValue(order));
     return true;
 }
 

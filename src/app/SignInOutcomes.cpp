@@ -50,6 +50,7 @@ void forgetAbandonedOrder(const ClStackScreenNavigator &navigator)
 bool onSendCodeToPhone(const ApiEvent &event)
 {
     const QString session = Json::text(event.data["session"]);
+    // Without a session the code could never be exchanged for a token.
     if (event.resultCode != "cas200" || session.isEmpty()) {
         showRefusal(event, "dialog_text_api_error_send_code_to_phone");
         return true;
@@ -71,6 +72,7 @@ void leaveSignIn()
 bool onCreateTokenBySession(const ApiEvent &event)
 {
     const MAuth tokens = MAuth::fromJson(event.data.toObject());
+    // Without a token the guest would count as signed in while every signed request fails.
     if (event.resultCode != "cas300" || tokens.token.isEmpty()) {
         showRefusal(event, "dialog_text_api_error_create_token_by_session");
         return true;

@@ -115,7 +115,7 @@ QString Config::EULA_URL()
 
 QString Config::mapTileUrl()
 {
-    return editionAddress(u"mapTileUrl", "/tiles/{z}/{x}/{y}.png");
+    return editionAddress(u"mapTileUrl", "/tiles?lyrs=r&x={x}&y={y}&z={z}&scale=1");
 }
 
 QString Config::webMapsHost()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@ struct HttpRequest {
     std::string path;
     std::string contentType;
     std::string body;
+    /// The query, without its percent escapes.
+    std::map<std::string, std::string> query = {};
 
     /// The path cut at its slashes: "/a/b" gives "a" and "b".
     std::vector<std::string> segments() const;

@@ -128,9 +128,10 @@ std::string HttpServer::origin() const
 void HttpServer::run(const Handler &handler)
 {
     const auto serve = [handler](const httplib::Request &request, httplib::Response &response) {
-        deliver(
-            handler({request.method == "POST", request.path, request.get_header_value("Content-Type"), request.body}),
-            response);
+        const std::map<std::string, std::string> query(request.params.begin(), request.params.end());
+        deliver(handler({request.method == "POST", request.path, request.get_header_value("Content-Type"), request.body,
+                         query}),
+                response);
     };
     m_listener->Get(".*", serve).Post(".*", serve).listen_after_bind();
 }

@@ -16,11 +16,6 @@ using Field = OrderForm::Field;
 
 namespace {
 
-bool isBlank(const QString &text)
-{
-    return text.trimmed().isEmpty();
-}
-
 void applyContactDefaults()
 {
     if (CurrentOrder::name().isEmpty())
@@ -33,13 +28,11 @@ void applyContactDefaults()
     OrderForm::setText(Field::Phone, CurrentOrder::phone());
 }
 
-void dropWhatLiesInAnotherCity()
+// A pick-up point of another city would be sent with the order's city, which does not have it.
+void dropPointOfAnotherCity()
 {
-    const int cityId = CurrentOrder::city().id;
-    if (const MPoint point = CurrentOrder::point(); point.id != 0 && point.cityId != cityId)
+    if (const MPoint point = CurrentOrder::point(); point.id != 0 && point.cityId != CurrentOrder::city().id)
         CurrentOrder::setPoint(std::nullopt);
-    if (const MStreet street = CurrentOrder::street(); street.id != 0 && street.cityId != cityId)
-        CurrentOrder::setStreet(std::nullopt);
 }
 
 void storePhone(const QString &text)
@@ -56,7 +49,7 @@ void storeTypedStreet(const QString &text)
 QList<Field> contactFaults()
 {
     QList<Field> faults;
-    if (isBlank(CurrentOrder::name()))
+    if (CurrentOrder::name().isEmpty())
         faults.append(Field::Name);
     if (StringFormatter::getNumberString(CurrentOrder::phone()).size() < Config::minCount_phone)
         faults.append(Field::Phone);
@@ -71,7 +64,7 @@ void OrderForm::applyCourierDefaults()
     // With a single courier city the form has no city input, so the guest could not choose it.
     if (const QList<int> cities = courierCityIds(); !cities.contains(CurrentOrder::city().id))
         CurrentOrder::setCity(cities.size() == 1 ? AddressManager::shared().getCityById(cities.first()) : MCity());
-    dropWhatLiesInAnotherCity();
+    dropPointOfAnotherCity();
     OrderTime::keepAhead();
 }
 
@@ -81,7 +74,7 @@ void OrderForm::applyPickUpDefaults()
     const AddressManager &addresses = AddressManager::shared();
     if (CurrentOrder::city().id == 0 && addresses.citiesCount() == 1)
         CurrentOrder::setCity(addresses.getCityByIndex(0));
-    dropWhatLiesInAnotherCity();
+    dropPointOfAnotherCity();
 
     if (CurrentOrder::point().id == 0 && CurrentOrder::city().id != 0) {
         if (const QList<MPoint> points = Place::getPointsForCity(CurrentOrder::city().id); points.size() == 1)
@@ -127,7 +120,10 @@ bool OrderForm::chooseCity(int cityId)
     if (cityId == CurrentOrder::city().id)
         return false;
     CurrentOrder::setCity(AddressManager::shared().getCityById(cityId));
-    dropWhatLiesInAnotherCity();
+    CurrentOrder::setPoint(std::nullopt);
+    // A typed street may well lie in the new city too; one of the list lies in the old one.
+    if (CurrentOrder::street().id != 0)
+        CurrentOrder::setStreet(std::nullopt);
     return true;
 }
 
@@ -152,11 +148,11 @@ QList<Field> OrderForm::courierFaults()
 
     const SettingsManager &settings = SettingsManager::shared();
     QList<Field> faults = contactFaults();
-    if (isBlank(CurrentOrder::street().name))
+    if (CurrentOrder::street().name.isEmpty())
         faults.append(Field::Street);
-    if (settings.isRequiredOrderHouse && isBlank(CurrentOrder::house()))
+    if (settings.isRequiredOrderHouse && CurrentOrder::house().isEmpty())
         faults.append(Field::House);
-    if (settings.isRequiredOrderFlat && isBlank(CurrentOrder::flat()))
+    if (settings.isRequiredOrderFlat && CurrentOrder::flat().isEmpty())
         faults.append(Field::Flat);
     if (!User::isDeliveryAsap() && !OrderTime::isAcceptable())
         faults.append(Field::Time);
@@ -170,7 +166,7 @@ QList<Field> OrderForm::pickUpFaults()
         faults.append(Field::City);
     else if (CurrentOrder::point().id == 0)
         faults.append(Field::Point);
-    else if (!OrderTime::isAcceptable())
+    else if (OrderTime::value() && !OrderTime::isAcceptable())
         faults.append(Field::Time);
     return faults;
 }

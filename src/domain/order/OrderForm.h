@@ -29,7 +29,7 @@ public:
         PromoCode,
     };
 
-    /// Both fill only what is empty, and drop a point or a listed street that is not in the order's city.
+    /// Both fill only what is empty, and drop a point that is not in the order's city. The address stays as typed.
     static void applyCourierDefaults();
     static void applyPickUpDefaults();
 
@@ -39,12 +39,12 @@ public:
 
     /// Stores what the guest typed into a field.
     static void setText(Field field, const QString &text);
-    /// False when it is the order's city already.
+    /// False when it is the order's city already. Another city drops the point and a street of the list.
     static bool chooseCity(int cityId);
     static void chooseAddress(const MAddress &address);
 
     /// The fields that are missing or wrong, in the order of the form. For a courier order without a city that is the
-    /// city alone.
+    /// city alone. A pick-up time that the form has not set yet is no fault: there is nothing to tell the guest.
     static QList<Field> courierFaults();
     static QList<Field> pickUpFaults();
     /// The translation key of what the guest is told about a fault.

@@ -76,6 +76,10 @@ bool OrderTime::setTimeOfDay(QTime time)
 bool OrderTime::isAcceptable()
 {
     const std::optional<QDateTime> moment = value();
-    return moment && isOpenAt(*moment) &&
-           CurrentOrder::getMinDeliveryTimeValueAsWorkTime(*moment) >= -Config::getAdditionalOrderTimeMins() * kMinute;
+    if (!moment || !isOpenAt(*moment))
+        return false;
+    // No courier can be sent to a time that has passed; one that has only come closer than the lead time still counts.
+    if (!isPickUp())
+        return *moment >= AppManager::shared().now();
+    return CurrentOrder::getMinDeliveryTimeValueAsWorkTime(*moment) >= -Config::getAdditionalOrderTimeMins() * kMinute;
 }

@@ -20,6 +20,7 @@ public:
     static bool setTimeOfDay(QTime time);
 
     /// Whether an order may be sent for this time: it lies within the opening hours (for pick-up, those of the chosen
-    /// point), and the lead time has not shrunk by more than the few minutes that filling in a form may take.
+    /// point), and it has not passed; for pick-up, the lead time has not shrunk by more than the few minutes that
+    /// filling in a form may take.
     static bool isAcceptable();
 };

@@ -11,11 +11,10 @@ CheckChoices {
 
     titleKey: "SCREEN_CHECK_CHANGE_TITLE"
 
-    StyledInput {
+    CheckChangeInputRenderer {
         id: input
 
-        width: Math.round((root.list?.width ?? 0) / 4)
-        height: 45
+        listWidth: root.list?.width ?? 0
         prompt: root.record.prompt
         text: root.record.typed
         // A touch without text tells the handler that the guest has come to the input.
@@ -26,15 +25,10 @@ CheckChoices {
     Repeater {
         model: root.record.presets.length
 
-        StyledButton {
+        CheckChangeButtonRenderer {
             id: preset
 
-            required property int index
-
-            width: Math.max(56, implicitWidth)
             height: input.height
-            horizontalPadding: 12
-            styleName: ButtonStyles.toggle
             text: root.record.presets[preset.index] ?? ""
             selected: preset.index === root.record.selectedPreset
             onClicked: {

@@ -4,14 +4,14 @@
 #include "core/LocalesManager.h"
 #include "domain/catalogue/CurrenciesManager.h"
 #include "domain/order/CurrentCheckManager.h"
+#include "features/check/CheckChangeDp.h"
+#include "features/check/CheckPayDp.h"
 #include "features/check/CheckRows.h"
 #include "ui/lists/ConfidenceRow.h"
 
 #include <QLocale>
 
 namespace {
-
-constexpr int kMostButtonLines = 3;
 
 Row shownBy(const char *renderer, Row row = CheckFixedRow{})
 {
@@ -69,30 +69,8 @@ CheckPricesRow pricesRow(const CurrentCheckManager &check)
         .basketText = priceText(prices.basket),
         .discountText = priceText(prices.discount),
         .deliveryText = check.delivery().id == Config::delivery_type_courier ? deliveryText(prices) : QString(),
-        .totalText = priceText(prices.total()),
-    };
-}
-
-CheckPayRow payRow(const CurrentCheckManager &check)
-{
-    CheckPayRow row{.selectedIndex = check.getCurrentPaysystemIndex()};
-    for (const MPaysystem &paysystem : check.paysystems()) {
-        const QStringList words = paysystem.name.split(' ');
-        row.labels.append(words.join('\n'));
-        row.mostLines = std::clamp(int(words.size()), row.mostLines, kMostButtonLines);
-    }
-    return row;
-}
-
-// The store's first option stands for the input.
-CheckChangeRow changeRow(const CurrentCheckManager &check, bool isTyping)
-{
-    const int preset = isTyping ? -1 : check.getCurrentShortChangeIndex() - 1;
-    return {
-        .prompt = CurrenciesManager::shared().getPriceString0(0),
-        .typed = preset < 0 ? check.shortchange() : QString(),
-        .presets = check.getShortChangeArray().mid(1),
-        .selectedPreset = preset,
+        // From the numbers as they came: only the text is rounded.
+        .totalText = priceText(prices.basket - prices.discount + prices.delivery),
     };
 }
 
@@ -110,9 +88,9 @@ Rows CheckDp::rows(bool isTypingChange)
 
     for (const MWarning &warning : check.warnings())
         rows.append(CheckWarningRow{warning.description});
-    rows.append(payRow(check));
+    rows.append(CheckPayDp::row());
     if (check.paysystem().id == Config::paysytem_cash)
-        rows.append(changeRow(check, isTypingChange));
+        rows.append(CheckChangeDp::row(isTypingChange));
     rows.append({shownBy("CheckSpacerRenderer"), ConfidenceRow{}, shownBy("CheckApplyRenderer")});
     return rows;
 }

@@ -31,15 +31,11 @@ CheckChoices {
         onItemAdded: ++root.cellsMade
         onItemRemoved: ++root.cellsMade
 
-        StyledButton {
+        CheckPayButtonRenderer {
             id: cell
 
-            required property int index
-
             width: Math.floor(root.naturalWidth(cell) + root.spare)
-            height: Math.max(50, root.record.mostLines * AppTheme.getFontTextFormat(ButtonStyles.toggle).lineHeight + 14)
-            horizontalPadding: 8
-            styleName: ButtonStyles.toggle
+            lines: root.record.mostLines
             text: root.record.labels[index] ?? ""
             selected: index === root.record.selectedIndex
             onClicked: root.send(Operations.PAY, index)

@@ -3,6 +3,7 @@
 #include "api/ApiRequests.h"
 #include "domain/account/User.h"
 #include "domain/order/CurrentOrder.h"
+#include "domain/order/OrderTime.h"
 #include "features/checkout/OrderCourierDp.h"
 #include "features/checkout/OrderCourierHandler.h"
 
@@ -30,6 +31,9 @@ void OrderCourierScreen::checkCurrentData()
 {
     if (const QList<Field> faults = OrderForm::courierFaults(); !faults.isEmpty()) {
         m_showsErrors = !faults.contains(Field::City);
+        // A refused time that has passed moves up to the earliest, so the guest sees what the order holds now.
+        if (faults.contains(Field::Time))
+            OrderTime::keepAhead();
         update();
         refuse(faults.size() > 1 ? "TOAST_ORDER_FILL_INPUT_ERRORS" : OrderForm::messageKey(faults.first()),
                faults.first());

@@ -39,24 +39,27 @@ OrderPersonalRow personalRow(const QList<Field> &marked)
     return {name, phone};
 }
 
-Row textRow(Field field, const QString &captionKey, const QString &text, int maximumLength)
+Row textRow(const char *renderer, Field field, const QString &captionKey, const QString &text, int maximumLength)
 {
     OrderInput input = OrderFormDp::input(field, captionKey, text);
     input.maximumLength = maximumLength;
-    return {OrderTextRow{input}, captionKey};
+    Row row(OrderTextRow{input}, captionKey);
+    row.type = renderer;
+    return row;
 }
 
 Rows additionalRows()
 {
     const SettingsManager &settings = SettingsManager::shared();
-    Rows rows{textRow(Field::Comment, "FRAGMENT_ORDER_ADDITIONAL_PANEL_COMMENT_PROMPT", CurrentOrder::comment(),
-                      kCommentLength)};
+    Rows rows{textRow("OrderCourierCommentRenderer", Field::Comment, "FRAGMENT_ORDER_ADDITIONAL_PANEL_COMMENT_PROMPT",
+                      CurrentOrder::comment(), kCommentLength)};
     if (settings.isEnabledOrderDiscont)
-        rows.append(textRow(Field::DiscontCard, "FRAGMENT_ORDER_ADDITIONAL_PANEL_CARD_PROMPT",
-                            CurrentOrder::discontCard(), kCodeLength));
+        rows.append(textRow("OrderCourierDiscontRenderer", Field::DiscontCard,
+                            "FRAGMENT_ORDER_ADDITIONAL_PANEL_CARD_PROMPT", CurrentOrder::discontCard(), kCodeLength));
     if (settings.isEnabledOrderPromoCode)
-        rows.append(textRow(Field::PromoCode, "FRAGMENT_ORDER_ADDITIONAL_PANEL_PROMOCODE_PROMPT",
-                            CurrentOrder::promoCode(), kCodeLength));
+        rows.append(textRow("OrderCourierPromocodeRenderer", Field::PromoCode,
+                            "FRAGMENT_ORDER_ADDITIONAL_PANEL_PROMOCODE_PROMPT", CurrentOrder::promoCode(),
+                            kCodeLength));
     if (settings.isEnabledOrderDeaf)
         rows.append(OrderDeafRow{CurrentOrder::deafMode()});
     return rows;

@@ -7,9 +7,10 @@
 #include "features/checkout/OrderFormScreen.h"
 #include "features/checkout/OrderRows.h"
 #include "platform/DialogExtension.h"
+#include "ui/navigation/BaseHandler.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/Toast.h"
-#include "ui/web/BrowserScreen.h"
+#include "ui/web/BrowserPage.h"
 
 namespace {
 
@@ -62,6 +63,13 @@ void applyTime(const QDateTime &chosen)
                          translate("TOAST_ORDER_TIME_IS_INCORRECT"));
 }
 
+// Unlike the other policy links, this one opens even while a screen slides in.
+void onPolicy()
+{
+    const BrowserPage policy{"screen_browser_title_app_confidence_policy", Place::appConfidencePolicy()};
+    BaseHandler::root().pushScreen(Screens::BROWSER, QVariant::fromValue(policy));
+}
+
 void onPersons(OrderFormScreen &form)
 {
     const QStringList counts{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10+"};
@@ -91,7 +99,7 @@ void OrderFormHandler::perform(OrderFormScreen &form, const CustomEvent &event)
     case Operations::PERSONS:
         return onPersons(form);
     case Operations::OPEN_CONFIDENCE_POLICY:
-        return BrowserScreen::openPolicy();
+        return onPolicy();
     default:
         return;
     }

@@ -24,7 +24,9 @@ Item {
             DelegateChoice { roleValue: "OrderSelfPointRenderer"; OrderSelfPointRenderer {} }
             DelegateChoice { roleValue: "OrderSelfTimeRenderer"; OrderSelfTimeRenderer {} }
             DelegateChoice { roleValue: "OrderCourierPersonsRenderer"; OrderCourierPersonsRenderer {} }
-            DelegateChoice { roleValue: "OrderCourierTextRenderer"; OrderCourierTextRenderer {} }
+            DelegateChoice { roleValue: "OrderCourierCommentRenderer"; OrderCourierCommentRenderer {} }
+            DelegateChoice { roleValue: "OrderCourierDiscontRenderer"; OrderCourierDiscontRenderer {} }
+            DelegateChoice { roleValue: "OrderCourierPromocodeRenderer"; OrderCourierPromocodeRenderer {} }
             DelegateChoice { roleValue: "OrderCourierDeafRenderer"; OrderCourierDeafRenderer {} }
             DelegateChoice { roleValue: "OrderCourierPolicyRenderer"; OrderCourierPolicyRenderer {} }
         }

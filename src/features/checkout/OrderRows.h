@@ -125,7 +125,7 @@ public:
     bool operator==(const OrderPersonsRow &) const = default;
 };
 
-/// The comment, the discount card or the promo code.
+/// The comment, the discount card or the promo code. Each has a renderer of its own.
 struct OrderTextRow {
     Q_GADGET
     QML_VALUE_TYPE(orderTextRow)

@@ -1,6 +1,7 @@
 #include "features/checkout/OrderSelfScreen.h"
 
 #include "api/ApiRequests.h"
+#include "domain/order/OrderTime.h"
 #include "features/checkout/OrderSelfDp.h"
 #include "features/checkout/OrderSelfHandler.h"
 
@@ -26,6 +27,7 @@ void OrderSelfScreen::checkCurrentData()
 {
     if (const QList<OrderForm::Field> faults = OrderForm::pickUpFaults(); !faults.isEmpty())
         refuse(OrderForm::messageKey(faults.first()), faults.first());
-    else
+    // The form's first fill sets the time; a tap before it has nothing to send and nothing to tell.
+    else if (OrderTime::value())
         ApiRequests::createCheck(true);
 }

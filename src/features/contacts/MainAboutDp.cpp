@@ -1,34 +1,14 @@
 #include "features/contacts/MainAboutDp.h"
 
 #include "core/LocalesManager.h"
-#include "domain/catalogue/ImagesManager.h"
 #include "domain/place/Place.h"
 #include "domain/place/PointsWorktime.h"
 #include "features/contacts/AboutRows.h"
+#include "features/contacts/MainAboutGalleryDp.h"
+#include "features/contacts/MainAboutLinksDp.h"
 #include "features/tiles/InfoBlocks.h"
 
 namespace {
-
-constexpr int kThumbnailsInStrip = 4;
-
-QVariantList linksOf(const MPoint &point)
-{
-    const AboutLink candidates[] = {
-        {translate("NAVIGATION_DRAWER_BLOCK_CONTACTS_SITE"), "about-site", Operations::SITE, point.site},
-        {translate("NAVIGATION_DRAWER_BLOCK_CONTACTS_EMAIL"), "about-email", Operations::EMAIL, point.email},
-        {translate("NAVIGATION_DRAWER_BLOCK_CONTACTS_VK"), "about-vk", Operations::SOCIALS_VK, point.vk},
-        {translate("NAVIGATION_DRAWER_BLOCK_CONTACTS_INSTAGRAM"), "about-instagram", Operations::SOCIALS_INSTAGRAM,
-         point.instagram},
-        {translate("NAVIGATION_DRAWER_BLOCK_CONTACTS_FB"), "about-fb", Operations::SOCIALS_FB, point.fb},
-        {translate("NAVIGATION_DRAWER_BLOCK_CONTACTS_OK"), "about-ok", Operations::SOCIALS_OK, point.ok},
-    };
-    QVariantList links;
-    for (const AboutLink &link : candidates) {
-        if (!link.address.isEmpty())
-            links.append(QVariant::fromValue(link));
-    }
-    return links;
-}
 
 QString daysText(const QString &title)
 {
@@ -54,17 +34,6 @@ AboutWorkRow hoursOf(const MPoint &point)
     return {.days = days.join(u'\n'), .times = times.join(u'\n')};
 }
 
-AboutGalleryRow galleryOf(const MPoint &point)
-{
-    AboutGalleryRow row;
-    for (const MPhoto &photo : point.gallery) {
-        if (row.thumbnails.size() < kThumbnailsInStrip)
-            row.thumbnails.append(ImagesManager::shared().getItem(photo.preview).source);
-        row.pictures.append(ImagesManager::shared().getItem(photo.standard).source);
-    }
-    return row;
-}
-
 Rows contactRows(const MPoint &point)
 {
     Rows rows;
@@ -76,12 +45,12 @@ Rows contactRows(const MPoint &point)
     }
     if (!point.phone.isEmpty())
         rows.append(AboutButtonRow{point.phone, "about-phone", Operations::CALL});
-    if (const QVariantList links = linksOf(point); !links.isEmpty())
+    if (const QVariantList links = MainAboutLinksDp::links(point); !links.isEmpty())
         rows.append(AboutLinksRow{links});
     if (!point.worktime.isEmpty())
         rows.append(hoursOf(point));
     if (!point.gallery.isEmpty())
-        rows.append(galleryOf(point));
+        rows.append(MainAboutGalleryDp::row(point));
     return rows;
 }
 
@@ -92,7 +61,7 @@ Rows MainAboutDp::rows(const InfoBlocks &infoBlocks)
     Rows rows;
     for (const MPoint &point : Place::points()) {
         rows += contactRows(point);
-        rows += infoBlocks.rows(point.info, point.id);
+        rows += infoBlocks.rows(point.info, point.id, "MainAboutInfoRenderer");
         rows.append(AboutSepRow{});
     }
     return rows;

@@ -21,25 +21,12 @@ AboutRow {
         Repeater {
             model: root.record.thumbnails
 
-            MouseArea {
+            MainAboutGalleryItemRenderer {
                 id: cell
-
-                required property int index
-                required property string modelData
 
                 width: root.cellWidth
                 height: root.cellHeight
-                Accessible.role: Accessible.Button
-                Accessible.name: "Photo"
                 onClicked: root.send(Operations.GALLERY, cell.index)
-
-                Picture {
-                    anchors.fill: parent
-                    visible: cell.modelData !== ""
-                    opacity: cell.pressed ? 0.85 : 1
-                    radius: 4
-                    source: cell.modelData
-                }
             }
         }
     }

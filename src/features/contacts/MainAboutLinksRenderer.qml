@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zorvik.Contacts
-import Zorvik.Ui
 
 AboutRow {
     id: root
@@ -17,16 +16,10 @@ AboutRow {
         Repeater {
             model: root.record.links
 
-            StyledButton {
-                required property aboutLink modelData
+            MainAboutLinksItemRenderer {
+                id: link
 
-                width: 40
-                height: 40
-                styleName: AppTheme.style_button_quiet_gray
-                showsLabel: false
-                text: modelData.name
-                iconName: modelData.icon
-                onClicked: root.send(modelData.operation, modelData.address)
+                onClicked: root.send(link.modelData.operation, link.modelData.address)
             }
         }
     }

@@ -1,6 +1,5 @@
 import Qt.labs.qmlmodels
 import Zorvik.Contacts
-import Zorvik.Tiles
 import Zorvik.Ui
 
 RowList {
@@ -15,6 +14,6 @@ RowList {
     DelegateChoice { roleValue: "MainAboutLinksRenderer"; MainAboutLinksRenderer {} }
     DelegateChoice { roleValue: "MainAboutWorkRenderer"; MainAboutWorkRenderer {} }
     DelegateChoice { roleValue: "MainAboutGalleryRenderer"; MainAboutGalleryRenderer {} }
-    DelegateChoice { roleValue: "InfoRenderer"; InfoRenderer { sideInset: 8; bottomInset: 12 } }
+    DelegateChoice { roleValue: "MainAboutInfoRenderer"; MainAboutInfoRenderer {} }
     DelegateChoice { roleValue: "MainAboutSepRenderer"; MainAboutSepRenderer {} }
 }

@@ -36,6 +36,7 @@ void FeedbackScreen::openPolicy()
     FeedbackHandler::perform(*this, Operations::CONFIDENCE);
 }
 
+// Closing at the send would thank the guest for a message that may never arrive, and lose what they wrote.
 void FeedbackScreen::api_eventHandler(const ApiEvent &event)
 {
     if (event.request.method == ApiMethod::SEND_MESSAGE && event.resultCode == "fb_100")

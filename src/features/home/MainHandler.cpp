@@ -1,38 +1,97 @@
 #include "features/home/MainHandler.h"
 
+#include "api/ApiRequests.h"
+#include "core/Config.h"
+#include "core/LocalesManager.h"
+#include "core/StringFormatter.h"
+#include "domain/account/AuthManager.h"
+#include "domain/account/Birthday.h"
 #include "domain/account/User.h"
+#include "domain/catalogue/SettingsManager.h"
 #include "features/home/MainScreen.h"
-#include "features/profile/ProfileHandler.h"
 #include "features/tiles/TileRows.h"
 #include "platform/LinkOpener.h"
+#include "platform/ShareExtension.h"
+#include "ui/popups/Toast.h"
+
+namespace {
+
+void addBirthday()
+{
+    if (!AuthManager::shared().isAuthed())
+        return;
+    if (Birthday::isSet())
+        return Toast::showToast(translate("toast_birthday_already_added"));
+    Birthday::ask(BaseHandler::root().navigator().activeScreen(), [](const QString &birthday) {
+        ClientModel profile = User::client();
+        profile.birthday = birthday;
+        if (ApiRequests::saveProfile(profile))
+            return;
+        // The profile has never arrived. Fetching it lets the guest's next try succeed.
+        Toast::showError("prc301");
+        ApiRequests::getProfile();
+    });
+}
+
+bool isInvitation(const QString &tileId)
+{
+    return tileId == Config::loyaltyPresentInvite || tileId == Config::loyaltyPresentFriendFirstBuy ||
+           tileId == Config::loyaltyPresentShareFriends;
+}
+
+void shareInvitation()
+{
+    const SettingsManager &settings = SettingsManager::shared();
+    if (!ShareExtension::shared().isSupported() || settings.inviteUrl.isEmpty())
+        return;
+    // Without the guest's id the invitation would earn them nothing.
+    if (!User::client().isLoaded()) {
+        Toast::showError("prc201");
+        return;
+    }
+    QString text = translate(settings.inviteText);
+    text = StringFormatter::replaceFirst(text, Config::pattern_invitation_url, settings.inviteUrl);
+    text = StringFormatter::replaceFirst(text, Config::pattern_client_id, User::client().id);
+    ShareExtension::shared().share(StringFormatter::replaceFirst(text, Config::pattern_code, User::client().id));
+}
+
+/// A tile of the loyalty tab, named by its id.
+void onShare(const QString &tileId)
+{
+    if (!AuthManager::shared().isAuthed())
+        return;
+    if (tileId == Config::loyaltyPresentBirthday)
+        addBirthday();
+    else if (isInvitation(tileId))
+        shareInvitation();
+}
+
+} // namespace
 
 void MainHandler::perform(const CustomEvent &event)
 {
     switch (event.operation) {
     case Operations::BIRTHDAY:
-        ProfileHandler::addBirthday(root().navigator().activeScreen());
-        break;
+        return addBirthday();
     case Operations::BONUS:
         if (auto *screen = root().activeScreen<MainScreen>())
             screen->setPageIndex(MainScreen::page_loyalty);
-        break;
+        return;
     case Operations::CATEGORY:
-        root().openScreen(Screens::MENU, event.value);
-        break;
+        return root().openScreen(Screens::MENU, event.value);
     case Operations::LOGIN:
         User::removeSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN));
-        root().pushScreen(Screens::LOGIN1);
-        break;
+        return root().pushScreen(Screens::LOGIN1);
     case Operations::NEWS:
-        root().openScreen(Screens::NEWS, event.value);
-        break;
+        return root().openScreen(Screens::NEWS, event.value);
     case Operations::PRESENTS:
-        root().openScreen(Screens::PRESENTS);
-        break;
+        return root().openScreen(Screens::PRESENTS);
+    case Operations::SHARE:
+        return onShare(event.value.toString());
     case Operations::WHATSAPP:
         LinkOpener::open(event.item.value<BannerRow>().link);
-        break;
+        return;
     default:
-        break;
+        return;
     }
 }

@@ -21,18 +21,8 @@ Rows menuRows()
 
 Rows newsRows(int turn)
 {
-    const QList<MNews> news = DataManager::shared().news().getNewsForRoot();
-    if (news.isEmpty())
-        return {};
-    if (news.size() == 1)
-        turn = 0;
-
-    const auto slide = [&news](int at) { return MainNewsDp::rowOf(news[at % news.size()]); };
-    const NewsRow shown = slide(turn);
-    const NewsRow fading = slide(turn == 0 ? 1 : turn - 1);
-    const bool isOdd = turn % 2 == 1;
-    return {NewsBannerRow{isOdd ? fading : shown, isOdd ? shown : fading, isOdd, slide(0).heightRatio,
-                          slide(turn + 1).picture}};
+    const std::optional<Row> banner = MainHomeDp::newsBanner(turn);
+    return banner ? Rows{*banner} : Rows{};
 }
 
 Rows bannerRows(const MMainContent &entry)
@@ -76,4 +66,26 @@ Rows MainHomeDp::rows(int newsTurn)
             rows << Row(TitleRow{translate(entry.title)}, entry.id) << section;
     }
     return rows;
+}
+
+int MainHomeDp::newsCount()
+{
+    return static_cast<int>(DataManager::shared().news().getNewsForRoot().size());
+}
+
+std::optional<Row> MainHomeDp::newsBanner(int turn)
+{
+    const QList<MNews> news = DataManager::shared().news().getNewsForRoot();
+    if (news.isEmpty())
+        return std::nullopt;
+    if (news.size() == 1)
+        turn = 0;
+
+    const auto slide = [&news](int at) { return MainNewsDp::rowOf(news[at % news.size()]); };
+    const NewsRow shown = slide(turn);
+    const NewsRow fading = slide(turn == 0 ? 1 : turn - 1);
+    const bool isOdd = turn % 2 == 1;
+    return Row(NewsBannerRow{isOdd ? fading : shown, isOdd ? shown : fading, isOdd, slide(0).heightRatio,
+                             slide(turn + 1).picture},
+               kNewsBanner);
 }

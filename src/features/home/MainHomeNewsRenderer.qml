@@ -17,7 +17,7 @@ ListRow {
         source: root.record.nextPicture
     }
 
-    NewsPicture {
+    MainNewsTimeRenderer {
         id: even
 
         anchors.fill: parent
@@ -26,7 +26,7 @@ ListRow {
         onClicked: root.send(Operations.NEWS, even.news.id)
     }
 
-    NewsPicture {
+    MainNewsTimeRenderer {
         id: odd
 
         anchors.fill: parent

@@ -15,15 +15,28 @@ MainHomeScreen::MainHomeScreen()
     : TabScreen(Screens::MAIN_HOME, "Home/MainHomeView",
                 VerticalLayoutBuilder().setPadding(8).setPaddingBottom(16 + Sizes::bottom()).build())
 {
-    Scheduler::every(std::chrono::seconds(Config::newsTimerDelay) + kSlideFade, this, [this] {
-        ++m_newsTurn;
-        commitData();
-    });
 }
 
+// The banner turns from the first fill on. The timer dies with the tab, which goes when another tab is shown.
 void MainHomeScreen::commitData()
 {
     rows()->setRows(MainHomeDp::rows(m_newsTurn));
+    if (!m_isTurning && MainHomeDp::newsCount() > 1) {
+        m_isTurning = true;
+        Scheduler::every(std::chrono::seconds(Config::newsTimerDelay) + kSlideFade, this, [this] { turnNews(); });
+    }
+}
+
+// Only the banner changes.
+void MainHomeScreen::turnNews()
+{
+    const int at = rows()->indexOfKey(MainHomeDp::kNewsBanner);
+    const std::optional<Row> banner = MainHomeDp::newsBanner(++m_newsTurn);
+    if (at < 0 || !banner)
+        return;
+    Rows shown = rows()->rows();
+    shown[at] = *banner;
+    rows()->setRows(shown);
 }
 
 void MainHomeScreen::scrollToMenu()

@@ -2,7 +2,7 @@
 
 #include "ui/navigation/TabScreen.h"
 
-/// The home tab of the main screen. It turns the news banner.
+/// The home tab of the main screen. It turns the news banner while there are news to turn to.
 class MainHomeScreen : public TabScreen {
 public:
     MainHomeScreen();
@@ -11,5 +11,8 @@ public:
     void scrollToMenu();
 
 private:
+    void turnNews();
+
     int m_newsTurn = 0;
+    bool m_isTurning = false;
 };

@@ -13,6 +13,6 @@ RowList {
     DelegateChoice { roleValue: "MainLoyaltyLoyaltyRenderer"; MainLoyaltyLoyaltyRenderer {} }
     DelegateChoice { roleValue: "MainHomeTitleRenderer"; MainHomeTitleRenderer {} }
     DelegateChoice { roleValue: "MainLoyaltyShareRenderer"; MainLoyaltyShareRenderer {} }
-    DelegateChoice { roleValue: "InfoRenderer"; InfoRenderer {} }
+    DelegateChoice { roleValue: "MainLoyaltyInfoRenderer"; MainLoyaltyInfoRenderer {} }
     DelegateChoice { roleValue: "MainLoyaltyHistoryRenderer"; MainLoyaltyHistoryRenderer {} }
 }

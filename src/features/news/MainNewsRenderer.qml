@@ -9,7 +9,7 @@ ListRow {
 
     implicitHeight: picture.height
 
-    NewsPicture {
+    MainNewsTimeRenderer {
         id: picture
 
         width: root.width

@@ -62,6 +62,7 @@ private:
     void saveMedia(const QByteArray &file);
     void setPhoto(const QImage &photo);
 
+    /// Kept until the server accepts the review, so that a refused one comes back as the guest wrote it.
     static QHash<int, Draft> m_unaccepted;
 
     int m_orderId;

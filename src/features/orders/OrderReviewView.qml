@@ -60,19 +60,9 @@ DialogCard {
         onClicked: root.presenter.addPhoto()
     }
 
-    Picture {
-        width: 128
-        height: 128
-        radius: 8
+    OrderReviewImageFragment {
         visible: root.presenter.hasPhoto
         image: root.presenter.photo
-
-        StyledButton {
-            anchors.right: parent.right
-            styleName: AppTheme.style_button_quiet
-            iconName: AppTheme.texture_popupOrderReviewButtonIconClose
-            accessibleName: "Remove the photo"
-            onClicked: root.presenter.removePhoto()
-        }
+        onClosed: root.presenter.removePhoto()
     }
 }

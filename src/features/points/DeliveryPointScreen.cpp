@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto kPreselectionDelay = 1s;
 constexpr auto kMoveDuration = 1s;
-// Zoom level 14: a point among its streets.
+// Zoom level 14, to which a chosen point is brought: a point among its streets.
 constexpr double kPointScale = 1.0 / 32;
 constexpr double kFitShare = 0.8;
 
@@ -113,10 +113,9 @@ void DeliveryPointScreen::fitMap()
     if (places.isEmpty())
         return;
 
+    // A box without extent fits at any scale, so the map shows it as closely as it can.
     const QRectF box = Mercator::boundsOf(places);
-    m_map.frame(box.center(), [box](QSizeF view) {
-        return box.isNull() ? kPointScale : kFitShare * MapCamera::scaleToFit(box.size(), view);
-    });
+    m_map.frame(box.center(), [box](QSizeF view) { return kFitShare * MapCamera::scaleToFit(box.size(), view); });
 }
 
 void DeliveryPointScreen::preselect()

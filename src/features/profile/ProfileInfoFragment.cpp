@@ -35,6 +35,8 @@ void ProfileInfoFragment::setEdits(const Edits &edits)
     commitData();
 }
 
+// Edits outlast a reply until the server accepts them: a profile that arrives while the guest types would otherwise
+// wipe the name being typed.
 void ProfileInfoFragment::commitData()
 {
     if (m_edits.name == User::client().name)

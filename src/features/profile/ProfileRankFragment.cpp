@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Countdown.h"
 #include "core/LocalesManager.h"
+#include "domain/account/AuthManager.h"
 #include "domain/account/User.h"
 
 namespace {
@@ -41,8 +42,9 @@ QString ProfileRankFragment::timeLeft()
 {
     const QDateTime now = AppManager::shared().now();
     const std::optional<QDateTime> expiry = rank().expiry;
-    if (!expiry || now >= *expiry)
-        return {};
+    // A blank keeps the line, and its height, while there is nothing to count down to.
+    if (!expiry || now >= *expiry || !AuthManager::shared().isAuthed())
+        return QStringLiteral(" ");
     return translate("FRAGMENT_PROFILE_RANK_TIME_TITLE") + ' ' + countdownText(now.secsTo(*expiry));
 }
 

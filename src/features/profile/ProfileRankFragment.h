@@ -14,7 +14,7 @@ class ProfileRankFragment : public QObject {
     Q_PROPERTY(bool hasRank READ hasRank NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString discount READ discount NOTIFY changed)
-    /// "" for a rank that has run out or never will.
+    /// A blank for a rank that has run out or never will.
     Q_PROPERTY(QString timeLeft READ timeLeft NOTIFY changed)
 
 public:

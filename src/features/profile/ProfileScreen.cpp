@@ -28,8 +28,9 @@ ProfileScreen::ProfileScreen()
 
 void ProfileScreen::api_eventHandler(const ApiEvent &event)
 {
+    // The server's record has the name that was sent; a birthday that it lacks stays picked, ready to be saved again.
     if (event.resultCode == "prc300")
-        m_info->contact()->setEdits({});
+        m_info->contact()->setEdits({.birthday = m_info->contact()->edits().birthday});
     m_orders->commitData();
     // Not a commit: that would answer every lost request for the addresses with another.
     m_addresses->showAddresses();

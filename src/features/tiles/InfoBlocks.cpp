@@ -2,12 +2,14 @@
 
 #include "core/LocalesManager.h"
 
-Rows InfoBlocks::rows(const QList<MInfo> &blocks, int group) const
+Rows InfoBlocks::rows(const QList<MInfo> &blocks, int group, const QString &renderer) const
 {
     Rows rows;
     for (const MInfo &block : blocks) {
         const QString key = QString("info-%1-%2").arg(group).arg(rows.size());
-        rows.append({InfoRow{translate(block.title), translate(block.text), !m_folded.contains(key), key}, key});
+        Row row(InfoRow{translate(block.title), translate(block.text), !m_folded.contains(key), key}, key);
+        row.type = renderer;
+        rows.append(row);
     }
     return rows;
 }

@@ -16,7 +16,7 @@ struct InfoRow {
     Q_PROPERTY(bool isOpen MEMBER isOpen)
 
 public:
-    static constexpr auto kType = "InfoRenderer";
+    static constexpr auto kType = "MainLoyaltyInfoRenderer";
 
     QString title;
     QString text;
@@ -29,8 +29,8 @@ public:
 /// Makes the information rows of one list, and remembers which of them the guest has folded.
 class InfoBlocks {
 public:
-    /// `group` tells apart several runs of blocks in the list.
-    Rows rows(const QList<MInfo> &blocks, int group = 0) const;
+    /// `group` tells apart several runs of blocks in the list. `renderer` names the row that a list shows them with.
+    Rows rows(const QList<MInfo> &blocks, int group = 0, const QString &renderer = InfoRow::kType) const;
     void toggle(const InfoRow &row);
 
 private:

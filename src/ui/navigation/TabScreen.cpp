@@ -5,3 +5,11 @@ TabScreen::TabScreen(Screens::Id id, const QString &view, const ListLayout &layo
 {
     connect(m_rows, &RowModel::reported, this, &TabScreen::perform);
 }
+
+void TabScreen::setShown(bool isShown)
+{
+    if (isShown == m_isShown)
+        return;
+    m_isShown = isShown;
+    emit shownChanged();
+}

@@ -9,14 +9,21 @@ class TabScreen : public Presenter {
     QML_ELEMENT
     QML_UNCREATABLE("Made by a screen")
     Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+    /// False keeps the view unseen; it fades in when this turns true.
+    Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
 
 public:
     TabScreen(Screens::Id id, const QString &view, const ListLayout &layout = {});
 
     RowModel *rows() { return m_rows; }
+    bool isShown() const { return m_isShown; }
+    void setShown(bool isShown);
 
     /// Brings what is shown in line with the stores.
     virtual void commitData() = 0;
+
+signals:
+    void shownChanged();
 
 protected:
     /// An intent from one of the rows. A tab overrides this to deal with its own and pass on the rest.
@@ -25,4 +32,5 @@ protected:
 private:
     /// A child and no member, because the view is deleted only when the QObject goes, and needs its rows until then.
     RowModel *m_rows;
+    bool m_isShown = true;
 };

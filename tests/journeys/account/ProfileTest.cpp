@@ -84,6 +84,21 @@ TEST_F(Profile, EditsOutlastABackgroundReplyAndARefusalUntilTheyAreSaved)
     seeToast(translate("toast_birthday_already_added"));
 }
 
+TEST_F(Profile, APickedBirthdayThatTheSavedRecordLacksStaysPicked)
+{
+    startAtProfile();
+    tap(kBirthday);
+    tap(kAcceptDate);
+    QJsonObject record = User::client().toJson();
+    record.remove("birthday");
+    sandbox().failNext("SaveProfile", Fault::reply("prc300", {{"item", record}}));
+    tap(kSave);
+    seeToast(translate("TOAST_prc300"));
+    see(DateTime::getStringWithFormat(AppManager::shared().now(), "d MMMM yyyy"));
+    see(kSave);
+    EXPECT_EQ(saved("birthday"), pickedBirthday());
+}
+
 TEST_F(Profile, OneThatNeverArrivedIsNotSavedOverTheServers)
 {
     startSignedIn();
@@ -129,9 +144,11 @@ TEST_F(Profile, TheRankCountsDownAndIsAskedForOnceAMinuteWhenItHasRunOut)
     };
     passTo(-3750);
     see(Target::containing(translate("FRAGMENT_PROFILE_RANK_TIME_TITLE") + " 01:02:"));
+    const qreal cardHeight = see(Target::ofType("RankCard"))->height();
 
     passTo(0);
     seeNo(Target::containing(translate("FRAGMENT_PROFILE_RANK_TIME_TITLE")));
+    EXPECT_EQ(see(Target::ofType("RankCard"))->height(), cardHeight);
     passTo(30);
     EXPECT_EQ(sandbox().count("GetProfile"), asked + 1);
     passTo(90);
@@ -178,7 +195,7 @@ TEST_F(Profile, ADeleteHitsTheAddressOnShow)
     for (const int row : {1, 0}) {
         tap(kDelete.nth(row));
         seeToast(translate("TOAST_cus_1300"));
-        EXPECT_EQ(sandbox().lastData("RemoveClientAddress")["address"], addresses[row].id);
+        EXPECT_EQ(sandbox().lastData("RemoveClientAddress")["address"], QString::number(addresses[row].id));
     }
     see(kNoAddresses);
     shot("profile-no-addresses");

@@ -281,10 +281,21 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     form.open(kCourier);
     form.fillCourier();
     tap(kSetTime);
+    // Closer than the lead time, but still to come.
+    setClock(at(12, 12, 10));
+    form.confirm();
+    seeScreen(Screens::CHECK);
+    // To the minute: the seconds are those of the clock when the time was set.
+    const QString sentTime = QJsonValue(sandbox().lastData("CreateCheck"))["orderTime"]["to"].toString();
+    EXPECT_EQ(sentTime.left(16), DateTime::getUtcTimestampFromDate(at(12, 12, 20)).left(16));
+    pressBack();
+    seeScreen(Screens::ORDER_COURIER);
+
     // Past the full minute, so that the earliest time rounds up whether or not the clock has ticked.
     setClock(at(12, 13, 0).addSecs(1));
     seeRefusal("TOAST_ORDER_TIME_IS_INCORRECT");
-    EXPECT_EQ(sandbox().count("Geocode"), 0);
+    EXPECT_EQ(sandbox().count("Geocode"), 1);
+    EXPECT_EQ(textOf(kTimeInput), "13:20");
 
     pick(kTimeInput, 1);
     EXPECT_EQ(order()["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(12, 14, 31)));

@@ -140,7 +140,7 @@ TEST_F(Menu, ANewsPageOffersItsProductsAndKeepsItsItem)
     item["elementsAsArray"] = QJsonArray{104, 999, 104};
     sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"news", QJsonArray{item}}});
     startAtHome();
-    tap(Target::ofType("NewsPicture"));
+    tap(Target::ofType("MainNewsTimeRenderer"));
     seeScreen(Screens::NEWS);
     see(Target::key("news.pizza.text"));
     shot("news-page");

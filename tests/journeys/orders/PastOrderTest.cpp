@@ -67,10 +67,17 @@ TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyO
 {
     patchMenu("elements", 501, {{"isComplicated", 1}});
     startAtHistory();
-    sandbox().failNext("GetOrdersById", Fault::reply("ors_800", {{"items", QJsonArray()}}));
-    tap("#5002");
-    seeToast(translate("TOAST_FAULT_ERROR"));
-    seeScreen(Screens::PROFILE);
+    for (const char *code : {"ors_800", "ors_802", "ors_801"}) {
+        const QStringList toastsBefore = toasts();
+        sandbox().failNext("GetOrdersById", Fault::reply(code, {{"items", QJsonArray()}}));
+        tap("#5002");
+        waitForReplies();
+        if (code == QString("ors_801"))
+            seeToast(translate("TOAST_ors_801"));
+        else
+            EXPECT_EQ(toasts(), toastsBefore) << code;
+        seeScreen(Screens::PROFILE);
+    }
 
     for (const int id : {5002, 5004}) {
         openOrder(id);

@@ -15,7 +15,7 @@ namespace {
 class Check : public CheckJourney {
 protected:
     static inline const Target kChangeTitle = Target::key("SCREEN_CHECK_CHANGE_TITLE");
-    static inline const Target kChangeInput = Target::ofType("StyledInput");
+    static inline const Target kChangeInput = Target::ofType("CheckChangeInputRenderer");
 
     static QString price(double amount) { return CurrenciesManager::shared().getPriceString(amount); }
 };

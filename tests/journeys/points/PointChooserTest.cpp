@@ -206,7 +206,10 @@ TEST_F(PointChooser, APointWithoutCoordinatesIsOnlyListed)
     tap(bakery());
     tap(kMapTab);
     see(translate("point.bakery.address"));
-    waitForMapAt(kBakery);
+    // The map stays where the two points at one spot show as closely as it can.
+    seeTiles();
+    EXPECT_EQ(camera().centre(), Mercator::toWorld(kBakery));
+    EXPECT_EQ(camera().scale(), MapCamera::kMaximumScale);
     EXPECT_EQ(markerCount(), 2);
     tap(kListTab);
     tap(kApply);

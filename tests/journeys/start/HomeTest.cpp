@@ -3,6 +3,10 @@
 #include "core/Clock.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/catalogue/NewsManager.h"
+#include "features/home/MainScreen.h"
+#include "ui/navigation/BaseHandler.h"
+
+#include <QPointer>
 
 using Home = Journey;
 
@@ -32,4 +36,40 @@ TEST_F(Home, TheNewsBannerTurnsAndTheCountdownsFollowTheClock)
     shot("news-tab");
     Clock::set(*running.dateEndDate);
     see("Ended");
+}
+
+TEST_F(Home, EachShowingMakesATabAnewWhileThePlacesOfHomeAndNewsOutlastTheMainScreen)
+{
+    const Target homeTab = Target::key("SCREEN_MAIN_TAB_TITLE_HOME");
+    const Target contactsTab = Target::key("SCREEN_MAIN_TAB_TITLE_ABOUT");
+    const Target newsTab = Target::key("SCREEN_MAIN_TAB_TITLE_NEWS");
+    const auto shownTab = [] { return BaseHandler::root().activeScreen<MainScreen>()->tabs()->selectedTab(); };
+    startAtHome();
+    const QPointer<TabScreen> firstHome = shownTab();
+    const QPointF homePlace(2, 10);
+    firstHome->rows()->setScrollPosition(homePlace);
+    waitForRest();
+
+    tap(contactsTab);
+    waitFor([&] { return firstHome.isNull(); }, "the home tab to go");
+    tap(Target::key("info.children"));
+    seeNo(Target::key("info.children.text"));
+    scrollTo(Target::key("info.parking.text"));
+    tap(newsTab);
+    tap(contactsTab);
+    see(Target::key("info.children.text"));
+    EXPECT_EQ(shownTab()->rows()->scrollPosition(), QPointF());
+
+    tap(homeTab);
+    waitFor([&] { return shownTab()->rows()->scrollPosition() == homePlace; }, "the home tab's place");
+    tap(newsTab);
+    const QPointF newsPlace(1, 20);
+    waitFor([&] { return shownTab()->isShown(); }, "the news tab");
+    shownTab()->rows()->setScrollPosition(newsPlace);
+    waitForRest();
+
+    BaseHandler::root().popToRootScreenAndReplace(Screens::MAIN);
+    seeScreen(Screens::MAIN);
+    waitFor([&] { return shownTab()->id() == Screens::MAIN_NEWS && shownTab()->isShown(); }, "the news tab again");
+    waitFor([&] { return shownTab()->rows()->scrollPosition() == newsPlace; }, "the news tab's place");
 }

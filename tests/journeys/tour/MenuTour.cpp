@@ -97,7 +97,7 @@ TEST_F(MenuTour, Tabs)
 
     tapKey("SCREEN_MAIN_TAB_TITLE_NEWS");
     picture(Target::ofType("MainNewsRenderer"), "news");
-    tap(Target::ofType("NewsPicture"));
+    tap(Target::ofType("MainNewsTimeRenderer"));
     picture(Screens::NEWS, "news-page");
     pressBack();
 

@@ -73,7 +73,7 @@ TEST(OrderTime, ASetTimeIsSentOnlyWithinTheHoursAndNearlyTheLeadTimeAhead)
         QDateTime time;
         bool byCourier, byPickUp;
     } cases[] = {
-        {at("11:00"), false, false}, {at("12:14"), false, false},          {at("12:16"), true, true},
+        {at("11:00"), false, false}, {at("12:14"), true, false},           {at("12:16"), true, true},
         {at("19:59"), true, true},   {at("20:00"), true, false},           {at("22:00"), true, false},
         {at("22:01"), false, false}, {at("13:00", kSunday), false, false},
     };
@@ -116,7 +116,7 @@ TEST(OrderTime, DayAndTimeOfDayAreChosenApart)
     }
 }
 
-TEST(OrderForm, DefaultsKeepCityStreetAndPointTogether)
+TEST(OrderForm, DefaultsKeepTheAddressButNoPointOfAnotherCity)
 {
     const struct {
         int type;
@@ -124,10 +124,10 @@ TEST(OrderForm, DefaultsKeepCityStreetAndPointTogether)
         int city, point;
         int expectedCity, expectedStreet, expectedPoint;
     } cases[] = {
-        {kCourier, {1, 2}, 1, 11, 1, 7, 11}, {kCourier, {1, 2}, 0, 0, 0, 0, 0}, {kCourier, {1, 2}, 3, 0, 0, 0, 0},
-        {kCourier, {1}, 0, 0, 1, 7, 0},      {kCourier, {2}, 1, 11, 2, 0, 0},   {kCourier, {}, 1, 0, 0, 0, 0},
-        {kPickUp, {1}, 1, 0, 1, 7, 0},       {kPickUp, {1}, 1, 12, 1, 7, 12},   {kPickUp, {1}, 2, 11, 2, 0, 21},
-        {kPickUp, {1}, 0, 11, 0, 0, 0},
+        {kCourier, {1, 2}, 1, 11, 1, 7, 11}, {kCourier, {1, 2}, 0, 0, 0, 7, 0}, {kCourier, {1, 2}, 3, 0, 0, 7, 0},
+        {kCourier, {1}, 0, 0, 1, 7, 0},      {kCourier, {2}, 1, 11, 2, 7, 0},   {kCourier, {}, 1, 0, 0, 7, 0},
+        {kPickUp, {1}, 1, 0, 1, 7, 0},       {kPickUp, {1}, 1, 12, 1, 7, 12},   {kPickUp, {1}, 2, 11, 2, 7, 21},
+        {kPickUp, {1}, 0, 11, 0, 7, 0},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -142,9 +142,15 @@ TEST(OrderForm, DefaultsKeepCityStreetAndPointTogether)
     }
 }
 
-TEST(OrderForm, ATypedStreetHasNoIdAndSurvivesAChangeOfCity)
+TEST(OrderForm, AChangeOfCityDropsThePointAndAListedStreetButNotATypedOne)
 {
     openAccount();
+    fillValidOrder(kCourier);
+    EXPECT_TRUE(OrderForm::chooseCity(2));
+    EXPECT_EQ(CurrentOrder::street(), MStreet());
+    EXPECT_EQ(CurrentOrder::point().id, 0);
+    EXPECT_EQ(CurrentOrder::house(), "1");
+
     fillValidOrder(kCourier);
     OrderForm::setText(Field::Street, "Shore Road");
     EXPECT_FALSE(OrderForm::chooseCity(1));
@@ -174,15 +180,18 @@ TEST(OrderForm, Faults)
         QList<Field> byCourier, byPickUp;
     } cases[] = {
         {[] {}, {}, {}},
-        {[] { CurrentOrder::setName(" "); }, {Field::Name}, {Field::Name}},
+        {[] { CurrentOrder::setName(""); }, {Field::Name}, {Field::Name}},
+        {[] { CurrentOrder::setName(" "), CurrentOrder::setHouse(" "); }, {}, {}},
         {[] { CurrentOrder::setPhone("123456789"); }, {Field::Phone}, {Field::Phone}},
         {[] { CurrentOrder::setName({}), CurrentOrder::setCity({}); }, {Field::City}, {Field::Name, Field::City}},
         {[] { CurrentOrder::setStreet({}), CurrentOrder::setHouse({}); }, {Field::Street, Field::House}, {}},
         {[] { CurrentOrder::setFlat({}); }, {}, {}},
         {[] { CurrentOrder::setFlat({}), SettingsManager::shared().isRequiredOrderFlat = true; }, {Field::Flat}, {}},
         {[] { CurrentOrder::setPoint({}); }, {}, {Field::Point}},
+        {[] { CurrentOrder::setSelfTimeDate(std::nullopt); }, {}, {}},
         {[] { Clock::set(at("13:00")); }, {}, {Field::Time}},
         {[] { Clock::set(at("13:00")), User::setIsDeliveryAsap(false); }, {Field::Time}, {Field::Time}},
+        {[] { Clock::set(at("12:10")), User::setIsDeliveryAsap(false); }, {}, {Field::Time}},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(&row - cases);

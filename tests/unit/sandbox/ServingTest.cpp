@@ -17,13 +17,15 @@ TEST(SandboxServing, EveryAddressInItsDataLeadsSomewhere)
                                         sandbox.accountData(Sandbox::kSecondOwnerId), notifications})
                              .toJson();
 
-    QSet<QString> urls{sandbox.origin() + "/img/cache/category_to_width/10.jpg", sandbox.origin() + "/tiles/0/0/0.png"};
+    QSet<QString> urls{sandbox.origin() + "/img/cache/category_to_width/10.jpg",
+                       sandbox.origin() + "/tiles?lyrs=r&x=0&y=0&z=0&scale=1"};
     for (const auto &match : QRegularExpression(sandbox.origin() + "/[^\"%]+(?=\")").globalMatch(data))
         urls << match.captured();
     EXPECT_GT(urls.size(), 40);
     for (const QString &url : urls)
         EXPECT_EQ(sandbox.fetch(url).status, 200) << url.toStdString();
     EXPECT_EQ(sandbox.fetch(sandbox.origin() + "/pages/..%2Fbank").status, 404);
+    EXPECT_EQ(sandbox.fetch(sandbox.origin() + "/tiles?lyrs=s&x=0&y=0&z=0").status, 404);
 }
 
 TEST(SandboxServing, AFaultHitsOneExchangeWhichTakesEffectOnlyWhenTold)

@@ -1,0 +1,13 @@
+import QtQuick
+import Zorvik.Ui
+
+// One of the owner's amounts to give change from.
+StyledButton {
+    id: root
+
+    required property int index
+
+    width: Math.max(56, root.implicitWidth)
+    horizontalPadding: 12
+    styleName: ButtonStyles.toggle
+}

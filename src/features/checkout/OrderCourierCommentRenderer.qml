@@ -1,0 +1,4 @@
+import Zorvik.Checkout
+
+// The comment to the order.
+OrderCourierTextRenderer {}

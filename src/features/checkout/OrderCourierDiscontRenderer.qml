@@ -1,0 +1,4 @@
+import Zorvik.Checkout
+
+// The number of the discount card.
+OrderCourierTextRenderer {}

@@ -1,0 +1,4 @@
+import Zorvik.Checkout
+
+// The promo code.
+OrderCourierTextRenderer {}

@@ -1,0 +1,21 @@
+import QtQuick
+import Zorvik.Ui
+
+// One thumbnail of a strip of photos.
+MouseArea {
+    id: root
+
+    required property int index
+    required property string modelData
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "Photo"
+
+    Picture {
+        anchors.fill: parent
+        visible: root.modelData !== ""
+        opacity: root.pressed ? 0.85 : 1
+        radius: 4
+        source: root.modelData
+    }
+}
