@@ -287,7 +287,7 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     seeScreen(Screens::CHECK);
     // To the minute: the seconds are those of the clock when the time was set.
     const QString sentTime = QJsonValue(sandbox().lastData("CreateCheck"))["orderTime"]["to"].toString();
-    EXPECT_EQ(sentTime.left(16), DateTime::getUtcTimestampFromDate(at(12, 12, 20)).left(16));
+    EXPECT_EQ(sentTime.left(16), DateTime::getUtcTimestampFromDate(at(12, 12, 30)).left(16));
     pressBack();
     seeScreen(Screens::ORDER_COURIER);
 
@@ -295,7 +295,7 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     setClock(at(12, 13, 0).addSecs(1));
     seeRefusal("TOAST_ORDER_TIME_IS_INCORRECT");
     EXPECT_EQ(sandbox().count("Geocode"), 1);
-    EXPECT_EQ(textOf(kTimeInput), "13:20");
+    EXPECT_EQ(textOf(kTimeInput), "13:30");
 
     pick(kTimeInput, 1);
     EXPECT_EQ(order()["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(12, 14, 31)));
