@@ -69,7 +69,7 @@ TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyO
     startAtHistory();
     sandbox().failNext("GetOrdersById", Fault::reply("ors_800", {{"items", QJsonArray()}}));
     tap("#5002");
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    seeToast(translate("TOAST_ors_800"));
     seeScreen(Screens::PROFILE);
 
     for (const int id : {5002, 5004}) {
