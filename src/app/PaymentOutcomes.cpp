@@ -186,6 +186,7 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
     events.on(Screens::POPUP_ALERT, Operations::REPEAT, onRepeat);
 }
 
+// A lost answer leaves an unpaid order waiting, so the guest still gets the choices to pay, switch or cancel.
 void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) {
@@ -260,7 +261,7 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (info.isRefused())
         showPaymentAlert(code + "_status_" + QString::number(*info.status), {cancelButton(), cashButton()});
     else
-        showPaymentAlert(code + "_status_error");
+        showPaymentAlert(code + "_status_error", {alertButton("ALERT_BUTTON_DESTROY")});
 }
 
 void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)
