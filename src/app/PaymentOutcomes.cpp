@@ -174,6 +174,7 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
 {
     events.on(Screens::BROWSER, Operations::PAY, onBankVerdict);
     events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::OfferChoices); });
+    // A bank page that failed to load is loaded once more before the guest is offered the choices.
     events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {
         askState(std::exchange(m_mayReloadForm, false) ? Next::OpenForm : Next::OfferChoices);
     });
