@@ -25,6 +25,12 @@ bool isSilent(const ApiEvent &event)
     return event.type == ApiEvent::SUCCESS && silentCodes.contains(event.resultCode);
 }
 
+// These codes bring no text of their own to the table, and a notice without one would tell the guest nothing.
+void showSilentCode(const QString &code)
+{
+    Toast::showToast(resultText("TOAST_" + code), translate("toast_title_error"));
+}
+
 QList<RequestModel> waitingRequests()
 {
     QList<RequestModel> waiting;
@@ -88,7 +94,10 @@ void ReplyRouter::onRefreshToken(const ApiEvent &event)
         }
     } else if (event.type == ApiEvent::SUCCESS) {
         // Only the server can end a sign-in; a lost connection cannot. Either way no waiting request is left for good.
-        Toast::showError(event.resultCode);
+        if (isSilent(event))
+            showSilentCode(event.resultCode);
+        else
+            Toast::showError(event.resultCode);
         signOut();
     } else {
         Toast::showFault();
@@ -117,10 +126,9 @@ void ReplyRouter::conclude(const ApiEvent &event)
         Toast::showFault();
         fail(event);
     } else if (isSilent(event)) {
-        // No outcome; but a guest who waits on the busy popup or on the loading screen is not left waiting for good,
-        // nor with a blank notice.
+        // No outcome; but a guest who waits on the busy popup or on the loading screen is not left waiting for good.
         if (event.request.isBusy)
-            Toast::showToast(resultText("TOAST_" + event.resultCode), translate("toast_title_error"));
+            showSilentCode(event.resultCode);
         if (const FailureHandler silence = m_silenceHandlers.value(event.request.method))
             silence(event);
     } else if (handler && !handler(event)) {
