@@ -79,7 +79,8 @@ void openStorePage()
         LinkOpener::open(kStorePage + Config::storePrefix() + device.device().appId);
 }
 
-/// Drops the owner with all that came from it, and shows the loading screen. The account and the address stay.
+/// Drops the owner with all that came from it, and shows the loading screen over the old screens until the start-up
+/// chain replaces them. The account and the address stay.
 void leaveOwner()
 {
     CartManager::shared().clear();
@@ -90,7 +91,7 @@ void leaveOwner()
     Place::setData(std::nullopt);
     LocalesManager::shared().clear();
     AppTranslates::addAppTranslates();
-    BaseHandler::root().popToRootScreenAndReplace(Screens::LOAD, Transition::fadeIn());
+    BaseHandler::root().pushScreen(Screens::LOAD, {}, Transition::fadeIn());
 }
 
 } // namespace
@@ -159,11 +160,11 @@ void DrawerOperations::changeDeliveryType()
 {
     m_chain.forgetDeliveryChoice();
     leaveOwner();
-    m_chain.repeat();
+    ApiRequests::getObjects();
 }
 
 void DrawerOperations::changeOwner()
 {
     leaveOwner();
-    Scheduler::after(Transition::kUsualDuration, &m_chain, [this] { m_chain.repeat(); });
+    Scheduler::after(Transition::kUsualDuration, &m_chain, [] { ApiRequests::getObjects(); });
 }

@@ -52,15 +52,19 @@ void validateRestoredData()
     }
 }
 
-/// False when the guest has to choose among several points.
+/// False when the guest has to choose a point: among several, or in a city that has none.
 bool settlePickUpPoint()
 {
     if (!Place::deliveryAtStart() || CurrentOrder::deliveryId() != Config::delivery_type_self)
         return true;
+    // Without a single point in the whole account the chooser would offer nothing at all, and the menu is the way on.
+    if (Place::points().isEmpty())
+        return true;
     const QList<MPoint> points = PointChoice::candidates();
-    if (points.size() == 1)
-        PointChoice::apply(points.first());
-    return points.size() <= 1;
+    if (points.size() != 1)
+        return false;
+    PointChoice::apply(points.first());
+    return true;
 }
 
 } // namespace

@@ -101,10 +101,12 @@ bool OrderOutcomes::onCreateCheck(const ApiEvent &event)
     if (event.resultCode == "orc_300") {
         m_isCheckOutdated = false;
         showCheck(event.data.toObject());
+    } else if (event.resultCode == "orc_301") {
+        showOrderErrorsFor(event.data);
     } else if (event.resultCode == "orc_302") {
         showRefusal(event.resultCode);
     } else {
-        return event.resultCode == "orc_301" && showOrderErrorsFor(event.data);
+        return false;
     }
     return true;
 }

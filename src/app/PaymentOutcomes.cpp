@@ -174,6 +174,7 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
 {
     events.on(Screens::BROWSER, Operations::PAY, onBankVerdict);
     events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::OfferChoices); });
+    // A bank page that failed to load is loaded once more before the guest is offered the choices.
     events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {
         askState(std::exchange(m_mayReloadForm, false) ? Next::OpenForm : Next::OfferChoices);
     });
@@ -186,6 +187,7 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
     events.on(Screens::POPUP_ALERT, Operations::REPEAT, onRepeat);
 }
 
+// A lost answer leaves an unpaid order waiting, so the guest still gets the choices to pay, switch or cancel.
 void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) {
@@ -260,7 +262,7 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (info.isRefused())
         showPaymentAlert(code + "_status_" + QString::number(*info.status), {cancelButton(), cashButton()});
     else
-        showPaymentAlert(code + "_status_error");
+        showPaymentAlert(code + "_status_error", {alertButton("ALERT_BUTTON_DESTROY")});
 }
 
 void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)

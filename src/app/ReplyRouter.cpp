@@ -3,22 +3,32 @@
 #include "api/ApiRequests.h"
 #include "api/BusyLoader.h"
 #include "core/Config.h"
+#include "core/LocalesManager.h"
 #include "domain/account/AuthManager.h"
 #include "domain/account/SignOut.h"
 #include "transport/ApiManager.h"
 #include "transport/ApiNames.h"
 #include "transport/RequestManager.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/navigation/BaseScreen.h"
+#include "ui/popups/ResultText.h"
 #include "ui/popups/Toast.h"
 
 namespace {
 
 const QString kTokenExpired = QStringLiteral("s152");
 
-bool bringsOutcome(const ApiEvent &event)
+// An expired token comes here only when the request cannot wait for a new one.
+bool isSilent(const ApiEvent &event)
 {
     static const QStringList silentCodes{"s102", "s103", "s151", kTokenExpired, "s181"};
-    return event.type == ApiEvent::SUCCESS && !silentCodes.contains(event.resultCode);
+    return event.type == ApiEvent::SUCCESS && silentCodes.contains(event.resultCode);
+}
+
+// These codes bring no text of their own to the table, and a notice without one would tell the guest nothing.
+void showSilentCode(const QString &code)
+{
+    Toast::showToast(resultText("TOAST_" + code), translate("toast_title_error"));
 }
 
 QList<RequestModel> waitingRequests()
@@ -31,9 +41,12 @@ QList<RequestModel> waitingRequests()
     return waiting;
 }
 
-void tellActiveScreen(const ApiEvent &event)
+// The screen that is active once the outcome has run, so that a screen that it opened hears what opened it.
+void tellScreens(const ApiEvent &event)
 {
-    BaseHandler::root().navigator().activeScreen()->api_eventHandler(event);
+    StackScreen *screen = BaseHandler::root().navigator().activeScreen();
+    if (screen && (screen->id() == Screens::LOAD || (!event.uid.isEmpty() && qobject_cast<BaseScreen *>(screen))))
+        screen->api_eventHandler(event);
 }
 
 } // namespace
@@ -44,6 +57,7 @@ void ReplyRouter::api_eventHandler(const ApiEvent &event)
         onRefreshToken(event);
     else if (event.resultCode != kTokenExpired || !waitForNewToken(event))
         conclude(event);
+    tellScreens(event);
 }
 
 // The request stays registered and on the busy popup, so the guest cannot send it a second time meanwhile.
@@ -78,15 +92,18 @@ void ReplyRouter::onRefreshToken(const ApiEvent &event)
             RequestManager::setRecordState(request.uid);
             ApiRequests::sendRequest(request);
         }
-        return;
-    }
-
-    Toast::showError(event.resultCode);
-    // Only the server can end a sign-in; a lost connection cannot.
-    if (event.type == ApiEvent::SUCCESS)
+    } else if (event.type == ApiEvent::SUCCESS) {
+        // Only the server can end a sign-in; a lost connection cannot. Either way no waiting request is left for good.
+        if (isSilent(event))
+            showSilentCode(event.resultCode);
+        else
+            Toast::showError(event.resultCode);
         signOut();
-    else
+    } else {
+        Toast::showFault();
         failWaitingRequests();
+    }
+    forget(event.uid);
 }
 
 void ReplyRouter::failWaitingRequests()
@@ -95,20 +112,32 @@ void ReplyRouter::failWaitingRequests()
         const ApiEvent failure{ApiEvent::SUCCESS, kTokenExpired, request.uid, request};
         release(request.uid);
         fail(failure);
-        tellActiveScreen(failure);
+        forget(request.uid);
+        tellScreens(failure);
     }
 }
 
 void ReplyRouter::conclude(const ApiEvent &event)
 {
+    // Whatever the answer, no request stays on the busy popup.
     release(event.uid);
     const ReplyHandler handler = m_replyHandlers.value(event.request.method);
-    if (!bringsOutcome(event) || (handler && !handler(event))) {
-        if (event.type != ApiEvent::SUCCESS || event.request.isBusy)
+    if (event.type != ApiEvent::SUCCESS) {
+        Toast::showFault();
+        fail(event);
+    } else if (isSilent(event)) {
+        // No outcome; but a guest who waits on the busy popup or on the loading screen is not left waiting for good.
+        if (event.request.isBusy)
+            showSilentCode(event.resultCode);
+        if (const FailureHandler silence = m_silenceHandlers.value(event.request.method))
+            silence(event);
+    } else if (handler && !handler(event)) {
+        // A code that the outcome has no answer to: the guest who waits is told, and never left waiting for good.
+        if (event.request.isBusy)
             Toast::showError(event.resultCode);
         fail(event);
     }
-    tellActiveScreen(event);
+    forget(event.uid);
 }
 
 void ReplyRouter::fail(const ApiEvent &event) const
@@ -121,17 +150,29 @@ void ReplyRouter::release(const QString &uid)
 {
     m_busyLoader.removeRequestById(uid);
     m_hasWaited.remove(uid);
+}
+
+void ReplyRouter::forget(const QString &uid)
+{
     RequestManager::remove(uid);
 }
 
 void ReplyRouter::cancel(const QString &method)
 {
-    for (const RequestManagerModel &record : RequestManager::requests()) {
-        if (record.request.method == method) {
-            ApiManager::cancel(record.uid());
-            release(record.uid());
-        }
+    while (cancelFirst(method)) {
     }
+}
+
+bool ReplyRouter::cancelFirst(const QString &method)
+{
+    const QList<RequestManagerModel> records = RequestManager::requests();
+    const auto found = std::ranges::find(records, method, [](const auto &record) { return record.request.method; });
+    if (found == records.end())
+        return false;
+    ApiManager::cancel(found->uid());
+    release(found->uid());
+    forget(found->uid());
+    return true;
 }
 
 void ReplyRouter::signOut()

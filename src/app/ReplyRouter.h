@@ -11,7 +11,8 @@
 class BusyLoader;
 
 /// Receives every reply of the server. It holds back requests whose access token has expired until one refresh has
-/// ended, and gives each request exactly one final outcome: to its method's handlers, then to the active screen.
+/// ended, and gives each request exactly one final outcome: to its method's handlers. Every reply then reaches the
+/// loading screen, or the active screen with an app bar.
 class ReplyRouter : public QObject {
     Q_OBJECT
 
@@ -24,17 +25,25 @@ public:
 
     void onReply(const QString &method, ReplyHandler handler) { m_replyHandlers.insert(method, std::move(handler)); }
     /// Called when a request ends without an answer that its reply handler knew: a transport fault, an unreadable
-    /// reply, a code that brings no outcome, or a token that could not be renewed. A guest who was waiting has been
-    /// shown a toast.
+    /// reply, a code that its handler gave false for, or a token that could not be renewed. A guest who was waiting
+    /// has been shown a toast.
     void onFailure(const QString &method, FailureHandler handler)
     {
         m_failureHandlers.insert(method, std::move(handler));
+    }
+    /// Called when a request is answered with a code that brings no outcome ("s102", "s103", "s151", "s181").
+    /// Only for what the loading screen waits for: there is no busy popup to tell the guest.
+    void onSilence(const QString &method, FailureHandler handler)
+    {
+        m_silenceHandlers.insert(method, std::move(handler));
     }
 
     void api_eventHandler(const ApiEvent &event);
 
     /// Abandons every pending request of this method. No outcome follows.
     void cancel(const QString &method);
+    /// Abandons the oldest pending request of this method, if any.
+    bool cancelFirst(const QString &method);
     /// Forgets the account on this device. Replies that would bring some of it back are abandoned.
     void signOut();
 
@@ -49,10 +58,13 @@ private:
     void conclude(const ApiEvent &event);
     void fail(const ApiEvent &event) const;
     void release(const QString &uid);
+    void forget(const QString &uid);
 
     BusyLoader &m_busyLoader;
     QHash<QString, ReplyHandler> m_replyHandlers;
     QHash<QString, FailureHandler> m_failureHandlers;
-    /// The uids of the pending requests that have had their one wait for a new token.
+    QHash<QString, FailureHandler> m_silenceHandlers;
+    /// The uids of the pending requests that have had their one wait for a new token. A request that expires again
+    /// right after a refresh would otherwise wait for good.
     QSet<QString> m_hasWaited;
 };

@@ -17,6 +17,7 @@
 #include "domain/place/FileManager.h"
 #include "domain/place/Place.h"
 #include "features/delivery/DeliveryScreen.h"
+#include "features/drawer/NavigationDrawer.h"
 #include "features/start/LoadScreen.h"
 #include "features/start/OwnerChoice.h"
 #include "features/start/UpdateBlockerPopup.h"
@@ -62,7 +63,8 @@ bool settleLanguage()
     return false;
 }
 
-// A missing part counts as 0, so that the minimum "2.1" reads as "2.1.0".
+// Padded with ".0": compared as they stand, versions with different numbers of parts would block every build, a newer
+// one too. So the minimum "2.1" reads as "2.1.0".
 bool isOlder(QString version, QString minimum)
 {
     while (version.count('.') < minimum.count('.'))
@@ -90,10 +92,14 @@ StartupChain::StartupChain(EventRouter &events, ReplyRouter &replies) : m_replie
 {
     connect(&m_download, &DownloadManager::reported, this, &StartupChain::downloadManager_handler);
 
+    const auto onObjectsFailed = [this](auto &) { showLoadScreen(LoadScreen::failureState()); };
+    const auto onNotificationsFailed = [this](auto &) { this->onNotificationsFailed(); };
     replies.onReply(ApiMethod::GET_OBJECTS, [this](auto &event) { return onGetObjects(event); });
-    replies.onFailure(ApiMethod::GET_OBJECTS, [this](auto &) { showLoadScreen(LoadScreen::failureState()); });
+    replies.onFailure(ApiMethod::GET_OBJECTS, onObjectsFailed);
+    replies.onSilence(ApiMethod::GET_OBJECTS, onObjectsFailed);
     replies.onReply(ApiMethod::GET_NOTIFICATIONS, [this](auto &event) { return onGetNotifications(event); });
-    replies.onFailure(ApiMethod::GET_NOTIFICATIONS, [this](auto &) { onNotificationsFailed(); });
+    replies.onFailure(ApiMethod::GET_NOTIFICATIONS, onNotificationsFailed);
+    replies.onSilence(ApiMethod::GET_NOTIFICATIONS, onNotificationsFailed);
 
     events.on(Screens::LOAD, Operations::REPEAT, [this](auto &) { repeat(); });
     events.when(DeliveryScreen::isAtStart, Screens::DELIVERY, Operations::APPLY, [this](const CustomEvent &event) {
@@ -121,13 +127,16 @@ void StartupChain::start()
 
 void StartupChain::repeat()
 {
-    m_replies.cancel(ApiMethod::GET_OBJECTS);
+    m_replies.cancelFirst(ApiMethod::GET_OBJECTS);
     m_download.clear();
     m_dataLoaded = false;
-    showLoadScreen(Config::app_state_loading);
-    for (AlertPopup *alert : PopupLayer::opened<AlertPopup>()) {
-        if (alert->title() == translate(kDataErrorTitle))
-            alert->hide();
+    if (auto *screen = root().activeScreen<LoadScreen>())
+        screen->setCurrentState(Config::app_state_loading);
+    if (Place::ownerInfo().dataVersion == 0) {
+        for (AlertPopup *alert : PopupLayer::opened<AlertPopup>()) {
+            if (alert->title() == translate(kDataErrorTitle))
+                alert->hide();
+        }
     }
 
     ApiRequests::getObjects();
@@ -192,6 +201,7 @@ bool StartupChain::settleDeliveryType()
         chooseDeliveryType(types.first().id);
         return true;
     }
+    NavigationDrawer::setShowDeliveryChoice();
     Place::setOwnerInfo({});
     root().popToRootScreenAndReplace(Screens::DELIVERY, Transition::fadeOut());
     return false;
@@ -207,7 +217,7 @@ bool StartupChain::settleOwner()
 {
     if (OwnerChoice::takeWithoutAsking())
         return true;
-    if (!OwnerChoice::candidates().isEmpty()) {
+    if (OwnerChoice::candidates().size() > 1) {
         root().popToRootScreenAndReplace(Screens::PLACES, Transition::fadeIn());
         return false;
     }
@@ -224,9 +234,8 @@ bool StartupChain::passVersionGate()
     const OwnerInfoModel owner = Place::ownerInfo();
     if (!isOlder(Config::appVersion(), owner.appMinVersion))
         return true;
-    offerOtherOwners();
-    // The delivery type chosen at start may be all that led to this owner; another type may lead elsewhere.
-    forgetDeliveryChoice();
+    // The owner and the delivery type stay, so that every later pass stops here too. A repeat still asks the server,
+    // which may have lowered the minimum meanwhile.
     showLoadScreen(Config::app_state_repeat);
     PopupLayer::open<UpdateBlockerPopup>(owner.appUrl, owner.appMinVersion);
     return false;

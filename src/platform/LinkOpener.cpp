@@ -16,6 +16,7 @@ LinkOpener::Launcher &launcher()
     return current;
 }
 
+// Web pages and the apps of a contact entry only: an address from the server must not open a file or a program.
 bool isAllowed(const QUrl &url)
 {
     static const QStringList appSchemes{"tel", "mailto", "market", "itms-apps", "whatsapp", "tg", "viber"};

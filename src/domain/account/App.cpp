@@ -59,6 +59,7 @@ void App::writeToStorage()
     DocumentsManager::shared().write(m_fileName, state);
 }
 
+// Anything else in the stored file must not decide where the requests, with the guest's token, go.
 bool App::isServerAddress(const QString &address)
 {
     return WebAddress::isValid(QUrl(address, QUrl::StrictMode));

@@ -122,7 +122,8 @@ QList<MDelivery> Place::holderDeliveries()
     // A bare id in the list only repeats one of its records.
     const QJsonArray list = Json::list(holder.settings.value(u"deliveries"));
     QList<QJsonValue> entries(list.begin(), list.end());
-    std::ranges::stable_sort(entries, {}, [](const QJsonValue &entry) { return Json::text(entry[u"index"], "0"); });
+    // By number, so that 10 comes after 2.
+    std::ranges::stable_sort(entries, {}, [](const QJsonValue &entry) { return Json::number(entry[u"index"]); });
 
     QList<MDelivery> deliveries;
     for (const QJsonValue &entry : entries) {

@@ -9,7 +9,8 @@ class AboutAppScreen : public BrowserScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(SecretGesture *gesture READ gesture CONSTANT)
-    Q_PROPERTY(bool isSwitchOpen MEMBER m_isSwitchOpen NOTIFY switchToggled)
+    /// Once the switch has opened, the page stays hidden for the rest of this screen's life.
+    Q_PROPERTY(bool hasOpenedSwitch MEMBER m_hasOpenedSwitch NOTIFY switchOpened)
 
 public:
     AboutAppScreen();
@@ -17,12 +18,11 @@ public:
     SecretGesture *gesture() { return &m_gesture; }
 
 signals:
-    void switchToggled();
+    void switchOpened();
 
 private:
     void openSwitch();
-    void setSwitchOpen(bool isOpen);
 
     SecretGesture m_gesture;
-    bool m_isSwitchOpen = false;
+    bool m_hasOpenedSwitch = false;
 };

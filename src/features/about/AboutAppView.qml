@@ -10,7 +10,7 @@ Item {
     WebPageView {
         anchors.fill: parent
         // A phone's own web view would cover the switch.
-        visible: !root.presenter.isSwitchOpen
+        visible: !root.presenter.hasOpenedSwitch
         page: root.presenter.page
     }
 

@@ -1,6 +1,7 @@
 #include "features/about/SecretGesture.h"
 
 #include "core/Scheduler.h"
+#include "platform/DeviceManager.h"
 
 namespace {
 
@@ -9,9 +10,15 @@ constexpr Scheduler::Duration kHold{2000};
 constexpr QRgb kBarColors[SecretGesture::kStepCount]{0xBB8FCE, 0xA569BD, 0x8E44AD, 0x7D3C98,
                                                      0x6C3483, 0x5B2C6F, 0x4A235A};
 
+// Read at each touch: the stage turns with the device.
+double stageWidth()
+{
+    return DeviceManager::shared().stageWidth();
+}
+
 } // namespace
 
-SecretGesture::SecretGesture(double stageWidth, QObject *parent) : QObject(parent), m_stageWidth(stageWidth)
+SecretGesture::SecretGesture(QObject *parent) : QObject(parent)
 {
     m_hold.setSingleShot(true);
     m_hold.setInterval(Scheduler::scaled(kHold));
@@ -26,12 +33,12 @@ QList<QColor> SecretGesture::bars() const
 void SecretGesture::press(double x)
 {
     reset();
-    holdWhile(x > m_stageWidth - kBand);
+    holdWhile(x > stageWidth() - kBand);
 }
 
 void SecretGesture::move(double x)
 {
-    const bool isOutOfRightBand = x < m_stageWidth - kBand;
+    const bool isOutOfRightBand = x < stageWidth() - kBand;
     switch (m_step) {
     case HoldRight:
         if (isOutOfRightBand)
@@ -44,7 +51,7 @@ void SecretGesture::move(double x)
     case LeaveLeft:
         return advanceIf(x > kBand);
     case HoldCentre:
-        return holdWhile(std::abs(x - m_stageWidth / 2) < kBand);
+        return holdWhile(std::abs(x - stageWidth() / 2) < kBand);
     case ReturnLeft:
         return advanceIf(x < kBand);
     case HoldAnywhere:

@@ -18,7 +18,7 @@ class SecretGesture : public QObject {
 public:
     static constexpr int kStepCount = 7;
 
-    explicit SecretGesture(double stageWidth, QObject *parent = nullptr);
+    explicit SecretGesture(QObject *parent = nullptr);
 
     int stepsDone() const { return m_step; }
     QList<QColor> bars() const;
@@ -40,7 +40,6 @@ private:
     void advanceIf(bool isReached);
     void setStep(Step step);
 
-    double m_stageWidth;
     Step m_step = HoldRight;
     QTimer m_hold;
 };

@@ -20,8 +20,15 @@ public:
 
     RowModel *rows() { return &m_rows; }
 
+    /// Whether the start-up chain has shown the choice of the delivery type in this run. Until then, in that mode,
+    /// the drawer offers no change of the delivery type or of the owner.
+    static bool showDeliveryChoice() { return s_showDeliveryChoice; }
+    static void setShowDeliveryChoice() { s_showDeliveryChoice = true; }
+
 private:
     void fillHeader();
+
+    static inline bool s_showDeliveryChoice = false;
 
     RowModel m_rows;
     QString m_name;

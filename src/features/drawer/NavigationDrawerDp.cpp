@@ -7,6 +7,7 @@
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "features/drawer/DrawerRows.h"
+#include "features/drawer/NavigationDrawer.h"
 #include "features/start/OwnerChoice.h"
 
 namespace {
@@ -36,12 +37,15 @@ Rows accountBlock()
 
 Rows navigationBlock()
 {
-    const bool showDeliveryChoice = Place::deliveryAtStart() && Place::holderDeliveries().size() > 1;
-    const bool showOwnerChoice = OwnerChoice::candidates().size() > 1;
-    const bool hasCities = !Place::deliveryAtStart() && AddressManager::shared().citiesCount() > 1;
+    const bool atStart = Place::deliveryAtStart();
+    const bool showDeliveryChoice = atStart && NavigationDrawer::showDeliveryChoice();
+    const bool showOwnerChoice =
+        atStart ? showDeliveryChoice && OwnerChoice::candidates().size() > 1 : Place::ownersInfo().size() > 1;
+    const bool hasTitle =
+        atStart ? showDeliveryChoice : Place::ownersInfo().size() > 1 || AddressManager::shared().citiesCount() > 1;
 
     Rows rows;
-    if (showDeliveryChoice || showOwnerChoice || hasCities)
+    if (hasTitle)
         rows.append(heading("NAVIGATION_DRAWER_BLOCK_NAVIGATION_TITLE"));
     if (showDeliveryChoice) {
         const std::optional<MDelivery> delivery = Place::getDelivery(CurrentOrder::deliveryId());

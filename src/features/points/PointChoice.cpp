@@ -8,8 +8,7 @@
 QList<MPoint> PointChoice::candidates()
 {
     const int cityId = CurrentOrder::city().id;
-    const QList<MPoint> points = Place::getPointsForCity(cityId);
-    return cityId && !points.isEmpty() ? points : Place::points();
+    return cityId ? Place::getPointsForCity(cityId) : Place::points();
 }
 
 void PointChoice::apply(const MPoint &point)

@@ -5,7 +5,7 @@
 /// The choice of the pick-up point at start, whether the guest makes it or there is only one.
 class PointChoice {
 public:
-    /// The points of the order's city, of any kind; the whole account's when that city has none or there is no city.
+    /// The points of the order's city, of any kind, even none; the whole account's when there is no city.
     static QList<MPoint> candidates();
     /// Gives the order this point and its city, and stores both.
     static void apply(const MPoint &point);

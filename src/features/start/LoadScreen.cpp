@@ -4,6 +4,7 @@
 #include "core/NativeDispatcher.h"
 #include "platform/DeviceManager.h"
 #include "platform/NetworkExtension.h"
+#include "transport/ApiEvent.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ void LoadScreen::setCurrentState(const QString &state)
 QString LoadScreen::failureState()
 {
     return isConnected() ? Config::app_state_repeat : Config::app_state_internet_connection_error;
+}
+
+void LoadScreen::api_eventHandler(const ApiEvent &event)
+{
+    if (event.type != ApiEvent::SUCCESS)
+        setCurrentState(failureState());
 }
 
 bool LoadScreen::isLoading() const

@@ -26,6 +26,8 @@ public:
     QString messageKey() const;
     Q_INVOKABLE void repeat() { send(Operations::REPEAT); }
 
+    void api_eventHandler(const ApiEvent &event) override;
+
 signals:
     void stateChanged();
 

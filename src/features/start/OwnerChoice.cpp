@@ -30,9 +30,7 @@ void store(const std::optional<QString> &ownerId)
 QList<OwnerInfoModel> OwnerChoice::candidates()
 {
     QList<OwnerInfoModel> owners = Place::ownersInfo();
-    // A holder's only owner need not list what it serves.
-    const bool servesAll = owners.size() == 1 && owners.first().deliveries.isEmpty();
-    if (Place::deliveryAtStart() && !servesAll)
+    if (Place::deliveryAtStart())
         owners.removeIf([](const auto &owner) { return !owner.deliveries.contains(CurrentOrder::deliveryId()); });
     return owners;
 }
@@ -46,23 +44,31 @@ std::optional<OwnerInfoModel> OwnerChoice::findCandidate(const QString &id)
 
 bool OwnerChoice::takeWithoutAsking()
 {
-    if (const auto chosen = findCandidate(Place::ownerInfo().id)) {
+    const QList<OwnerInfoModel> owners = Place::ownersInfo();
+    if (owners.size() == 1) {
+        // Taken afresh on every pass, whatever it serves; there is no one else to remember.
+        take(owners.first());
+        return true;
+    }
+    if (const auto chosen = std::ranges::find(owners, Place::ownerInfo().id, &OwnerInfoModel::id);
+        !Place::ownerInfo().id.isEmpty() && chosen != owners.end()) {
         // The new record may name a newer data version.
         Place::setOwnerInfo(*chosen);
         return true;
     }
-    if (const QList<OwnerInfoModel> owners = candidates(); owners.size() == 1) {
-        takeAndStore(owners.first());
+    const QList<OwnerInfoModel> serving = candidates();
+    if (Place::deliveryAtStart() && serving.size() == 1) {
+        takeAndStore(serving.first());
         return true;
     }
+    // A stored owner that does not serve the type chosen at start could not take the guest's order.
     if (const auto stored = findCandidate(App::storedOwnerId().value_or("")); stored && Place::storeOwnerId()) {
         take(*stored);
         return true;
     }
-    Place::setOwnerInfo({});
     // The places screen follows, and the guest's choice there is stored; the file keeps the old one until then.
-    if (!candidates().isEmpty())
-        App::setStoredOwnerId(std::nullopt);
+    App::setStoredOwnerId(std::nullopt);
+    Place::setOwnerInfo({});
     return false;
 }
 

@@ -11,9 +11,9 @@ public:
     static QList<OwnerInfoModel> candidates();
     static std::optional<OwnerInfoModel> findCandidate(const QString &id);
 
-    /// Takes the owner that leaves nothing to ask: the only one, the one already chosen, or the stored one.
-    /// False when there is none such; with several owners to choose from, the stored one is then forgotten, but not in
-    /// the file.
+    /// Takes the owner that leaves nothing to ask: the holder's only one, the one already chosen, the only one that
+    /// serves the delivery type chosen at start, or the stored one. False when there is none such; with several owners
+    /// to choose from, the stored one is then forgotten, but not in the file.
     static bool takeWithoutAsking();
     /// Chooses the owner, opens its cached data, and remembers it for the next start.
     static void takeAndStore(const OwnerInfoModel &owner);

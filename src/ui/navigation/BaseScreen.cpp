@@ -13,6 +13,11 @@ BaseScreen::BaseScreen(Screens::Id id, const QString &view, QList<Operations::Op
     : StackScreen(id, view), m_buttons(std::move(buttons))
 {
     NativeDispatcher::shared().addObserver(Config::event_cart_change, this, [this] { onCartChange(); });
+    // The price is written anew with every commit, and the clip plays with it.
+    connect(this, &StackScreen::committed, this, [this] {
+        if (hasCart())
+            playCartClip();
+    });
 }
 
 QString BaseScreen::price() const
@@ -28,7 +33,7 @@ int BaseScreen::amount() const
 
 void BaseScreen::pressBackKey()
 {
-    if (hasBack() && !BaseHandler::root().isTransitionActive() && !PopupLayer::shared().hasModal())
+    if (hasBack() && !BaseHandler::root().isTransitionActive() && PopupLayer::shared().popups().isEmpty())
         back_triggeredHandler();
 }
 
@@ -76,8 +81,13 @@ void BaseScreen::back_triggeredHandler()
 void BaseScreen::onCartChange()
 {
     emit cartChanged();
-    if (amount() > 0 && !BaseHandler::root().isTransitionActive())
-        emit animateCart();
+    playCartClip();
     if (isBuilt())
         cart_onChange();
+}
+
+void BaseScreen::playCartClip()
+{
+    if (amount() > 0 && !BaseHandler::root().isTransitionActive())
+        emit animateCart();
 }

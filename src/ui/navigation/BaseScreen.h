@@ -45,11 +45,12 @@ protected:
 
     /// The cart has changed. The app bar follows by itself.
     virtual void cart_onChange() {}
-    /// The guest really leaves: no transition runs and no modal popup is open.
+    /// The guest really leaves: no transition runs and no popup is open, not even a toast.
     virtual void back_triggeredHandler();
 
 private:
     void onCartChange();
+    void playCartClip();
 
     QList<Operations::Operation> m_buttons;
     QString m_title;

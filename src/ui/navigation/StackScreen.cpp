@@ -27,14 +27,17 @@ void StackScreen::setData(const QVariant &data)
 
 void StackScreen::refresh()
 {
-    if (m_isBuilt)
-        commitData();
+    if (!m_isBuilt)
+        return;
+    commitData();
+    emit committed();
 }
 
 void StackScreen::build()
 {
     m_isBuilt = true;
     commitData();
+    emit committed();
     if (!m_restoredProperties.isEmpty())
         restoreProperties();
     emit built();

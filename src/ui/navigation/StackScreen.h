@@ -38,6 +38,8 @@ public:
 
 signals:
     void built();
+    /// After every `commitData` that the navigator or a handler asked for.
+    void committed();
 
 protected:
     /// Set-up that needs `data`, such as the title.

@@ -2,7 +2,6 @@
 
 #include "core/LocalesManager.h"
 #include "ui/popups/PopupLayer.h"
-#include "ui/popups/ResultText.h"
 #include "ui/theme/Sizes.h"
 
 namespace {
@@ -36,7 +35,12 @@ void Toast::showToast(const QString &text, const QString &title, const QString &
 
 void Toast::showError(const QString &resultCode)
 {
-    showToast(resultText("TOAST_" + resultCode), translate("toast_title_error"));
+    showToast(translate("TOAST_" + resultCode), translate("toast_title_error"));
+}
+
+void Toast::showFault()
+{
+    showError(QStringLiteral("FAULT_ERROR"));
 }
 
 Toast::Toast(QString text, QString title, QString icon, Position position)

@@ -7,9 +7,13 @@
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/navigation/BaseScreen.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/Toast.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -233,4 +237,31 @@ TEST_F(CartJourney, CheckingOutAsksForNothingThatIsSettled)
     QMetaObject::invokeMethod(BaseHandler::root().navigator().activeScreen(), "order");
     Scheduler::setSpeed(1);
     seeScreen(Screens::ORDER_SELF);
+}
+
+TEST_F(CartJourney, TheCartClipPlaysAfterEveryRefresh)
+{
+    startAtHome();
+    put(kCarbonara);
+    openSection(product(kCarbonara).parentId);
+    waitForRest();
+    auto *screen = BaseHandler::root().activeScreen<BaseScreen>();
+    ASSERT_TRUE(screen && screen->hasCart());
+    const QSignalSpy clip(screen, &BaseScreen::animateCart);
+    BaseHandler::root().refreshActiveScreen();
+    EXPECT_EQ(clip.count(), 1);
+}
+
+TEST_F(CartJourney, BackWaitsWhileAToastIsShown)
+{
+    startAtHome();
+    openCart();
+    waitForRest();
+    Toast::showToast("Saved");
+    see("Saved");
+    tap(Target::key("APPBAR_BUTTON_BACK"));
+    waitFor([] { return PopupLayer::shared().popups().isEmpty(); }, "the toast to go");
+    EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CART);
+    tap(Target::key("APPBAR_BUTTON_BACK"));
+    seeScreen(Screens::MAIN);
 }

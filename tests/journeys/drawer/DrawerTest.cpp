@@ -118,12 +118,18 @@ TEST_F(Drawer, ChangesTheLanguage)
 
 TEST_F(Drawer, ChangesTheRestaurantAndEmptiesTheCart)
 {
+    sandbox().failNext("GetNotifications", Fault::drop());
     startSignedIn();
     CartManager::shared().add(ProductsManager::shared().getProduct(105), {}, 1);
     ASSERT_EQ(CartManager::shared().amount(), 1);
 
+    sandbox().failNext("GetObjects", Fault::stall());
     choose("drawer.restaurant");
+    seeScreen(Screens::LOAD);
+    EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 2) << "over the screens that it leaves";
+    sandbox().release();
     seeScreen(Screens::PLACES);
+    EXPECT_EQ(sandbox().count("GetNotifications"), 1);
     EXPECT_EQ(App::storedOwnerId(), std::nullopt);
     tap("Harwick Harbour");
     scrollTo("From the sea");
@@ -148,15 +154,16 @@ TEST_F(Drawer, AsksForTheDeliveryTypeAgain)
     shot("drawer-delivery-at-start");
 }
 
-TEST_F(Drawer, OffersTheRestaurantsWhenThereIsOnlyOneDeliveryTypeAtStart)
+TEST_F(Drawer, OffersNoChangeOfTypeOrRestaurantWhenTheStartHadNothingToAsk)
 {
     useScenario("delivery-at-start");
     sandbox().patchHolder(jsonOf(R"({"settings": {"deliveries": [{"id": 1, "name": "delivery.courier"}]}})"));
     startAtHome();
     open();
-    EXPECT_FALSE(entries().contains(DELIVERY));
-    tap(Target::key("drawer.restaurant"));
-    seeScreen(Screens::PLACES);
+    const QList<Operations::Operation> shown = entries();
+    EXPECT_FALSE(shown.contains(DELIVERY) || shown.contains(CITY));
+    ASSERT_TRUE(shown.contains(LOCALE));
+    EXPECT_NE(shown.at(shown.indexOf(LOCALE) - 1), NONE) << "no navigation title";
 }
 
 TEST_F(Drawer, OpensContactsOutsideTheAppButNoLocalFile)

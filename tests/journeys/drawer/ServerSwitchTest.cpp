@@ -88,6 +88,11 @@ TEST_F(ServerSwitch, AppliedServerIsUsedAndMarkedAfterARestart)
         fill(input, sandbox().apiUrl().replace("127.0.0.1", "localhost"));
         tap("Apply");
         tap("Close");
+        // The page stays hidden for the rest of this screen's life, and comes back with the next one.
+        waitForRest();
+        seeNo(Target::ofType("WebPageView"));
+        tap(Target::key("APPBAR_BUTTON_BACK"));
+        openAboutPage();
         see(Target::ofType("WebPageView"));
     });
 

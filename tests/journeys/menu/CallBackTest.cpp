@@ -49,12 +49,11 @@ TEST_F(CallBack, AFailureShowsAnErrorAndKeepsWhatWasTyped)
     askForThePrice();
     fill(kName, "Anna");
     fill(Config::phonePrompt(), "75550101234");
-    for (const Fault &fault : {Fault::reply("fb_101"), Fault::drop()}) {
-        const qsizetype toastsBefore = toasts().size();
+    for (const auto &[fault, toast] :
+         {std::pair{Fault::reply("fb_101"), QString()}, std::pair{Fault::drop(), translate("TOAST_FAULT_ERROR")}}) {
         sandbox().failNext("SendMessage", fault);
         tap(kSend);
-        waitFor([&] { return toasts().size() > toastsBefore; }, "an error");
-        EXPECT_FALSE(toasts().last().isEmpty());
+        seeToast(toast);
         see("Anna");
         see(kShownPhone);
     }

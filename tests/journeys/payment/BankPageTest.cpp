@@ -234,13 +234,34 @@ TEST_F(Payment, APageThatNeverAnswersGivesTheChoices)
     expectCancelled();
 }
 
+TEST_F(Payment, AnUnknownPaymentStateOnlyCloses)
+{
+    sendAndDecline();
+    sandbox().failNext("GetPaymentInfo", Fault::reply("ps_alfabank_100", {{"can_pay", false}, {"status", 5}}));
+    tap(kPayAgain);
+    see(Target::key("ALERT_TEXT_ps_alfabank_100_status_error"));
+    waitForRest();
+    EXPECT_FALSE(sees(kCancel) || sees(kPayAgain) || sees(kPayCash));
+    tap(kClose);
+    waitForRest();
+    EXPECT_FALSE(sees(kClose));
+}
+
+TEST_F(Payment, ACodeWithoutAnOutcomeShowsOnlyItsToast)
+{
+    sendAndDecline();
+    sandbox().failNext("GetPaymentInfo", Fault::reply("s102"));
+    tap(kPayAgain);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForRest();
+    EXPECT_FALSE(sees(kPayAgain) || sees(kClose));
+}
+
 TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
 {
     const std::pair<QString, Fault> faults[] = {
         {"GetPaymentInfo", Fault::drop()},
         {"GetPaymentInfo", Fault::reply("ps_alfabank_101", {{"status", 0}})},
-        {"GetPaymentInfo", Fault::reply("ps_alfabank_100")},
-        {"GetPaymentInfo", Fault::reply("s102")},
         {"GetPaymentForm", Fault::status()},
         {"GetPaymentForm", Fault::reply("ps_alfabank_602")},
         {"GetPaymentForm", Fault::patchedData({{"formUrl", QJsonValue()}})},

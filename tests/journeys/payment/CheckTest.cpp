@@ -161,7 +161,7 @@ TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)
 
     sandbox().failNext("CreateOrder", Fault::reply("orc_401"));
     tap(kSend);
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    seeToast(translate("TOAST_orc_401"));
 
     tap(kSend);
     see(Target::key("ALERT_TITLE_orc_400"));

@@ -3,6 +3,7 @@
 #include "core/DocumentsManager.h"
 #include "core/Folders.h"
 #include "domain/account/App.h"
+#include "domain/catalogue/AddressManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "platform/DeviceManager.h"
@@ -171,7 +172,7 @@ TEST_F(Start, AnUnwritableCacheStopsWithAMessage)
     seeNo(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
 }
 
-TEST_F(Start, ABlockedVersionLeadsOnlyToTheStoreOrToAnotherRestaurant)
+TEST_F(Start, ABlockedVersionStopsTheStartAlsoAfterARepeat)
 {
     withoutNotifications();
     sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"appMinVersion", "3.27"}});
@@ -185,22 +186,102 @@ TEST_F(Start, ABlockedVersionLeadsOnlyToTheStoreOrToAnotherRestaurant)
 
     tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
     tapRepeat();
-    tap("Harwick Harbour");
-    seeScreen(Screens::MAIN);
+    see(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    seeScreen(Screens::LOAD);
+    EXPECT_EQ(App::storedOwnerId(), QString::number(Sandbox::kFirstOwnerId));
+    EXPECT_EQ(sandbox().count(Sandbox::kArchive), 0);
 }
 
-TEST_F(Start, ABlockedRestaurantChosenByTheDeliveryTypeLetsTheGuestChooseAnotherType)
+TEST_F(Start, ARestaurantBlockedForTheDeliveryTypeChosenAtStartStaysBlocked)
 {
     useScenario("delivery-at-start");
     withoutNotifications();
     sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"deliveries", QJsonArray{1}}, {"appMinVersion", "99"}});
     sandbox().patchOwner(Sandbox::kSecondOwnerId, {{"deliveries", QJsonArray{2}}});
-    launch({});
+    launch({.owner = 0});
     tap(Target::key("delivery.courier"));
     tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
     tapRepeat();
 
-    tap(Target::key("delivery.pickup"));
+    see(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    EXPECT_EQ(Place::ownerInfo().id, "2001");
+    EXPECT_EQ(CurrentOrder::deliveryId(), 1);
+}
+
+TEST_F(Start, ALoneRestaurantIsTakenWhateverTypeWasChosenAndIsNotStored)
+{
+    useScenario("delivery-at-start");
+    withoutNotifications();
+    sandbox().keepOwners({Sandbox::kFirstOwnerId});
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"deliveries", QJsonArray{2}}});
+    launch({.owner = 0});
+    tap(Target::key("delivery.courier"));
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(Place::ownerInfo().id, "2001");
+    EXPECT_EQ(App::storedOwnerId(), std::nullopt);
+}
+
+TEST_F(Start, TheStoredRestaurantIsTakenWhenOthersServeTheTypeToo)
+{
+    useScenario("delivery-at-start");
+    withoutNotifications();
+    sandbox().patchHolder(jsonOf(R"({"settings": {"deliveries": [{"id": 2, "name": "delivery.pickup", "index": 10},
+                                                                 {"id": 1, "name": "delivery.courier", "index": 2}]}})"));
+    launch({.owner = Sandbox::kSecondOwnerId});
+    seeScreen(Screens::DELIVERY);
+    EXPECT_EQ(Place::holderDeliveries().first().id, 1) << "ordered by index as a number";
+    tap(Target::key("delivery.courier"));
     seeScreen(Screens::MAIN);
     EXPECT_EQ(Place::ownerInfo().id, "2002");
+}
+
+TEST_F(Start, PickUpInACityWithoutPointsAsksForOneInsteadOfTakingAnotherCitys)
+{
+    useScenario("delivery-at-start");
+    inEarlierRun([&] {
+        withoutNotifications();
+        launch({});
+        tap(Target::key("delivery.courier"));
+        seeScreen(Screens::MAIN);
+        CurrentOrder::setCity(AddressManager::shared().getCityById(2));
+        App::writeToStorage();
+    });
+    withoutNotifications();
+    const QJsonArray points = sandbox().accountData()["points"].toArray();
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"points", QJsonArray{points.first()}}});
+    launch();
+    tap(Target::key("delivery.pickup"));
+    seeScreen(Screens::DELIVERY_POINT);
+    EXPECT_EQ(CurrentOrder::point().id, 0);
+    EXPECT_EQ(CurrentOrder::city().id, 2);
+}
+
+class FaultWhileLoading : public Start, public testing::WithParamInterface<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(Start, FaultWhileLoading, testing::Values("GetNotifications", "Register"),
+                         [](const auto &each) { return std::string(each.param); });
+
+TEST_P(FaultWhileLoading, OffersTheRepeatUntilTheDataArrives)
+{
+    withoutNotifications();
+    sandbox().failNext(Sandbox::kArchive, Fault::stall());
+    sandbox().failNext(GetParam(), Fault::drop());
+    launch({});
+    see(Target::key("SCREEN_LOAD_MESSAGE_STATE_REPEAT"));
+    sandbox().release();
+    seeScreen(Screens::MAIN);
+}
+
+TEST_F(Start, ARepeatLeavesTheDataErrorOpenWhileTheRestaurantNamesItsDataVersion)
+{
+    withoutNotifications();
+    sandbox().keepOwners({Sandbox::kFirstOwnerId});
+    sandbox().damageNextArchive();
+    launch({});
+    see(Target::key("ALERT_TEXT_DATA_ERROR"));
+    NetworkExtension::shared().simulate(DeviceManager::kNetworkNone);
+    NetworkExtension::shared().simulate(DeviceManager::kNetworkCellular);
+    seeScreen(Screens::MAIN);
+    closeAlert("ALERT_TEXT_DATA_ERROR");
+    EXPECT_EQ(sandbox().count(Sandbox::kArchive), 2);
 }

@@ -111,6 +111,9 @@ void PersistentGuest::actOn(Screens::Id screen)
     switch (screen) {
     case Screens::LOAD:
         read(shownTextOf(see(Target::key("SCREEN_LOAD_MESSAGE_STATE_REPEAT"))));
+        // A fault of a request that the start does not wait for offers the repeat while the start goes on.
+        if (waitUntil([] { return BaseHandler::root().activeScreenId() != Screens::LOAD; }, 1s))
+            return;
         return tap(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
     case Screens::LANGUAGE:
         return tap(Target::key("POPUP_PLACES_BUTTON"));

@@ -84,9 +84,10 @@ TEST_F(Popups, AToastLeavesTheScreenUsableAndGoesAtATap)
     Toast::showError("CODE_WITHOUT_TEXT");
     settle();
     EXPECT_TRUE(label("Something wrong!"));
+    EXPECT_EQ(PopupLayer::opened<Toast>().last()->text(), "") << "the table's empty text, not the general error's";
 
     tap(kOverlay);
-    tapOn("Sorry, something is wrong");
+    tapOn("Something wrong!");
     settle();
     EXPECT_EQ(logged(), "screen");
     ASSERT_EQ(m_layer.popups().size(), 1);
