@@ -29,11 +29,10 @@ Item {
         width: button.x - 8 - prices.x
         anchors.verticalCenter: parent.verticalCenter
 
-        Pill {
+        OldPrice {
             visible: root.record.oldPriceText !== ""
             styleName: "product.price.old"
             text: root.record.oldPriceText
-            font.strikeout: true
         }
 
         StyledLabel {
