@@ -24,7 +24,8 @@ T.AbstractButton {
     implicitWidth: Math.max(root.look.width, root.iconRoom + Math.ceil(root.labelWidth) + root.leftPadding + root.rightPadding)
     implicitHeight: Math.max(root.look.height, label.height + root.topPadding + root.bottomPadding)
     horizontalPadding: root.look.padding
-    verticalPadding: root.look.verticalPadding
+    topPadding: root.look.topPadding
+    bottomPadding: root.look.bottomPadding
     spacing: 8
     text: root.textKey ? Tr.texts.of(root.textKey) : ""
     hoverEnabled: false
@@ -46,7 +47,6 @@ T.AbstractButton {
         x: Math.round(root.leftPadding + (root.availableWidth - root.iconRoom - (label.text ? label.contentWidth : 0)) / 2)
         anchors.verticalCenter: parent.verticalCenter
         tint: root.look.iconTint
-        opacity: label.opacity
     }
 
     FontMetrics {
@@ -61,13 +61,12 @@ T.AbstractButton {
         x: root.leftPadding + root.iconRoom
         width: root.availableWidth - root.iconRoom
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -root.look.labelRaise
         styleName: root.look.formatFor(root.selected)
         text: root.showsLabel ? root.text : ""
-        font.capitalization: root.font.capitalization
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: root.look.wraps ? 3 : 1
         wrapMode: root.look.wraps ? Text.Wrap : Text.NoWrap
-        opacity: root.enabled || root.look.hasDisabledLook ? 1 : 0.4
 
         Accessible.ignored: true
     }

@@ -21,9 +21,8 @@ Item {
 
     signal chosen(int index)
 
-    // Even "OK" has to be easy to hit.
     function answerWidth(button: Item): real {
-        return Math.max(56, button.implicitWidth);
+        return button.implicitWidth;
     }
 
     function styleAt(index: int): string {
@@ -47,6 +46,7 @@ Item {
         spacing: root.isDialog ? 4 : root.isPayment ? 16 : 8
         padding: root.isPayment ? 0 : 16
         topPadding: root.isDialog ? 8 : grid.padding
+        bottomPadding: root.isDialog ? 8 : grid.padding
 
         Repeater {
             id: repeater
@@ -63,8 +63,6 @@ Item {
                 height: root.buttonHeight
                 styleName: root.styleAt(button.index)
                 text: button.modelData
-                // Most answers come in capitals, so all are shown in them.
-                font.capitalization: root.isDialog ? Font.AllUppercase : Font.MixedCase
                 selected: button.index === root.selectedIndex
                 onClicked: root.chosen(button.index)
             }

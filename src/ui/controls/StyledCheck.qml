@@ -45,9 +45,9 @@ T.AbstractButton {
         x: box.x + box.width + (label.text ? root.spacing : 0)
         width: root.width - label.x - root.rightPadding
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -root.look.labelRaise
         styleName: root.look.format
         text: root.look.format ? root.text : ""
-        opacity: root.enabled ? 1 : 0.4
 
         Accessible.ignored: true
     }

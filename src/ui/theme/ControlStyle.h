@@ -23,12 +23,13 @@ struct ControlStyle {
     Q_PROPERTY(int width MEMBER width CONSTANT)
     Q_PROPERTY(int height MEMBER height CONSTANT)
     Q_PROPERTY(int padding MEMBER padding CONSTANT)
-    Q_PROPERTY(int verticalPadding MEMBER verticalPadding CONSTANT)
+    Q_PROPERTY(int topPadding MEMBER topPadding CONSTANT)
+    Q_PROPERTY(int bottomPadding MEMBER bottomPadding CONSTANT)
+    Q_PROPERTY(int labelRaise MEMBER labelRaise CONSTANT)
     Q_PROPERTY(bool wraps MEMBER wraps CONSTANT)
     Q_PROPERTY(QString format MEMBER format CONSTANT)
     Q_PROPERTY(QString promptFormat MEMBER promptFormat CONSTANT)
     Q_PROPERTY(QColor iconTint MEMBER iconTint CONSTANT)
-    Q_PROPERTY(bool hasDisabledLook READ hasDisabledLook CONSTANT)
 
 public:
     static ControlStyle ofButton(const QString &styleName);
@@ -37,7 +38,6 @@ public:
 
     Q_INVOKABLE QString textureFor(bool enabled, bool down, bool selected) const;
     Q_INVOKABLE QString formatFor(bool selected) const;
-    bool hasDisabledLook() const { return !textures.disabled.isEmpty(); }
 
     StateTextures textures{};
     /// Whether the texture that is left fades with an ease-out curve, in place of an ease-in one.
@@ -45,8 +45,12 @@ public:
     /// The least size; a label may need more.
     int width = 0;
     int height = 0;
+    /// On the left and the right.
     int padding = 0;
-    int verticalPadding = 0;
+    int topPadding = 0;
+    int bottomPadding = 0;
+    /// How far the label is drawn above its place.
+    int labelRaise = 0;
     bool wraps = false;
     /// The style name of the label. Without one the control shows no label.
     QString format{};
