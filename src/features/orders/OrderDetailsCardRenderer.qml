@@ -11,6 +11,7 @@ ListRow {
 
     Card {
         anchors.fill: parent
+        styleName: "menu.product.bg"
     }
 
     Column {

@@ -17,15 +17,6 @@ Item {
         index: root.index
     }
 
-    // Its lower corners lie beyond the stage.
-    Card {
-        x: list.x - 1
-        y: -1
-        width: list.width + 2
-        height: root.height + 2 * radius
-        radius: 13
-    }
-
     ChoiceList {
         id: list
 

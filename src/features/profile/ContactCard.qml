@@ -10,6 +10,7 @@ Card {
     signal logoutClicked
 
     implicitHeight: lines.height + 32
+    styleName: "menu.product.bg"
 
     Column {
         id: lines

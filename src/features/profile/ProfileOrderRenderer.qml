@@ -15,6 +15,7 @@ ListRow {
 
     Card {
         anchors.fill: parent
+        styleName: "menu.product.bg"
         opacity: root.pressed ? 0.7 : 1
 
         Column {

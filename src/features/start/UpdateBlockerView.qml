@@ -11,8 +11,5 @@ DialogCard {
     text: Tr.texts.of("SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED")
     labels: root.presenter.labels
     loneButtonStyleName: "style-button-quiet-gray"
-    // The ground behind it is as light as the card.
-    border.width: 1
-    border.color: AppTheme.quadColor("card.outline")
     onChosen: index => root.presenter.press(index)
 }

@@ -15,12 +15,22 @@ Item {
     property int currentIndex
     // Where the border stands, in tabs. Bound to a pager's position, the border follows the finger.
     property real position: root.slidingIndex
-    property real slidingIndex: root.currentIndex
+    property real slidingIndex: Math.max(0, root.markedIndex)
+    // The last tab that was selected: a bar without a selected tab leaves its border where it was.
+    property int markedIndex: -1
     readonly property int count: Math.max(root.textKeys.length, root.iconNames.length)
     readonly property real tabWidth: root.width / Math.max(1, root.count)
     readonly property bool atTop: root.styleName === "style-tabbar-top"
 
     signal chosen(int index)
+
+    function markSelection() {
+        if (root.currentIndex >= 0)
+            root.markedIndex = root.currentIndex;
+    }
+
+    onCurrentIndexChanged: root.markSelection()
+    Component.onCompleted: root.markSelection()
 
     implicitHeight: Sizes.tabbar
     // The shadow falls on the neighbouring content.
@@ -60,27 +70,18 @@ Item {
             onClicked: root.chosen(tab.index)
 
             Accessible.role: Accessible.PageTab
-
-            // The selected tab's label is peach, which needs a dark ground.
-            Rectangle {
-                anchors.centerIn: parent
-                z: -0.5
-                width: Math.min(tab.width - 8, tab.implicitWidth + 24)
-                height: 28
-                radius: 14
-                color: AppColors.black
-                visible: root.atTop && tab.selected
-            }
         }
     }
 
+    // Until a tab is first selected, the border stands at the left in its own width.
     Skin {
+        id: border
+
         objectName: "selectionBorder"
-        x: root.position * root.tabWidth
+        x: root.markedIndex < 0 ? 0 : root.position * root.tabWidth
         y: root.atTop ? root.height - 2 : 0
-        width: root.tabWidth
+        width: root.markedIndex < 0 ? border.implicitWidth : root.tabWidth
         height: 3
-        visible: root.currentIndex >= 0
         name: "tab-border"
     }
 }
