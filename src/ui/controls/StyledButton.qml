@@ -14,6 +14,11 @@ T.AbstractButton {
     property alias iconTint: glyph.tint
     property alias iconSize: glyph.size
     property bool showsLabel: root.look.format !== ""
+    // Whether its first skin fades in, as a tab's does when the bar is made.
+    property bool fadesInAtFirst
+    // A released toggle keeps its pressed look for a moment, so that a tap that selects it fades once, straight to
+    // the selected look.
+    property bool holdsPress
     readonly property controlStyle look: AppTheme.buttonStyle(root.styleName)
     readonly property real iconRoom: glyph.name ? glyph.width + (label.text ? root.spacing : 0) : 0
     // A wrapping text's implicit width runs its lines together, so a label of several lines is measured line by line.
@@ -35,10 +40,25 @@ T.AbstractButton {
     Accessible.name: root.text
     Accessible.checked: root.selected
 
+    onDownChanged: {
+        root.holdsPress = !root.down && root.look.isToggle;
+        if (root.holdsPress)
+            hold.restart();
+    }
+    onSelectedChanged: root.holdsPress = false
+
+    Timer {
+        id: hold
+
+        interval: AppTheme.ms(50)
+        onTriggered: root.holdsPress = false
+    }
+
     background: Skin {
-        name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
+        name: root.look.textureFor(root.enabled, root.down || root.holdsPress || root.visualFocus, root.selected)
         fades: true
         fadesOutEarly: root.look.fadesOutEarly
+        fadesInAtFirst: root.fadesInAtFirst
     }
 
     Icon {

@@ -66,6 +66,7 @@ Item {
             iconSize: 24
             iconTint: AppTheme.getFontColor(tab.look.formatFor(tab.selected))
             showsLabel: !tab.iconName
+            fadesInAtFirst: true
             selected: tab.index === root.currentIndex
             onClicked: root.chosen(tab.index)
 

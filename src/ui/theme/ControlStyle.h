@@ -30,6 +30,7 @@ struct ControlStyle {
     Q_PROPERTY(QString format MEMBER format CONSTANT)
     Q_PROPERTY(QString promptFormat MEMBER promptFormat CONSTANT)
     Q_PROPERTY(QColor iconTint MEMBER iconTint CONSTANT)
+    Q_PROPERTY(bool isToggle READ isToggle CONSTANT)
 
 public:
     static ControlStyle ofButton(const QString &styleName);
@@ -38,6 +39,8 @@ public:
 
     Q_INVOKABLE QString textureFor(bool enabled, bool down, bool selected) const;
     Q_INVOKABLE QString formatFor(bool selected) const;
+    /// A toggle or a tab, which shows whether it is selected.
+    bool isToggle() const { return !selectedFormat.isEmpty(); }
 
     StateTextures textures{};
     /// Whether the texture that is left fades with an ease-out curve, in place of an ease-in one.

@@ -1,5 +1,7 @@
 #include "support/ControlsFixture.h"
 
+#include "core/Scheduler.h"
+
 #include <QTest>
 
 using Buttons = ControlsFixture;
@@ -82,4 +84,25 @@ TEST_F(Buttons, ARatingRoundsUpToAFifthAndIgnoresHoverAndALiftOutside)
     drag({10, 10}, {190, 300});
     EXPECT_EQ(logged(), "3|5|1|2|4");
     EXPECT_EQ(eval("bar.shownValue"), 4);
+}
+
+TEST_F(Buttons, ATabSkinFadesInWhenMadeAndATintCanTakeAWhileToChange)
+{
+    // At its own pace, so that the first frames fall well within each change.
+    Scheduler::setSpeed(1);
+    show(R"(Skin { id: tinted; width: 40; height: 40; name: "quad"; tint: "black"; tweensTint: true })");
+    const QColor ground = colorAt({100, 20});
+    const auto isNear = [](const QColor &one, const QColor &other) {
+        return std::abs(one.lightness() - other.lightness()) <= 8;
+    };
+
+    eval("tinted.tint = 'white'");
+    EXPECT_LT(colorAt({20, 20}).lightness(), 128);
+    EXPECT_TRUE(waitUntil([&] { return isNear(colorAt({20, 20}), Qt::white); }));
+
+    eval(R"(Qt.createQmlObject('import Zorvik.Ui; Skin { x: 50; width: 40; height: 40; name: "quad"; tint: "black";
+                                fadesInAtFirst: true }', root))");
+    EXPECT_GT(colorAt({70, 20}).lightness(), 128);
+    EXPECT_TRUE(waitUntil([&] { return isNear(colorAt({70, 20}), Qt::black); }));
+    EXPECT_TRUE(isNear(colorAt({100, 20}), ground));
 }
