@@ -59,6 +59,8 @@ T.AbstractButton {
         fades: true
         fadesOutEarly: root.look.fadesOutEarly
         fadesInAtFirst: root.fadesInAtFirst
+        tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
+        tweensTint: root.look.tweensColor
     }
 
     Icon {

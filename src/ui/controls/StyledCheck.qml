@@ -37,6 +37,8 @@ T.AbstractButton {
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
         fades: true
         fadesOutEarly: true
+        tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
+        tweensTint: root.look.tweensColor
     }
 
     StyledLabel {

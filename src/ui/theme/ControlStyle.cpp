@@ -134,20 +134,34 @@ ControlStyle ControlStyle::ofInput(const QString &styleName)
     return styleRow(styles, styleName, "input style");
 }
 
+template <typename Value>
+const Value &StateValues<Value>::at(bool enabled, bool down, bool selected) const
+{
+    const std::pair<bool, const Value &> choices[] = {
+        {!enabled && selected, selectedDisabled}, {!enabled, disabled}, {down && selected, selectedDown},
+        {selected, this->selected},           {down, this->down},
+    };
+    const auto isSet = [](const Value &value) {
+        if constexpr (std::is_same_v<Value, QColor>)
+            return value.isValid();
+        else
+            return !value.isEmpty();
+    };
+    for (const auto &[applies, value] : choices) {
+        if (applies && isSet(value))
+            return value;
+    }
+    return up;
+}
+
 QString ControlStyle::textureFor(bool enabled, bool down, bool selected) const
 {
-    const std::pair<bool, const QString &> choices[] = {
-        {!enabled && selected, textures.selectedDisabled},
-        {!enabled, textures.disabled},
-        {down && selected, textures.selectedDown},
-        {selected, textures.selected},
-        {down, textures.down},
-    };
-    for (const auto &[applies, texture] : choices) {
-        if (applies && !texture.isEmpty())
-            return texture;
-    }
-    return textures.up;
+    return textures.at(enabled, down, selected);
+}
+
+QColor ControlStyle::colorFor(bool enabled, bool down, bool selected) const
+{
+    return colors.at(enabled, down, selected);
 }
 
 QString ControlStyle::formatFor(bool selected) const

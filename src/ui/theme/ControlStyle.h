@@ -5,15 +5,21 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-/// The textures of a control's states. A state without one shows that of the nearest plainer state.
-struct StateTextures {
-    QString up{};
-    QString down{};
-    QString disabled{};
-    QString selected{};
-    QString selectedDown{};
-    QString selectedDisabled{};
+/// What a control shows in each of its states. A state without a value shows that of the nearest plainer state.
+template <typename Value>
+struct StateValues {
+    Value up{};
+    Value down{};
+    Value disabled{};
+    Value selected{};
+    Value selectedDown{};
+    Value selectedDisabled{};
+
+    const Value &at(bool enabled, bool down, bool selected) const;
 };
+using StateTextures = StateValues<QString>;
+/// An invalid colour leaves the texture as it was drawn.
+using StateColors = StateValues<QColor>;
 
 /// The look of a button, a toggle, a tab, a check box or a text input.
 struct ControlStyle {
@@ -31,6 +37,7 @@ struct ControlStyle {
     Q_PROPERTY(QString promptFormat MEMBER promptFormat CONSTANT)
     Q_PROPERTY(QColor iconTint MEMBER iconTint CONSTANT)
     Q_PROPERTY(bool isToggle READ isToggle CONSTANT)
+    Q_PROPERTY(bool tweensColor MEMBER tweensColor CONSTANT)
 
 public:
     static ControlStyle ofButton(const QString &styleName);
@@ -38,11 +45,16 @@ public:
     static ControlStyle ofInput(const QString &styleName);
 
     Q_INVOKABLE QString textureFor(bool enabled, bool down, bool selected) const;
+    /// The tint of the skin in a state.
+    Q_INVOKABLE QColor colorFor(bool enabled, bool down, bool selected) const;
     Q_INVOKABLE QString formatFor(bool selected) const;
     /// A toggle or a tab, which shows whether it is selected.
     bool isToggle() const { return !selectedFormat.isEmpty(); }
 
     StateTextures textures{};
+    StateColors colors{};
+    /// Whether the skin reaches a new state's colour over a while, in place of at once.
+    bool tweensColor = false;
     /// Whether the texture that is left fades with an ease-out curve, in place of an ease-in one.
     bool fadesOutEarly = false;
     /// The least size; a label may need more.

@@ -87,3 +87,25 @@ TEST_F(Theme, ASpinnerRestsWhileTheAppIsInTheBackground)
     m_window.show();
     EXPECT_TRUE(turns());
 }
+
+TEST_F(Theme, AStateWithoutALookOfItsOwnTakesThatOfThePlainerState)
+{
+    const ControlStyle style{.textures = {.up = "up", .disabled = "disabled", .selected = "selected"},
+                             .colors = {.up = Qt::red, .down = Qt::green, .selectedDown = Qt::blue}};
+    struct Case {
+        bool enabled, down, selected;
+        QString texture;
+        QColor color;
+    };
+    for (const auto &[enabled, down, selected, texture, color] : {
+             Case{true, false, false, "up", Qt::red},
+             Case{true, true, false, "up", Qt::green},
+             Case{true, true, true, "selected", Qt::blue},
+             Case{true, false, true, "selected", Qt::red},
+             // Disabled wins over selected.
+             Case{false, false, true, "disabled", Qt::red},
+         }) {
+        EXPECT_EQ(style.textureFor(enabled, down, selected), texture) << enabled << down << selected;
+        EXPECT_EQ(style.colorFor(enabled, down, selected), color) << enabled << down << selected;
+    }
+}
