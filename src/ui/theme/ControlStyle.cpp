@@ -138,8 +138,11 @@ template <typename Value>
 const Value &StateValues<Value>::at(bool enabled, bool down, bool selected) const
 {
     const std::pair<bool, const Value &> choices[] = {
-        {!enabled && selected, selectedDisabled}, {!enabled, disabled}, {down && selected, selectedDown},
-        {selected, this->selected},           {down, this->down},
+        {!enabled && selected, selectedDisabled},
+        {!enabled, disabled},
+        {down && selected, selectedDown},
+        {selected, this->selected},
+        {down, this->down},
     };
     const auto isSet = [](const Value &value) {
         if constexpr (std::is_same_v<Value, QColor>)
