@@ -106,3 +106,29 @@ TEST_F(Buttons, ATabSkinFadesInWhenMadeAndATintCanTakeAWhileToChange)
     EXPECT_TRUE(waitUntil([&] { return isNear(colorAt({70, 20}), Qt::black); }));
     EXPECT_TRUE(isNear(colorAt({100, 20}), ground));
 }
+
+TEST_F(Buttons, AQuietButtonShowsNoGroundUntilPressed)
+{
+    show(R"(StyledButton { styleName: "style-button-quiet-primary"; text: "Send" })");
+    const QColor ground = colorAt({200, 200});
+    const QPoint skin(4, 17);
+    EXPECT_EQ(colorAt(skin), ground);
+
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, skin);
+    EXPECT_TRUE(waitUntil([&] { return colorAt(skin) != ground; }));
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, skin);
+}
+
+TEST_F(Buttons, ATabBarWithoutASelectedTabKeepsItsBorderWhereItWas)
+{
+    show(R"(StyledTabBar { id: bar; width: 300; textKeys: ["A", "B", "C"]; currentIndex: -1 })");
+    const QQuickItem *border = eval("bar").value<QObject *>()->findChild<QQuickItem *>("selectionBorder");
+    ASSERT_TRUE(border);
+    const auto place = [&] { return QString("%1,%2").arg(border->x()).arg(border->width()); };
+    EXPECT_EQ(place(), QString("0,%1").arg(border->implicitWidth()));
+
+    eval("bar.currentIndex = 2");
+    ASSERT_TRUE(waitUntil([&] { return place() == "200,100"; }));
+    eval("bar.currentIndex = -1");
+    EXPECT_EQ(place(), "200,100");
+}

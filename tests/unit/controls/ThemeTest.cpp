@@ -4,6 +4,7 @@
 #include "ui/theme/AppTheme.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 
 using Theme = ControlsFixture;
@@ -16,6 +17,14 @@ TEST_F(Theme, AnswersFromItsTablesInTheEmbeddedFont)
     EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
     EXPECT_EQ(AppTheme::quadColor("drawer.bg.selected").rgba(), 0x1AFFCF8FU);
     EXPECT_EQ(AppTheme::quadColor("").alpha(), 0);
+}
+
+TEST_F(Theme, SetsLinesFourPointsCloserThanTheFontWould)
+{
+    show(R"(StyledLabel { id: two; styleName: "toast.text"; text: "One\nTwo" }
+            StyledLabel { id: three; styleName: "toast.text"; text: "One\nTwo\nThree" })");
+    const double natural = QFontMetricsF(AppTheme::getFontTextFormat("toast.text").font()).lineSpacing();
+    EXPECT_NEAR(eval("three.height - two.height").toDouble(), natural - 4, 0.5);
 }
 
 TEST_F(Theme, AnUnknownNameIsLoggedAndDrawnPlain)
