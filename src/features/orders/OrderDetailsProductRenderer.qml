@@ -30,7 +30,7 @@ ListRow {
         width: badge.x - texts.x - 8
         spacing: 4
 
-        StyledLabel { width: texts.width; maximumLineCount: 3; styleName: "menu.product.name"; text: root.record.name }
+        StyledLabel { width: texts.width; styleName: "menu.product.name"; text: root.record.name }
         StyledLabel { width: texts.width; styleName: "menu.product.price"; text: root.record.priceText }
     }
 
