@@ -17,13 +17,9 @@ Item {
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
     readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
     readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
-    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + root.answerWidth(button), -grid.spacing) > root.innerWidth
+    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + button.implicitWidth, -grid.spacing) > root.innerWidth
 
     signal chosen(int index)
-
-    function answerWidth(button: Item): real {
-        return button.implicitWidth;
-    }
 
     function styleAt(index: int): string {
         if (root.isDialog && repeater.count === 1)
@@ -59,7 +55,7 @@ Item {
                 required property int index
                 required property string modelData
 
-                width: root.isDialog ? Math.min(root.answerWidth(button), root.innerWidth) : grid.shareWidth
+                width: root.isDialog ? Math.min(button.implicitWidth, root.innerWidth) : grid.shareWidth
                 height: root.buttonHeight
                 styleName: root.styleAt(button.index)
                 text: button.modelData
