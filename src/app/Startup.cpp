@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "platform/DeviceManager.h"
 #include "platform/NativeDevice.h"
+#include "ui/theme/AppColors.h"
 #include "ui/theme/SplashScreens.h"
 
 #include <QKeyEvent>
@@ -16,7 +17,6 @@ namespace {
 constexpr auto kStageDelay = 50ms;
 constexpr auto kRootDelay = 100ms;
 constexpr auto kLaunchPictureLinger = 300ms;
-constexpr QRgb kStageColor = 0x1F1F1F;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void Startup::openWindow()
 {
     const QSize stage = NativeDevice::current().profile().stageSize;
     m_window->setTitle(QStringLiteral("Zorvik"));
-    m_window->setColor(kStageColor);
+    m_window->setColor(AppColors::black);
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->resize(stage);
     m_window->setMinimumSize(stage);

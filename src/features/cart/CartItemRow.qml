@@ -22,7 +22,6 @@ ListRow {
         width: Math.min(136, Math.round(0.36 * root.width))
         height: Math.min(image.width, root.minimumHeight - 20)
         visible: root.icon === ""
-        radius: 8
         source: root.picture
     }
 
@@ -45,7 +44,6 @@ ListRow {
             width: column.width
             styleName: LabelStyles.cart_name
             text: root.name
-            maximumLineCount: 4
         }
 
         StyledLabel {

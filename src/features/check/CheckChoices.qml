@@ -31,6 +31,7 @@ ListRow {
         interactive: strip.contentWidth > strip.width
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
+        onFlickStarted: ThrowDeceleration.rethrow(strip)
 
         Row {
             id: line

@@ -12,15 +12,6 @@ Item {
     width: parent.width
     height: 30
 
-    // The total is written in peach, which needs a dark ground.
-    Skin {
-        anchors.centerIn: value
-        width: value.width + 16
-        height: 26
-        visible: root.isTotal
-        name: AppTheme.texture_popup_cart_add
-    }
-
     StyledLabel {
         id: title
 

@@ -31,16 +31,10 @@ Item {
         width: button.x - 8 - prices.x
         anchors.verticalCenter: parent.verticalCenter
 
-        Pill {
-            id: oldPrice
-
+        OldPrice {
             visible: root.record.oldPriceText !== ""
             styleName: LabelStyles.product_price_old
             text: root.record.oldPriceText
-
-            StrikeLine {
-                label: oldPrice
-            }
         }
 
         StyledLabel {

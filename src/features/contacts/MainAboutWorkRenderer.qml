@@ -21,15 +21,6 @@ AboutRow {
         name: AppTheme.texture_rendererMainAboutWorktime
         tint: AppColors.worktime[root.record.isClosed ? 1 : 0]
 
-        // The peach text needs a dark ground.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 1.5
-            visible: root.record.isClosed
-            radius: 4
-            color: AppColors.black
-        }
-
         StyledLabel {
             id: badgeText
 

@@ -49,7 +49,7 @@ Quad {
                 onEdited: text => root.presenter.message.edit(text)
             }
 
-            Pill {
+            StyledLabel {
                 anchors.right: parent.right
                 styleName: LabelStyles.feedback_count
                 text: root.presenter.counter

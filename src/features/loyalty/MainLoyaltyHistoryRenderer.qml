@@ -26,28 +26,20 @@ ListRow {
         StyledLabel { width: texts.width; styleName: LabelStyles.renderer_MainLoyaltyHistory_text; text: root.record.time }
     }
 
-    // The sign and the value are peach, which needs a dark ground.
-    Rectangle {
+    Row {
         id: sum
 
         x: root.width - sum.width - 16
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(72, value.implicitWidth + 44)
-        height: 30
-        radius: 15
-        color: AppColors.black
+        spacing: 4
 
         Icon {
-            x: 4
             anchors.verticalCenter: parent.verticalCenter
             name: root.record.isAccrual ? AppTheme.texture_loyaltyPlusCurrency : AppTheme.texture_loyaltyMinusCurrency
             tint: AppColors.primary
         }
 
         StyledLabel {
-            id: value
-
-            x: sum.width - value.width - 12
             anchors.verticalCenter: parent.verticalCenter
             styleName: LabelStyles.renderer_MainLoyaltyHistory_price
             text: root.record.value

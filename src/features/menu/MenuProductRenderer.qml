@@ -12,7 +12,7 @@ ListRow {
     property real margin: 10
     readonly property real columnX: root.margin + 146
     readonly property real columnWidth: root.width - root.columnX - root.margin
-    readonly property real columnHeight: name.height + (description.visible ? description.height + 4 : 10)
+    readonly property real columnHeight: name.height + (description.text !== "" ? descriptionGroup.height : 10)
 
     implicitHeight: Math.max(104, root.columnHeight + 67)
 
@@ -24,7 +24,6 @@ ListRow {
         y: 8
         width: 136
         height: Math.min(width, root.height - 16)
-        radius: 8
         source: root.record.picture
         deferred: root.isScrolling
     }
@@ -33,23 +32,30 @@ ListRow {
         id: name
 
         x: root.columnX
-        y: 6
+        y: 3
         width: root.columnWidth
         styleName: LabelStyles.renderer_MenuScreenProductRenderer_title
         text: root.record.name
-        maximumLineCount: 6
     }
 
-    StyledLabel {
-        id: description
+    // A long description is cut off where the lines run out of room, without an ellipsis.
+    Item {
+        id: descriptionGroup
 
         x: root.columnX
-        y: name.y + name.height + 4
+        y: name.y + name.height
         width: root.columnWidth
+        height: Math.min(description.height, root.record.descriptionHeight)
         visible: description.text !== ""
-        styleName: LabelStyles.renderer_MenuScreenProductRenderer_desc
-        text: root.record.description
-        maximumLineCount: root.record.descriptionLines
+        clip: true
+
+        StyledLabel {
+            id: description
+
+            width: parent.width
+            styleName: LabelStyles.renderer_MenuScreenProductRenderer_desc
+            text: root.record.description
+        }
     }
 
     StyledButton {
@@ -68,7 +74,7 @@ ListRow {
         Accessible.description: name.text
     }
 
-    Pill {
+    OldPrice {
         id: oldPrice
 
         x: add.x + add.width + 16
@@ -77,10 +83,6 @@ ListRow {
         visible: oldPrice.text !== ""
         styleName: LabelStyles.renderer_MenuScreenProductRenderer_old
         text: root.record.oldPriceText
-        maximumLineCount: 1
-
-        StrikeLine {
-            label: oldPrice
-        }
+        strikeOffset: 3
     }
 }

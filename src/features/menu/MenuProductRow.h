@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -12,7 +13,7 @@ struct MenuProductRow {
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString description MEMBER description)
-    Q_PROPERTY(int descriptionLines READ descriptionLines CONSTANT)
+    Q_PROPERTY(int descriptionHeight READ descriptionHeight CONSTANT)
     Q_PROPERTY(QString picture MEMBER picture)
     Q_PROPERTY(QString priceText MEMBER priceText)
     Q_PROPERTY(QString oldPriceText MEMBER oldPriceText)
@@ -29,7 +30,12 @@ public:
     /// "" shows no old price.
     QString oldPriceText;
 
-    static int descriptionLines() { return Config::maxLines_menuDescription; }
+    /// The height at which the description is cut: a few lines of its font, with a little room.
+    static int descriptionHeight()
+    {
+        const int size = AppTheme::getFontTextFormat(QStringLiteral("renderer.MenuScreenProductRenderer.desc")).size();
+        return 4 + Config::maxLines_menuDescription * (size + 4);
+    }
 
     bool operator==(const MenuProductRow &) const = default;
 };

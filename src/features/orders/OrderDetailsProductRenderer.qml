@@ -11,6 +11,7 @@ ListRow {
 
     Card {
         anchors.fill: parent
+        styleName: QuadStyles.menu_product_bg
     }
 
     Picture {
@@ -18,7 +19,6 @@ ListRow {
         anchors.verticalCenter: parent.verticalCenter
         width: 48
         height: 48
-        radius: 4
         source: root.record.picture
     }
 
@@ -30,22 +30,18 @@ ListRow {
         width: badge.x - texts.x - 8
         spacing: 4
 
-        StyledLabel { width: texts.width; maximumLineCount: 3; styleName: LabelStyles.menu_product_name; text: root.record.name }
+        StyledLabel { width: texts.width; styleName: LabelStyles.menu_product_name; text: root.record.name }
         StyledLabel { width: texts.width; styleName: LabelStyles.menu_product_price; text: root.record.priceText }
     }
 
-    // Dark inside the primary ring, because the amount is white.
-    Rectangle {
+    Icon {
         id: badge
 
-        x: root.width - badge.width - 12
+        x: root.width - badge.width - 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(28, amount.implicitWidth + 16)
-        height: 28
-        radius: 14
-        color: AppColors.black
-        border.width: 2
-        border.color: AppColors.primary
+        size: 24
+        name: AppTheme.texture_circle
+        tint: AppColors.primary
 
         StyledLabel {
             id: amount

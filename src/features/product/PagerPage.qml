@@ -3,7 +3,7 @@ import Zorvik.Choices
 import Zorvik.Product
 import Zorvik.Ui
 
-// One page of a pager: a card whose rows scroll under the bar, which the page's type puts in.
+// One page of a pager: rows that scroll under the bar, which the page's type puts in.
 Item {
     id: root
 
@@ -18,15 +18,6 @@ Item {
 
         screen: root.screen
         index: root.index
-    }
-
-    // Its lower corners lie beyond the stage.
-    Card {
-        x: list.x - 1
-        y: -1
-        width: list.width + 2
-        height: root.height + 2 * radius
-        radius: 13
     }
 
     ChoiceList {

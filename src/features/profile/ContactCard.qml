@@ -10,6 +10,7 @@ Card {
     signal logoutClicked
 
     implicitHeight: lines.height + 32
+    styleName: QuadStyles.menu_product_bg
 
     Column {
         id: lines

@@ -11,6 +11,7 @@ ListRow {
 
     Card {
         anchors.fill: parent
+        styleName: QuadStyles.menu_product_bg
 
         StyledLabel {
             id: label

@@ -15,6 +15,7 @@ ListRow {
 
     Card {
         anchors.fill: parent
+        styleName: QuadStyles.menu_product_bg
         opacity: root.pressed ? 0.7 : 1
 
         Column {

@@ -8,27 +8,16 @@ StyledLabel {
     property alias iconName: icon.name
 
     width: parent.width
-    height: Math.max(root.implicitHeight, disc.height)
-    leftPadding: disc.width + 12
+    height: Math.max(root.implicitHeight, icon.height)
+    leftPadding: icon.width + 12
     visible: root.text !== ""
     styleName: LabelStyles.style_title
 
-    // The icon is peach, which needs a dark ground.
-    Rectangle {
-        id: disc
+    Icon {
+        id: icon
 
         anchors.verticalCenter: parent.verticalCenter
-        width: 28
-        height: 28
-        radius: 14
-        color: AppColors.black
-
-        Icon {
-            id: icon
-
-            anchors.centerIn: parent
-            size: 16
-            tint: AppColors.accent
-        }
+        size: 24
+        tint: AppColors.accent
     }
 }

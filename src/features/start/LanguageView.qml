@@ -31,12 +31,15 @@ Quad {
     }
 
     Flickable {
+        id: choiceList
+
         anchors.top: title.bottom
         anchors.topMargin: 16
         anchors.bottom: footer.top
         width: root.width
         contentHeight: choices.height
         boundsBehavior: Flickable.StopAtBounds
+        onFlickStarted: ThrowDeceleration.rethrow(choiceList)
         clip: true
 
         Column {

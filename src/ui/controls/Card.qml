@@ -1,10 +1,12 @@
 import QtQuick
 import Zorvik.Ui
 
-// A white surface with a fine outline, as round as the buttons and pictures on it.
-Quad {
-    styleName: QuadStyles.popup_bg
-    radius: 8
-    border.width: 1
-    border.color: AppTheme.getQuad(QuadStyles.card_outline).color
+// A card on the theme's shadow picture, which reaches a little beyond its edges. The shadow is as opaque as the plain
+// skin of `styleName`; without one it is fully opaque.
+Item {
+    property alias styleName: shadow.styleName
+
+    Shadow {
+        id: shadow
+    }
 }

@@ -21,19 +21,9 @@ StyledButton {
     iconSize: 24
     iconTint: root.selected ? root.selectedIconTint : root.restingIconTint
     showsLabel: !root.iconName
+    fadesInAtFirst: true
     selected: root.index === root.tabBar?.currentIndex
     onClicked: root.tabBar.chosen(root.index)
 
     Accessible.role: Accessible.PageTab
-
-    // The selected tab's label is peach, which needs a dark ground.
-    Rectangle {
-        anchors.centerIn: parent
-        z: -0.5
-        width: Math.min(root.width - 8, root.implicitWidth + 24)
-        height: 28
-        radius: 14
-        color: AppColors.black
-        visible: (root.tabBar?.atTop ?? false) && root.selected
-    }
 }

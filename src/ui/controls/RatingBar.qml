@@ -20,7 +20,7 @@ Item {
     }
 
     implicitWidth: stars.implicitWidth
-    implicitHeight: Math.round(root.width * stars.implicitHeight / stars.implicitWidth)
+    implicitHeight: Math.max(0, stars.implicitHeight * (root.width * 0.7 - 24) / stars.implicitWidth)
 
     Accessible.role: Accessible.Slider
     Accessible.name: root.value + "/" + root.steps

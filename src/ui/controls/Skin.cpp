@@ -1,6 +1,7 @@
 #include "ui/controls/Skin.h"
 
 #include "ui/controls/TextureNode.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/theme/ScaleGrids.h"
 #include "ui/theme/Textures.h"
 
@@ -23,6 +24,34 @@ qreal easeOut(qreal progress)
 Skin::Skin(QQuickItem *parent) : TextureItem(parent)
 {
     connect(this, &Skin::gridChanged, this, &QQuickItem::update);
+    connect(this, &TextureItem::tintChanged, this, &Skin::followTint);
+}
+
+void Skin::followTint()
+{
+    if (!m_tweensTint || !m_drawn || !isVisible()) {
+        if (m_tintTween)
+            m_tintTween->stop();
+        return;
+    }
+    if (!m_tintTween) {
+        m_tintTween = new QVariantAnimation(this);
+        m_tintTween->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_tintTween, &QVariantAnimation::valueChanged, this, &QQuickItem::update);
+    }
+    // From the colour on the screen, also when an earlier change is still on its way.
+    const QColor from = m_drawnTint.isValid() ? m_drawnTint : QColor(Qt::white);
+    m_tintTween->stop();
+    m_tintTween->setStartValue(from);
+    m_tintTween->setEndValue(tint().isValid() ? tint() : QColor(Qt::white));
+    m_tintTween->setDuration(AppTheme::ms(kFadeMs));
+    m_tintTween->start();
+}
+
+QColor Skin::shownTint() const
+{
+    const bool isTweening = m_tintTween && m_tintTween->state() == QAbstractAnimation::Running;
+    return isTweening ? m_tintTween->currentValue().value<QColor>() : tint();
 }
 
 void Skin::textureChanged()
@@ -32,8 +61,9 @@ void Skin::textureChanged()
 
     // A tap takes a toggle through several states between two frames. Fading from the texture that was drawn, and not
     // from the one that was set last, keeps those states from flashing up.
-    if (m_fades && m_drawn && m_drawn != name() && isVisible()) {
-        m_leaving = *m_drawn;
+    const bool isFirst = !m_drawn && m_fadesInAtFirst;
+    if ((m_fades && m_drawn && m_drawn != name() && isVisible()) || isFirst) {
+        m_leaving = m_drawn.value_or(QString());
         m_fade.start(kFadeMs);
     } else {
         m_fade.stop();
@@ -45,10 +75,11 @@ QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     const auto draw = [this](QSGNode *layer, const QString &texture, qreal opacity) {
         auto *node = static_cast<TextureNode *>(layer);
         const QRectF grid = m_scale9Grid.isNull() ? ScaleGrids::ofTexture(texture) : m_scale9Grid;
-        node->show(window(), texture, tint(), boundingRect(), grid);
+        node->show(window(), texture, m_drawnTint, boundingRect(), grid);
         node->setOpacity(opacity);
     };
 
+    m_drawnTint = shownTint();
     // The software renderer does not know where a plain node is, and would draw a layer added to it at the origin.
     QSGNode *root = old ? old : new QSGTransformNode;
     const qreal progress = m_fade.progress();

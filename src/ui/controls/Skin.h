@@ -3,6 +3,7 @@
 #include "ui/controls/Fade.h"
 #include "ui/controls/TextureItem.h"
 
+#include <QVariantAnimation>
 #include <optional>
 
 /// A texture stretched over the item on its nine-slice grid. As the state skin of a control it cross-fades from one
@@ -14,6 +15,10 @@ class Skin : public TextureItem {
     Q_PROPERTY(QRectF scale9Grid MEMBER m_scale9Grid NOTIFY gridChanged)
     Q_PROPERTY(bool fades MEMBER m_fades NOTIFY fadingChanged)
     Q_PROPERTY(bool fadesOutEarly MEMBER m_fadesOutEarly NOTIFY fadingChanged)
+    /// Whether the first texture fades in from nothing, in place of showing at once.
+    Q_PROPERTY(bool fadesInAtFirst MEMBER m_fadesInAtFirst NOTIFY fadingChanged)
+    /// Whether a new tint is reached over a while, in place of at once.
+    Q_PROPERTY(bool tweensTint MEMBER m_tweensTint NOTIFY fadingChanged)
 
 public:
     explicit Skin(QQuickItem *parent = nullptr);
@@ -28,9 +33,16 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    void followTint();
+    QColor shownTint() const;
+
     QRectF m_scale9Grid;
     bool m_fades = false;
     bool m_fadesOutEarly = false;
+    bool m_fadesInAtFirst = false;
+    bool m_tweensTint = false;
+    QColor m_drawnTint;
+    QVariantAnimation *m_tintTween = nullptr;
     /// What the last frame showed; nothing before the first frame.
     std::optional<QString> m_drawn;
     QString m_leaving;

@@ -56,6 +56,7 @@ Skin {
         model: root.titles
         orientation: root.horizontal ? ListView.Horizontal : ListView.Vertical
         boundsBehavior: Flickable.StopAtBounds
+        onFlickStarted: ThrowDeceleration.rethrow(view)
         snapMode: ListView.SnapToItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         highlightMoveDuration: AppTheme.ms(200)

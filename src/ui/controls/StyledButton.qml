@@ -16,6 +16,11 @@ T.AbstractButton {
     property alias iconTint: glyph.tint
     property alias iconSize: glyph.size
     property bool showsLabel: root.look.format !== ""
+    // Whether its first skin fades in, as a tab's does when the bar is made.
+    property bool fadesInAtFirst
+    // A released toggle keeps its pressed look for a moment, so that a tap that selects it fades once, straight to
+    // the selected look.
+    property bool holdsPress
     readonly property controlStyle look: AppTheme.buttonStyle(root.styleName)
     readonly property real iconRoom: glyph.name ? glyph.width + (label.text ? root.spacing : 0) : 0
     // A wrapping text's implicit width runs its lines together, so a label of several lines is measured line by line.
@@ -26,7 +31,8 @@ T.AbstractButton {
     implicitWidth: Math.max(root.look.width, root.iconRoom + Math.ceil(root.labelWidth) + root.leftPadding + root.rightPadding)
     implicitHeight: Math.max(root.look.height, label.height + root.topPadding + root.bottomPadding)
     horizontalPadding: root.look.padding
-    verticalPadding: root.look.verticalPadding
+    topPadding: root.look.topPadding
+    bottomPadding: root.look.bottomPadding
     spacing: 8
     text: root.textKey ? Tr.texts.of(root.textKey) : ""
     hoverEnabled: false
@@ -36,9 +42,26 @@ T.AbstractButton {
     Accessible.name: root.accessibleName || root.text
     Accessible.checked: root.selected
 
+    onDownChanged: {
+        root.holdsPress = !root.down && root.look.isToggle;
+        if (root.holdsPress)
+            hold.restart();
+    }
+    onSelectedChanged: root.holdsPress = false
+
+    Timer {
+        id: hold
+
+        interval: AppTheme.ms(50)
+        onTriggered: root.holdsPress = false
+    }
+
     background: FadeImageSkin {
-        name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
+        name: root.look.textureFor(root.enabled, root.down || root.holdsPress || root.visualFocus, root.selected)
         fadesOutEarly: root.look.fadesOutEarly
+        fadesInAtFirst: root.fadesInAtFirst
+        tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
+        tweensTint: root.look.tweensColor
     }
 
     Icon {
@@ -47,7 +70,6 @@ T.AbstractButton {
         x: Math.round(root.leftPadding + (root.availableWidth - root.iconRoom - (label.text ? label.contentWidth : 0)) / 2)
         anchors.verticalCenter: parent.verticalCenter
         tint: root.look.iconTint
-        opacity: label.opacity
     }
 
     FontMetrics {
@@ -62,13 +84,12 @@ T.AbstractButton {
         x: root.leftPadding + root.iconRoom
         width: root.availableWidth - root.iconRoom
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -root.look.labelRaise
         styleName: root.look.formatFor(root.selected)
         text: root.showsLabel ? root.text : ""
-        font.capitalization: root.font.capitalization
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: root.look.wraps ? 3 : 1
         wrapMode: root.look.wraps ? Text.Wrap : Text.NoWrap
-        opacity: root.enabled || root.look.hasDisabledLook ? 1 : 0.4
 
         Accessible.ignored: true
     }

@@ -17,14 +17,9 @@ Item {
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
     readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
     readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
-    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + root.answerWidth(button), -grid.spacing) > root.innerWidth
+    readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + button.implicitWidth, -grid.spacing) > root.innerWidth
 
     signal chosen(int index)
-
-    // Even "OK" has to be easy to hit.
-    function answerWidth(button: Item): real {
-        return Math.max(56, button.implicitWidth);
-    }
 
     function styleAt(index: int): string {
         if (root.isDialog && repeater.count === 1)
@@ -47,6 +42,7 @@ Item {
         spacing: root.isDialog ? 4 : root.isPayment ? 16 : 8
         padding: root.isPayment ? 0 : 16
         topPadding: root.isDialog ? 8 : grid.padding
+        bottomPadding: root.isDialog ? 8 : grid.padding
 
         Repeater {
             id: repeater
@@ -59,12 +55,10 @@ Item {
                 required property int index
                 required property string modelData
 
-                width: root.isDialog ? Math.min(root.answerWidth(button), root.innerWidth) : grid.shareWidth
+                width: root.isDialog ? Math.min(button.implicitWidth, root.innerWidth) : grid.shareWidth
                 height: root.buttonHeight
                 styleName: root.styleAt(button.index)
                 text: button.modelData
-                // Most answers come in capitals, so all are shown in them.
-                font.capitalization: root.isDialog ? Font.AllUppercase : Font.MixedCase
                 selected: button.index === root.selectedIndex
                 onClicked: root.chosen(button.index)
             }

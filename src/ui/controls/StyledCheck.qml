@@ -36,6 +36,8 @@ T.AbstractButton {
         anchors.verticalCenter: parent.verticalCenter
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
         fadesOutEarly: true
+        tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
+        tweensTint: root.look.tweensColor
     }
 
     StyledLabel {
@@ -44,9 +46,9 @@ T.AbstractButton {
         x: box.x + box.width + (label.text ? root.spacing : 0)
         width: root.width - label.x - root.rightPadding
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -root.look.labelRaise
         styleName: root.look.format
         text: root.look.format ? root.text : ""
-        opacity: root.enabled ? 1 : 0.4
 
         Accessible.ignored: true
     }

@@ -23,6 +23,8 @@ T.TextField {
     implicitHeight: root.look.height
     leftPadding: root.look.padding
     rightPadding: root.look.padding
+    topPadding: root.look.topPadding
+    bottomPadding: root.look.bottomPadding
     font: root.format.font
     color: root.format.color
     selectionColor: AppColors.primary
@@ -74,7 +76,7 @@ T.TextField {
         x: root.leftPadding
         width: root.width - root.leftPadding - root.rightPadding
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: root.topInset / 2
+        anchors.verticalCenterOffset: (root.topPadding - root.bottomPadding) / 2
         visible: !root.text && !root.preeditText
         styleName: root.look.promptFormat
         text: root.prompt

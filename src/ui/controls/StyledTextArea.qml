@@ -51,7 +51,11 @@ FocusScope {
 
             width: viewport.width
             height: Math.max(editor.implicitHeight, viewport.height)
-            padding: root.look.padding - 2
+            // Less the frame's margin.
+            leftPadding: root.look.padding - 2
+            rightPadding: root.look.padding - 2
+            topPadding: root.look.topPadding - 2
+            bottomPadding: root.look.bottomPadding - 2
             focus: true
             activeFocusOnTab: true
             textFormat: TextEdit.PlainText
@@ -73,7 +77,10 @@ FocusScope {
 
             StyledLabel {
                 anchors.fill: parent
-                anchors.margins: editor.padding
+                anchors.leftMargin: editor.leftPadding
+                anchors.rightMargin: editor.rightPadding
+                anchors.topMargin: editor.topPadding
+                anchors.bottomMargin: editor.bottomPadding
                 visible: !editor.text && !editor.preeditText
                 styleName: root.look.promptFormat
                 text: root.prompt

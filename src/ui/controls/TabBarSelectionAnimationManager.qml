@@ -12,16 +12,26 @@ Skin {
     // Where the border stands, in tabs.
     required property real position
     required property real tabWidth
+    // The last tab that was selected: a bar without a selected tab leaves its border where it was.
+    property int markedIndex: -1
     // Where the border would stand by the selection alone, in tabs.
-    property real slidingIndex: root.currentIndex
+    property real slidingIndex: Math.max(0, root.markedIndex)
     readonly property skinLook look: AppTheme.tabBarSelectionBorder
 
+    function markSelection() {
+        if (root.currentIndex >= 0)
+            root.markedIndex = root.currentIndex;
+    }
+
+    onCurrentIndexChanged: root.markSelection()
+    Component.onCompleted: root.markSelection()
+
+    // Until a tab is first selected, the border stands at the left in its own width.
     objectName: "selectionBorder"
-    x: root.position * root.tabWidth
+    x: root.markedIndex < 0 ? 0 : root.position * root.tabWidth
     y: root.atTop ? root.barHeight - 2 : 0
-    width: root.tabWidth
+    width: root.markedIndex < 0 ? root.implicitWidth : root.tabWidth
     height: 3
-    visible: root.currentIndex >= 0
     name: root.look.texture
     scale9Grid: root.look.scale9Grid
 

@@ -79,7 +79,7 @@ ListView {
     currentIndex: -1
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    flickDeceleration: 2800
+    onFlickStarted: ThrowDeceleration.rethrow(root)
     maximumFlickVelocity: 5000
 
     delegate: DelegateChooser {

@@ -21,6 +21,7 @@ Item {
         interactive: root.overflow >= 1
         clip: view.interactive
         boundsBehavior: Flickable.StopAtBounds
+        onFlickStarted: ThrowDeceleration.rethrow(view)
 
         Column {
             id: column

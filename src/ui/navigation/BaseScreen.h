@@ -2,6 +2,8 @@
 
 #include "ui/navigation/StackScreen.h"
 
+#include <QColor>
+
 /// A stacked screen with an app bar: a title or the owner's logo, and the back, menu and cart buttons.
 class BaseScreen : public StackScreen {
     Q_OBJECT
@@ -15,8 +17,12 @@ class BaseScreen : public StackScreen {
     /// The cart's total; "" while it is 0.
     Q_PROPERTY(QString price READ price NOTIFY cartChanged)
     Q_PROPERTY(int amount READ amount NOTIFY cartChanged)
+    /// The colour of the badge that counts the cart's items.
+    Q_PROPERTY(QColor counterTint MEMBER kCounterTint CONSTANT)
 
 public:
+    static inline const QColor kCounterTint{0xD04A43};
+
     /// `buttons` takes `BACK`, `MENU` and `CART`.
     BaseScreen(Screens::Id id, const QString &view, QList<Operations::Operation> buttons = {Operations::BACK});
 

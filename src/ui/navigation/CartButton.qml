@@ -54,13 +54,13 @@ MouseArea {
         text: root.screen.price
     }
 
-    Rectangle {
+    Skin {
         x: root.width / 2 + 5
         y: 2
-        width: Math.max(16, counter.implicitWidth + 6)
+        width: 16
         height: 16
-        radius: 8
-        color: AppColors.badge
+        name: AppTheme.texture_circle
+        tint: root.screen.counterTint
         visible: root.screen.amount > 0
 
         StyledLabel {

@@ -4,6 +4,7 @@ BasePopup::BasePopup(Screens::Id id, const QString &view, PopupStyle style)
     : Presenter(id, view), m_style(std::move(style))
 {
     connect(&m_presence, &Tween::changed, this, &BasePopup::moved);
+    connect(&m_dimming, &Tween::changed, this, &BasePopup::moved);
     connect(&m_presence, &Tween::arrived, this, [this] {
         if (!m_isClosing)
             return;
@@ -17,6 +18,8 @@ void BasePopup::show()
     m_isClosing = false;
     emit moved();
     m_presence.moveTo(1, m_style.entrance);
+    if (m_style.dimming)
+        m_dimming.moveTo(1, *m_style.dimming);
 }
 
 void BasePopup::hide()
@@ -25,6 +28,8 @@ void BasePopup::hide()
         return;
     emit moved();
     m_presence.moveTo(0, m_style.exit, QEasingCurve::InQuad);
+    if (m_style.dimming)
+        m_dimming.moveTo(0, m_style.exit, QEasingCurve::InQuad);
 }
 
 void BasePopup::tapOutside()

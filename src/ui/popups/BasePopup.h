@@ -38,7 +38,7 @@ public:
 
     QString overlayPicture() const { return m_style.overlayPicture; }
     double opacity() const;
-    double overlayOpacity() const { return m_style.dim * m_presence.value(); }
+    double overlayOpacity() const { return m_style.dim * (m_style.dimming ? m_dimming : m_presence).value(); }
     QPointF shift() const;
     Q_INVOKABLE QRectF place(double stageWidth, double stageHeight, double contentWidth, double contentHeight) const;
 
@@ -58,6 +58,7 @@ protected:
 private:
     PopupStyle m_style;
     Tween m_presence;
+    Tween m_dimming;
     double m_stageHeight = 0;
     bool m_isClosing = false;
 };

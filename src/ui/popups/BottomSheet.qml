@@ -22,12 +22,9 @@ Item {
     Accessible.role: Accessible.Dialog
     Accessible.name: root.title
 
-    // The lower corners lie beyond the stage, so only the upper ones show round.
     Quad {
-        width: root.width
-        height: root.height + radius
+        anchors.fill: parent
         styleName: QuadStyles.popup_bg
-        radius: 16
     }
 
     StyledLabel {

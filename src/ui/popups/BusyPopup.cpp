@@ -7,6 +7,7 @@ PopupStyle busyStyle()
     PopupStyle style = PopupStyle::dialog(24);
     style.entrance = Scheduler::Duration(100);
     style.exit = Scheduler::Duration(200);
+    style.dimming = Scheduler::Duration(200);
     return style;
 }
 

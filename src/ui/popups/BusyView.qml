@@ -10,8 +10,10 @@ PopupSurface {
 
     Accessible.name: root.presenter.caption
 
+    Shadow {}
+
     Spinner {
-        x: root.presenter.caption === "" ? (root.width - width) / 2 : 24
+        x: 24
         anchors.verticalCenter: parent.verticalCenter
     }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// How the popup layer places a popup, brings it in and takes it away.
 struct PopupStyle {
     enum class Edge { None, Top, Right, Bottom, Left };
@@ -22,6 +24,8 @@ struct PopupStyle {
     bool closesOnOutsideTap = false;
     /// The opacity of the overlay.
     double dim = 0.4;
+    /// How long the overlay takes to dim; without a value, as long as the entrance.
+    std::optional<Scheduler::Duration> dimming;
     /// The name of a large picture that the overlay shows in place of black.
     QString overlayPicture;
 

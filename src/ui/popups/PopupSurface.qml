@@ -4,7 +4,6 @@ import Zorvik.Ui
 // The ground of a popup that floats above the screen.
 Quad {
     styleName: QuadStyles.popup_bg
-    radius: 12
 
     Accessible.role: Accessible.Dialog
 }

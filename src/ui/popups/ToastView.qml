@@ -6,7 +6,8 @@ MouseArea {
 
     required property Toast presenter
 
-    implicitHeight: Math.max(80, lines.height + 24)
+    // A text that is too long for it is cut off: the toast never grows.
+    implicitHeight: 80
     onClicked: root.presenter.hide()
 
     Accessible.role: Accessible.AlertMessage
@@ -32,28 +33,31 @@ MouseArea {
         name: root.presenter.icon
     }
 
-    Column {
-        id: lines
-
+    Item {
         x: 58
-        width: root.width - 2 * lines.x
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        width: root.width - 2 * x
+        height: root.height
+        clip: true
 
-        StyledLabel {
-            width: parent.width
-            visible: root.presenter.title !== ""
-            styleName: LabelStyles.toast_title
-            text: root.presenter.title
-            maximumLineCount: 4
-        }
+        Column {
+            id: lines
 
-        StyledLabel {
             width: parent.width
-            visible: root.presenter.text !== ""
-            styleName: LabelStyles.toast_text
-            text: root.presenter.text
-            maximumLineCount: 14
+            anchors.verticalCenter: parent.verticalCenter
+
+            StyledLabel {
+                width: parent.width
+                visible: root.presenter.title !== ""
+                styleName: LabelStyles.toast_title
+                text: root.presenter.title
+            }
+
+            StyledLabel {
+                width: parent.width
+                visible: root.presenter.text !== ""
+                styleName: LabelStyles.toast_text
+                text: root.presenter.text
+            }
         }
     }
 

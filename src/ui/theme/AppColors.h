@@ -15,7 +15,6 @@ class AppColors : public QObject {
     Q_PROPERTY(QColor black MEMBER black CONSTANT)
     Q_PROPERTY(QColor primary MEMBER primary CONSTANT)
     Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
-    Q_PROPERTY(QColor badge MEMBER badge CONSTANT)
     Q_PROPERTY(QColor fragment_loyalty_title_font MEMBER fragment_loyalty_title_font CONSTANT)
     Q_PROPERTY(QColor menu_category MEMBER menu_category CONSTANT)
     Q_PROPERTY(QColor product_price MEMBER product_price CONSTANT)
@@ -35,7 +34,6 @@ public:
     static inline const QColor black{0x222222};
     static inline const QColor primary{0xFFCF8F};
     static inline const QColor accent{0xFFCF8F};
-    static inline const QColor badge{0xD04A43};
     static inline const QColor fragment_loyalty_title_font{0x222222};
     static inline const QColor menu_category{0x222222};
     static inline const QColor product_price{0x222222};

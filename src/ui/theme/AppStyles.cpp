@@ -116,7 +116,6 @@ QHash<QString, TextFormat> textFormats()
 QHash<QString, PlainSkin> plainSkins()
 {
     return {
-        {"card.outline", {0xE6DFD5, 1}},
         {"sep", {0xF3F3F3, 1}},
         {"sep-primary", {AppColors::primary, 1}},
         {"SimpleModifiers", {AppColors::primary, 0.1}},

@@ -9,6 +9,7 @@ namespace {
 using Styles = QHash<QString, ControlStyle>;
 
 constexpr int kProductStepperSize = 36;
+constexpr int kLabelRaise = 3;
 
 StateTextures threeStates(const QString &stem)
 {
@@ -24,7 +25,12 @@ StateTextures sixStates(const QString &stem, const QString &ending = {})
 
 ControlStyle labelled(const QString &format, const StateTextures &textures, int height, int padding)
 {
-    return {.textures = textures, .width = height, .height = height, .padding = padding, .format = format};
+    return {.textures = textures,
+            .width = height,
+            .height = height,
+            .padding = padding,
+            .labelRaise = kLabelRaise,
+            .format = format};
 }
 
 ControlStyle square(const StateTextures &textures, int size, const QColor &iconTint = {})
@@ -39,7 +45,9 @@ ControlStyle toggle(const QString &format, const QString &selectedFormat)
             .width = Sizes::button_df,
             .height = Sizes::button_df,
             .padding = 4,
-            .verticalPadding = 8,
+            .topPadding = 8,
+            .bottomPadding = 8,
+            .labelRaise = kLabelRaise,
             .wraps = true,
             .format = format,
             .selectedFormat = selectedFormat};
@@ -60,14 +68,19 @@ ControlStyle appbarButton()
             .iconTint = AppColors::black};
 }
 
-ControlStyle check(const StateTextures &textures, const QString &format = {})
+ControlStyle check(const StateTextures &textures, const QString &format = {}, int labelRaise = kLabelRaise)
 {
-    return {.textures = textures, .fadesOutEarly = true, .format = format};
+    return {.textures = textures, .fadesOutEarly = true, .labelRaise = labelRaise, .format = format};
 }
 
-ControlStyle input(const QString &format, int height, int padding)
+ControlStyle input(const QString &format, int height, int padding, int topPadding, int bottomPadding)
 {
-    return {.height = height, .padding = padding, .format = format, .promptFormat = format + "_ph"};
+    return {.height = height,
+            .padding = padding,
+            .topPadding = topPadding,
+            .bottomPadding = bottomPadding,
+            .format = format,
+            .promptFormat = format + "_ph"};
 }
 
 } // namespace
@@ -79,9 +92,8 @@ ControlStyle ControlStyle::ofButton(const QString &styleName)
         {"style-button-primary", labelled("style-button-primary", threeStates("button-primary"), Sizes::button_df, 16)},
         {"style-button-quiet-gray",
          labelled("style-button-quiet-gray", {.down = "button-gray-quiet-down"}, Sizes::button_sm, 8)},
-        // Its label has the pale primary colour, which cannot be read on white.
         {"style-button-quiet-primary",
-         labelled("style-button-quiet-primary", threeStates("button-primary"), Sizes::button_sm, 12)},
+         labelled("style-button-quiet-primary", {.down = "button-primary-quiet-down"}, Sizes::button_sm, 8)},
         {"style-button-product-add",
          labelled("style-button-product-add", {"button-product-add-up", "button-product-add-down"}, Sizes::button_lg,
                   20)},
@@ -103,7 +115,7 @@ ControlStyle ControlStyle::ofButton(const QString &styleName)
 ControlStyle ControlStyle::ofCheck(const QString &styleName)
 {
     static const Styles styles{
-        {"style-check", check(sixStates("check", "-icon"), "style-check")},
+        {"style-check", check(sixStates("check", "-icon"), "style-check", 0)},
         {"style-check-as-radio", check(sixStates("radio", "-icon"), "style-check-as-radio")},
         {"style-button-radio", check(sixStates("button-radio"))},
         {"style-button-check", check(sixStates("button-check"), "style-button-check")},
@@ -115,27 +127,44 @@ ControlStyle ControlStyle::ofCheck(const QString &styleName)
 ControlStyle ControlStyle::ofInput(const QString &styleName)
 {
     static const Styles styles{
-        {"area_df", input("area_df", Sizes::area, 10)},
-        {"input_df", input("input_df", Sizes::input_df, 12)},
-        {"input_lg", input("input_lg", Sizes::input_lg, 10)},
+        {"area_df", input("area_df", Sizes::area, 10, 6, 6)},
+        {"input_df", input("input_df", Sizes::input_df, 12, 0, 4)},
+        {"input_lg", input("input_lg", Sizes::input_lg, 10, 0, 4)},
     };
     return styleRow(styles, styleName, "input style");
 }
 
+template <typename Value>
+const Value &StateValues<Value>::at(bool enabled, bool down, bool selected) const
+{
+    const std::pair<bool, const Value &> choices[] = {
+        {!enabled && selected, selectedDisabled},
+        {!enabled, disabled},
+        {down && selected, selectedDown},
+        {selected, this->selected},
+        {down, this->down},
+    };
+    const auto isSet = [](const Value &value) {
+        if constexpr (std::is_same_v<Value, QColor>)
+            return value.isValid();
+        else
+            return !value.isEmpty();
+    };
+    for (const auto &[applies, value] : choices) {
+        if (applies && isSet(value))
+            return value;
+    }
+    return up;
+}
+
 QString ControlStyle::textureFor(bool enabled, bool down, bool selected) const
 {
-    const std::pair<bool, const QString &> choices[] = {
-        {!enabled && selected, textures.selectedDisabled},
-        {!enabled, textures.disabled},
-        {down && selected, textures.selectedDown},
-        {selected, textures.selected},
-        {down, textures.down},
-    };
-    for (const auto &[applies, texture] : choices) {
-        if (applies && !texture.isEmpty())
-            return texture;
-    }
-    return textures.up;
+    return textures.at(enabled, down, selected);
+}
+
+QColor ControlStyle::colorFor(bool enabled, bool down, bool selected) const
+{
+    return colors.at(enabled, down, selected);
 }
 
 QString ControlStyle::formatFor(bool selected) const

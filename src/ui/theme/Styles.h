@@ -313,7 +313,6 @@ class QuadStyles : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString card_outline MEMBER card_outline CONSTANT)
     Q_PROPERTY(QString sep MEMBER sep CONSTANT)
     Q_PROPERTY(QString sep_primary MEMBER sep_primary CONSTANT)
     Q_PROPERTY(QString SimpleModifiers MEMBER SimpleModifiers CONSTANT)
@@ -339,7 +338,6 @@ class QuadStyles : public QObject {
 public:
     using QObject::QObject;
 
-    static inline const QString card_outline{QStringLiteral("card.outline")};
     static inline const QString sep{QStringLiteral("sep")};
     static inline const QString sep_primary{QStringLiteral("sep-primary")};
     static inline const QString SimpleModifiers{QStringLiteral("SimpleModifiers")};

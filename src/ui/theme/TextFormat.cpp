@@ -2,12 +2,12 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QResource>
 
 namespace {
 
 constexpr int kDefaultSize = 14;
-constexpr int kLineGap = 4;
 
 QFont loadMainFont()
 {
@@ -36,7 +36,7 @@ TextFormat::TextFormat(int size, QColor color, QFont::Weight weight, Qt::Alignme
     m_font.setWeight(weight);
 }
 
-int TextFormat::lineHeight() const
+qreal TextFormat::lineHeight() const
 {
-    return size() + kLineGap;
+    return QFontMetricsF(m_font).lineSpacing() + kLeading;
 }

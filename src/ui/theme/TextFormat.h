@@ -11,7 +11,8 @@ class TextFormat {
     QML_VALUE_TYPE(textFormat)
     Q_PROPERTY(QFont font READ font CONSTANT)
     Q_PROPERTY(int size READ size CONSTANT)
-    Q_PROPERTY(int lineHeight READ lineHeight CONSTANT)
+    Q_PROPERTY(int leading READ leading CONSTANT)
+    Q_PROPERTY(qreal lineHeight READ lineHeight CONSTANT)
     Q_PROPERTY(QColor color READ color CONSTANT)
     Q_PROPERTY(int horizontalAlignment READ horizontalAlignment CONSTANT)
     Q_PROPERTY(int verticalAlignment READ verticalAlignment CONSTANT)
@@ -22,7 +23,10 @@ public:
 
     QFont font() const { return m_font; }
     int size() const { return m_font.pixelSize(); }
-    int lineHeight() const;
+    /// Extra space between lines, in points.
+    int leading() const { return kLeading; }
+    /// From one line to the next: the font's natural spacing and the leading.
+    qreal lineHeight() const;
     QColor color() const { return m_color; }
     int horizontalAlignment() const { return m_alignment & Qt::AlignHorizontal_Mask; }
     int verticalAlignment() const { return m_alignment & Qt::AlignVertical_Mask; }
@@ -30,6 +34,8 @@ public:
     bool operator==(const TextFormat &) const = default;
 
 private:
+    static constexpr int kLeading = -4;
+
     QFont m_font;
     QColor m_color;
     Qt::Alignment m_alignment;

@@ -62,7 +62,8 @@ TEST_F(MenuTour, SectionsAndPresents)
     waitForRest();
     BaseHandler::root().pushScreen(Screens::PRESENTS);
     picture(Screens::PRESENTS, "presents");
-    tapKey(ProductsManager::shared().getPresent(kBun).name);
+    // By its picture: the middle of a short row is its add button.
+    tap(Target::ofType("Picture").near(translate(ProductsManager::shared().getPresent(kBun).name)));
     picture(Screens::PRESENT, "present");
 }
 

@@ -1,5 +1,7 @@
 #include "support/ControlsFixture.h"
 
+#include "core/Scheduler.h"
+
 #include <QTest>
 
 using Buttons = ControlsFixture;
@@ -82,4 +84,51 @@ TEST_F(Buttons, ARatingRoundsUpToAFifthAndIgnoresHoverAndALiftOutside)
     drag({10, 10}, {190, 300});
     EXPECT_EQ(logged(), "3|5|1|2|4");
     EXPECT_EQ(eval("bar.shownValue"), 4);
+}
+
+TEST_F(Buttons, ATabSkinFadesInWhenMadeAndATintCanTakeAWhileToChange)
+{
+    // At its own pace, so that the first frames fall well within each change.
+    Scheduler::setSpeed(1);
+    show(R"(Skin { id: tinted; width: 40; height: 40; name: "quad"; tint: "black"; tweensTint: true })");
+    const QColor ground = colorAt({100, 20});
+    const auto isNear = [](const QColor &one, const QColor &other) {
+        return std::abs(one.lightness() - other.lightness()) <= 8;
+    };
+
+    eval("tinted.tint = 'white'");
+    EXPECT_LT(colorAt({20, 20}).lightness(), 128);
+    EXPECT_TRUE(waitUntil([&] { return isNear(colorAt({20, 20}), Qt::white); }));
+
+    eval(R"(Qt.createQmlObject('import Zorvik.Ui; Skin { x: 50; width: 40; height: 40; name: "quad"; tint: "black";
+                                fadesInAtFirst: true }', root))");
+    EXPECT_GT(colorAt({70, 20}).lightness(), 128);
+    EXPECT_TRUE(waitUntil([&] { return isNear(colorAt({70, 20}), Qt::black); }));
+    EXPECT_TRUE(isNear(colorAt({100, 20}), ground));
+}
+
+TEST_F(Buttons, AQuietButtonShowsNoGroundUntilPressed)
+{
+    show(R"(StyledButton { styleName: "style-button-quiet-primary"; text: "Send" })");
+    const QColor ground = colorAt({200, 200});
+    const QPoint skin(4, 17);
+    EXPECT_EQ(colorAt(skin), ground);
+
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, skin);
+    EXPECT_TRUE(waitUntil([&] { return colorAt(skin) != ground; }));
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, skin);
+}
+
+TEST_F(Buttons, ATabBarWithoutASelectedTabKeepsItsBorderWhereItWas)
+{
+    show(R"(StyledTabBar { id: bar; width: 300; textKeys: ["A", "B", "C"]; currentIndex: -1 })");
+    const QQuickItem *border = eval("bar").value<QObject *>()->findChild<QQuickItem *>("selectionBorder");
+    ASSERT_TRUE(border);
+    const auto place = [&] { return QString("%1,%2").arg(border->x()).arg(border->width()); };
+    EXPECT_EQ(place(), QString("0,%1").arg(border->implicitWidth()));
+
+    eval("bar.currentIndex = 2");
+    ASSERT_TRUE(waitUntil([&] { return place() == "200,100"; }));
+    eval("bar.currentIndex = -1");
+    EXPECT_EQ(place(), "200,100");
 }

@@ -93,7 +93,7 @@ TEST_F(Gallery, DrawsEveryControlInEveryStyleAndState)
                 spacing: 8
                 Skin { name: "news-time-background"; tint: AppColors.news_status[1]; width: 80 }
                 Skin { name: "renderer-main-about-worktime-background"; tint: AppColors.worktime[1]; width: 80; height: 24 }
-                Icon { name: "circle"; tint: AppColors.badge; size: 18 }
+                Icon { name: "circle"; tint: AppColors.primary; size: 18 }
                 Icon { name: AppTheme.getDeliveryTexture(1) }
                 Icon { name: AppTheme.texture_cartAnimations[0]; tint: AppColors.black }
             }

@@ -6,6 +6,7 @@
 #include "ui/theme/AppTheme.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 
 using Theme = ControlsFixture;
@@ -18,6 +19,14 @@ TEST_F(Theme, AnswersFromItsTablesInTheEmbeddedFont)
     EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
     EXPECT_EQ(AppTheme::getQuad("drawer.bg.selected").color().rgba(), 0x1AFFCF8FU);
     EXPECT_EQ(AppTheme::getQuad("").color().alpha(), 0);
+}
+
+TEST_F(Theme, SetsLinesFourPointsCloserThanTheFontWould)
+{
+    show(R"(StyledLabel { id: two; styleName: "toast.text"; text: "One\nTwo" }
+            StyledLabel { id: three; styleName: "toast.text"; text: "One\nTwo\nThree" })");
+    const double natural = QFontMetricsF(AppTheme::getFontTextFormat("toast.text").font()).lineSpacing();
+    EXPECT_NEAR(eval("three.height - two.height").toDouble(), natural - 4, 0.5);
 }
 
 TEST_F(Theme, AnUnknownNameIsLoggedAndDrawnPlain)
@@ -137,4 +146,26 @@ TEST_F(Theme, ASpinnerRestsWhileTheAppIsInTheBackground)
     EXPECT_FALSE(turns());
     m_window.show();
     EXPECT_TRUE(turns());
+}
+
+TEST_F(Theme, AStateWithoutALookOfItsOwnTakesThatOfThePlainerState)
+{
+    const ControlStyle style{.textures = {.up = "up", .disabled = "disabled", .selected = "selected"},
+                             .colors = {.up = Qt::red, .down = Qt::green, .selectedDown = Qt::blue}};
+    struct Case {
+        bool enabled, down, selected;
+        QString texture;
+        QColor color;
+    };
+    for (const auto &[enabled, down, selected, texture, color] : {
+             Case{true, false, false, "up", Qt::red},
+             Case{true, true, false, "up", Qt::green},
+             Case{true, true, true, "selected", Qt::blue},
+             Case{true, false, true, "selected", Qt::red},
+             // Disabled wins over selected.
+             Case{false, false, true, "disabled", Qt::red},
+         }) {
+        EXPECT_EQ(style.textureFor(enabled, down, selected), texture) << enabled << down << selected;
+        EXPECT_EQ(style.colorFor(enabled, down, selected), color) << enabled << down << selected;
+    }
 }

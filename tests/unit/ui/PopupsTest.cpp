@@ -94,7 +94,7 @@ TEST_F(Popups, AToastLeavesTheScreenUsableAndGoesAtATap)
     EXPECT_EQ(PopupLayer::opened<Toast>().first()->text(), "Lower");
 }
 
-TEST_F(Popups, ADelayedToastStaysItsFullTimeAndGrowsWithItsText)
+TEST_F(Popups, ADelayedToastStaysItsFullTimeAndCutsOffALongText)
 {
     const QString text = QString("A long message. ").repeated(15);
     QElapsedTimer timer;
@@ -103,7 +103,10 @@ TEST_F(Popups, ADelayedToastStaysItsFullTimeAndGrowsWithItsText)
     EXPECT_THAT(m_layer.popups(), IsEmpty());
 
     ASSERT_TRUE(waitUntil([&] { return label(text) != nullptr; }));
-    EXPECT_FALSE(label(text)->property("truncated").toBool());
+    const QQuickItem *textGroup = label(text)->parentItem()->parentItem();
+    EXPECT_TRUE(textGroup->clip());
+    EXPECT_EQ(textGroup->height(), 80);
+    EXPECT_GT(label(text)->height(), 80);
     ASSERT_TRUE(waitUntil([&] { return m_layer.popups().isEmpty(); }));
     EXPECT_GE(timer.elapsed(), Scheduler::scaled(6s).count());
 }

@@ -4,6 +4,7 @@
 #include "ui/popups/SearchDrawer.h"
 
 #include <QQmlContext>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -74,6 +75,22 @@ TEST_F(Lists, ScrollByWheelDragAndTouchWithRecycledRows)
     tapOn(QString::number(first + 2));
     ASSERT_EQ(m_events.size(), 1);
     EXPECT_EQ(m_events[0].item.value<DefaultDrawerRow>().position, first + 2);
+}
+
+TEST_F(Lists, AThrowGoesAsFarAsASpeedThatLosesTheSameShareEachMillisecond)
+{
+    m_rows.setRows(numbered(1000));
+    showList();
+    // 20 points each 10 ms: a throw at 2000 points per second.
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, {100, 350});
+    for (int y = 330; y >= 150; y -= 20)
+        QTest::mouseMove(&m_window, {100, y}, 10);
+    const double start = eval("list.contentY").toDouble();
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, {100, 150});
+    ASSERT_TRUE(becomes("!list.moving"));
+
+    // Keeping 0.992 of it each millisecond, the speed takes the list 2000 / (-ln 0.992 * 1000) = 249 points further.
+    EXPECT_NEAR(eval("list.contentY").toDouble() - start, 249, 25);
 }
 
 TEST_F(Lists, ChangeInPlaceWithoutJumping)
