@@ -21,14 +21,6 @@ Item {
 
     signal chosen(int index)
 
-    function markSelection() {
-        if (root.currentIndex >= 0)
-            root.markedIndex = root.currentIndex;
-    }
-
-    onCurrentIndexChanged: root.markSelection()
-    Component.onCompleted: root.markSelection()
-
     implicitHeight: Sizes.tabbar
     // The shadow falls on the neighbouring content.
     z: 1

@@ -259,9 +259,9 @@ TEST_F(CartJourney, BackWaitsWhileAToastIsShown)
     waitForRest();
     Toast::showToast("Saved");
     see("Saved");
-    tap(Target::key("APPBAR_BUTTON_BACK"));
+    tap(Target("Back"));
     waitFor([] { return PopupLayer::shared().popups().isEmpty(); }, "the toast to go");
     EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CART);
-    tap(Target::key("APPBAR_BUTTON_BACK"));
+    tap(Target("Back"));
     seeScreen(Screens::MAIN);
 }

@@ -91,7 +91,7 @@ TEST_F(ServerSwitch, AppliedServerIsUsedAndMarkedAfterARestart)
         // The page stays hidden for the rest of this screen's life, and comes back with the next one.
         waitForRest();
         seeNo(Target::ofType("WebPageView"));
-        tap(Target::key("APPBAR_BUTTON_BACK"));
+        tap(Target("Back"));
         openAboutPage();
         see(Target::ofType("WebPageView"));
     });
