@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "ui/dialogs/SharePopup.h"
 #include "ui/navigation/BaseHandler.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(MenuTour, Tabs)
     tapKey("SCREEN_MAIN_TAB_TITLE_LOYALTY");
     picture(Target::key("fragment_main_loyalty_share_title"), "bonuses");
     tap(Target("Invite a friend"));
-    picture(Target("Copy"), "share");
+    picture(Target(SharePopup::copyLabel()), "share");
     pressBack();
     scrollTo(Target::key("FRAGMENT_MAIN_LOYALTY_HISTORY_TITLE"));
     picture("bonuses-history");
