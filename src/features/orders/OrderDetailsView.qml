@@ -21,17 +21,18 @@ Item {
         id: footer
 
         visible: root.presenter.canRepeat || root.presenter.canReview
-        contentHeight: 64
+        contentHeight: Sizes.button_df + 16
 
         StyledButton {
-            x: 16
-            y: 12
+            x: 8
+            y: 8
+            width: Sizes.button_df
+            height: Sizes.button_df
             visible: root.presenter.canReview
-            horizontalPadding: 8
+            styleName: AppTheme.style_button_quiet
             iconName: AppTheme.texture_screenOrderDetailsReview
-            iconSize: 24
+            iconSize: Sizes.button_df
             iconTint: AppColors.primary
-            showsLabel: false
             textKey: "POPUP_ORDER_REVIEW_TITLE"
             onClicked: root.presenter.review()
         }
@@ -39,8 +40,8 @@ Item {
         StyledButton {
             id: repeat
 
-            x: root.width - repeat.width - 16
-            y: 12
+            x: root.width - repeat.width - 8
+            y: 8
             visible: root.presenter.canRepeat
             textKey: "SCREEN_ORDER_DETAILS_BUTTON_REPEAT"
             onClicked: root.presenter.repeat()
