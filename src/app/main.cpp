@@ -5,6 +5,10 @@
 
 #include <QGuiApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 /// Read by Qt Quick when it makes the first window, which is too late for the choice that depends on it.
@@ -17,6 +21,11 @@ bool usesSoftwareRenderer()
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // Large blocks, such as decoded pictures and downloads, go back to the system when freed. Otherwise the allocator
+    // raises this bound to the largest block freed so far and keeps all later ones of that size in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QCoreApplication::setApplicationName(Config::appId());
     QCoreApplication::setApplicationVersion(Config::appVersion());
     // Before the application exists, so that --help and a bad option need no display.
