@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -24,6 +25,20 @@ inline double cpuSeconds(const std::function<void()> &work)
     const std::clock_t start = std::clock();
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// The processor time that all living threads of `process` have had so far. Finer than the clock ticks of its status.
+inline double cpuSecondsOf(pid_t process)
+{
+    double nanoseconds = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    for (const auto &task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedule(task.path() / "schedstat");
+        double onProcessor = 0;
+        if (schedule >> onProcessor)
+            nanoseconds += onProcessor;
+    }
+    return nanoseconds / 1e9;
 }
 
 /// In KiB. `field` is "VmRSS" for what the process holds now and "VmHWM" for the most that it has held.

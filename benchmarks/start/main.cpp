@@ -1,4 +1,6 @@
-// How long the built app takes to show its main screen, and how much memory it needs there, against an empty window.
+// How long the built app takes to show its main screen, how much memory it needs there and how busy it keeps the
+// processor at rest, each against a bare Qt Quick window. The first two are measured with the OpenGL driver and again
+// with Qt Quick's software renderer, which loads no driver and so shows the app's own share.
 
 #include "Measure.h"
 #include "support/Sandbox.h"
@@ -14,17 +16,28 @@ namespace {
 
 constexpr int kPairs = 9;
 constexpr int kMemoryPairs = 3;
+constexpr int kIdlePairs = 3;
 constexpr double kPrescribedWaitMs = 150;
 // Long enough for the home tab to fill and for its pictures to arrive.
 constexpr int kSettleMs = 3000;
+constexpr int kIdleMs = 10000;
+
+enum class Renderer { Driver, Software };
 
 /// A program that reports its frames through Qt's own log.
 class Run {
 public:
-    Run(const QString &program, const QStringList &arguments)
+    Run(const QString &program, const QStringList &arguments, Renderer renderer) : m_renderer(renderer)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_LOGGING_RULES", "zorvik.navigation.info=true;qt.scenegraph.time.render*.debug=true");
+        QString rules = "zorvik.navigation.info=true;";
+        if (renderer == Renderer::Software) {
+            environment.insert("QT_QUICK_BACKEND", "software");
+            rules += "qt.scenegraph.softwarecontext.renderer.debug=true;qt.scenegraph.time.renderloop.debug=true";
+        } else {
+            rules += "qt.scenegraph.time.render*.debug=true";
+        }
+        environment.insert("QT_LOGGING_RULES", rules);
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
@@ -38,33 +51,58 @@ public:
         m_process.waitForFinished();
     }
 
-    void waitForLine(const char *part)
+    /// Gives the line.
+    QByteArray waitForLine(const char *part)
     {
-        do {
+        for (;;) {
             while (!m_process.canReadLine()) {
                 if (!m_process.waitForReadyRead())
                     qFatal("The program never logged \"%s\"", part);
             }
-        } while (!m_process.readLine().contains(part));
+            if (QByteArray line = m_process.readLine(); line.contains(part))
+                return line;
+        }
     }
 
     /// Gives the time since the process was started.
     double waitForFrame()
     {
-        // An earlier frame may still be on its way, so the next one is followed from its beginning. The render thread
-        // also reports turns in which it drew nothing; only the renderer's own line proves a picture.
-        for (const char *step : {"polishAndSync: start", "syncAndRender: start", "time in renderer", "frame rendered"})
-            waitForLine(step);
+        if (m_renderer == Renderer::Software) {
+            // The software renderer runs on the GUI thread, so its next turn began after the last line read. It also
+            // logs turns in which nothing needed painting: those name an empty region.
+            while (waitForLine("render QRegion(").contains("QRegion(null)")) {
+            }
+            waitForLine("Frame rendered");
+        } else {
+            // An earlier frame may still be on its way, so the next one is followed from its beginning. The render
+            // thread also reports turns in which it drew nothing; only the renderer's own line proves a picture.
+            for (const char *step :
+                 {"polishAndSync: start", "syncAndRender: start", "time in renderer", "frame rendered"})
+                waitForLine(step);
+        }
         return static_cast<double>(m_sinceStart.nsecsElapsed()) / 1e6;
     }
 
+    void wait(int ms) { m_process.waitForFinished(ms); }
+
     double peakMemoryAtRest()
     {
-        m_process.waitForFinished(kSettleMs);
-        return Measure::memoryOf(static_cast<pid_t>(m_process.processId()), "VmHWM");
+        wait(kSettleMs);
+        return Measure::memoryOf(pid(), "VmHWM");
+    }
+
+    double cpuSecondsAtRest()
+    {
+        wait(kSettleMs);
+        const double before = Measure::cpuSecondsOf(pid());
+        wait(kIdleMs);
+        return Measure::cpuSecondsOf(pid()) - before;
     }
 
 private:
+    pid_t pid() const { return static_cast<pid_t>(m_process.processId()); }
+
+    Renderer m_renderer;
     QProcess m_process;
     QElapsedTimer m_sinceStart;
 };
@@ -82,26 +120,37 @@ int main(int argc, char **argv)
     defaults.write(R"({"locale": "en_US"})");
     defaults.close();
 
-    const auto startApp = [&] {
+    const auto startApp = [&](Renderer renderer) {
         auto run = std::make_unique<Run>(
-            APP_PROGRAM, QStringList{"--api-url", sandbox.apiUrl(), "--data-dir", data.path(), "--device", "android"});
+            APP_PROGRAM, QStringList{"--api-url", sandbox.apiUrl(), "--data-dir", data.path(), "--device", "android"},
+            renderer);
         run->waitForLine("Showing mainScreen");
         return run;
     };
-    const auto startEmpty = [] { return std::make_unique<Run>(EMPTY_WINDOW_PROGRAM, QStringList()); };
+    const auto startEmpty = [](Renderer renderer, const QStringList &arguments = {}) {
+        return std::make_unique<Run>(EMPTY_WINDOW_PROGRAM, arguments, renderer);
+    };
 
     // The pair that warms the caches also downloads the account data.
     Measure::Report report;
-    report.add("start_ratio",
+    for (const Renderer renderer : {Renderer::Driver, Renderer::Software}) {
+        const char *suffix = renderer == Renderer::Software ? "_software" : "";
+        report.add((std::string("start_ratio") + suffix).c_str(),
+                   Measure::medianRatio(
+                       kPairs, [&] { return startApp(renderer)->waitForFrame() - kPrescribedWaitMs; },
+                       [&] { return startEmpty(renderer)->waitForFrame(); }),
+                   renderer == Renderer::Software ? 1.5 : 1.4);
+        report.add((std::string("memory_ratio") + suffix).c_str(),
+                   Measure::medianRatio(
+                       kMemoryPairs, [&] { return startApp(renderer)->peakMemoryAtRest(); },
+                       [&] { return startEmpty(renderer)->peakMemoryAtRest(); }),
+                   renderer == Renderer::Software ? 2.0 : 1.4);
+    }
+    report.add("idle_cpu_ratio",
                Measure::medianRatio(
-                   kPairs, [&] { return startApp()->waitForFrame() - kPrescribedWaitMs; },
-                   [&] { return startEmpty()->waitForFrame(); }),
+                   kIdlePairs, [&] { return startApp(Renderer::Driver)->cpuSecondsAtRest(); },
+                   [&] { return startEmpty(Renderer::Driver, {"--ticking"})->cpuSecondsAtRest(); }),
                2);
-    report.add("memory_ratio",
-               Measure::medianRatio(
-                   kMemoryPairs, [&] { return startApp()->peakMemoryAtRest(); },
-                   [&] { return startEmpty()->peakMemoryAtRest(); }),
-               1.5);
     if (sandbox.count(Sandbox::kArchive) != 1)
         qFatal("The app did not start from its cached data");
     return report.exitCode();

@@ -5,6 +5,7 @@
 #include "platform/NativeDevice.h"
 #include "ui/theme/AppColors.h"
 #include "ui/theme/SplashScreens.h"
+#include "ui/theme/Textures.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -17,6 +18,9 @@ namespace {
 constexpr auto kStageDelay = 50ms;
 constexpr auto kRootDelay = 100ms;
 constexpr auto kLaunchPictureLinger = 300ms;
+// What a returning guest sees first: the load screen, then the main screen on its home tab and the tab beside it.
+constexpr const char *kFirstViews[] = {"Start/LoadView", "Home/MainScreenView", "Home/MainHomeView",
+                                       "Contacts/MainAboutView"};
 
 } // namespace
 
@@ -25,6 +29,7 @@ Startup::Startup(Main::StoreFactory makeStore)
 {
     Scheduler::after(DeviceManager::shared().isIos() ? 0ms : kStageDelay, this, [this] { showLaunchPicture(); });
     openWindow();
+    compileFirstViews();
 }
 
 Startup::~Startup()
@@ -51,6 +56,16 @@ void Startup::openWindow()
     m_window->show();
 }
 
+// While the platform settles the stage and the launch picture shows, the engine compiles on its own thread.
+void Startup::compileFirstViews()
+{
+    Textures::readAhead(QStringLiteral("splash"));
+    for (const char *view : kFirstViews) {
+        const QUrl url(QStringLiteral("qrc:/qt/qml/Zorvik/%1.qml").arg(QLatin1String(view)));
+        m_firstViews.push_back(std::make_unique<QQmlComponent>(m_window->engine(), url, QQmlComponent::Asynchronous));
+    }
+}
+
 void Startup::showLaunchPicture()
 {
     if (DeviceManager::shared().isIos()) {
@@ -74,6 +89,7 @@ void Startup::startRoot()
 
 void Startup::splash_completeHandler()
 {
+    m_firstViews.clear();
     m_splash.clear();
     m_showsAge = false;
     emit changed();

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 
+#include <QQmlComponent>
 #include <QQuickView>
 
 #include <memory>
@@ -33,6 +34,7 @@ protected:
 
 private:
     void openWindow();
+    void compileFirstViews();
     void showLaunchPicture();
     void startRoot();
     void splash_completeHandler();
@@ -44,4 +46,6 @@ private:
     bool m_isInBackground = false;
     std::unique_ptr<Main> m_root;
     std::unique_ptr<QQuickView> m_window;
+    /// Held until the launch is over, so that the engine keeps them compiled.
+    std::vector<std::unique_ptr<QQmlComponent>> m_firstViews;
 };

@@ -32,6 +32,7 @@ ProductsManager &ProductsManager::shared()
 void ProductsManager::addProducts(const QJsonValue &elements, const QJsonValue &modifierMap)
 {
     m_products.clear();
+    m_read.clear();
     m_products.add(elements);
     m_modifierMap = Json::record(modifierMap);
 }
@@ -60,8 +61,12 @@ void ProductsManager::clear()
 
 MProduct ProductsManager::getProduct(int id) const
 {
+    if (const auto read = m_read.constFind(id); read != m_read.cend())
+        return *read;
     const QJsonObject record = m_products.find(id);
-    return record.isEmpty() ? MProduct() : MProduct::fromJson(record, m_modifierMap[QString::number(id)]);
+    if (record.isEmpty())
+        return {};
+    return *m_read.insert(id, MProduct::fromJson(record, m_modifierMap[QString::number(id)]));
 }
 
 MProduct ProductsManager::getPresent(int id) const

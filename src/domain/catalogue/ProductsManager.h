@@ -34,5 +34,7 @@ private:
     RecordIndex m_products;
     RecordIndex m_properties;
     QJsonObject m_modifierMap;
+    /// Each product as read once, with its modifier tree: lists ask for the same products on every change.
+    mutable QHash<int, MProduct> m_read;
     QList<MProduct> m_presents;
 };

@@ -98,7 +98,7 @@ TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
 
 TEST(Catalogue, NothingOfTheEarlierDataSurvives)
 {
-    catalogueOf(kMenu);
+    ASSERT_EQ(catalogueOf(kMenu).products().getProduct(1).id, 1);
     const DataManager &data = catalogueOf("{}");
 
     EXPECT_EQ(data.products().getProduct(1).id, 0);
