@@ -17,23 +17,37 @@ ListRow {
         source: root.record.nextPicture
     }
 
-    MainNewsTimeRenderer {
-        id: even
+    // A slide is a row of its own, and reports its tap as this row. It is made apart from this row, so that the list
+    // does not take it for one of its own rows and fill it as one.
+    component Slide: Loader {
+        id: slide
+
+        property newsRow news
 
         anchors.fill: parent
-        visible: odd.opacity < 1
-        news: root.record.even
-        onClicked: root.send(Operations.NEWS, even.news.id)
+        sourceComponent: Component {
+            MainNewsTimeRenderer {
+                index: root.index
+                list: root.list
+                x: 0
+                width: slide.width
+                height: slide.height
+                record: slide.news
+            }
+        }
     }
 
-    MainNewsTimeRenderer {
+    Slide {
+        visible: odd.opacity < 1
+        news: root.record.even
+    }
+
+    Slide {
         id: odd
 
-        anchors.fill: parent
         opacity: root.record.showsOdd ? 1 : 0
         visible: odd.opacity > 0
         news: root.record.odd
-        onClicked: root.send(Operations.NEWS, odd.news.id)
 
         Behavior on opacity {
             NumberAnimation {
