@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorvik.Home
 import Zorvik.News
@@ -8,24 +10,18 @@ ListRow {
 
     required property newsBannerRow record
 
-    implicitHeight: Math.round(root.width * root.record.heightRatio)
-
-    // Loaded ahead, so that the banner does not turn to a blank.
-    Picture {
-        anchors.fill: parent
-        opacity: 0
-        source: root.record.nextPicture
-    }
-
-    // A slide is a row of its own, and reports its tap as this row. It is made apart from this row, so that the list
-    // does not take it for one of its own rows and fill it as one.
-    component Slide: Loader {
+    // A slide is a news row of its own that reports its tap as this row. It is made apart from this row, since the
+    // list would take a row inside its row for that row and fill it in its place.
+    component Slide: Item {
         id: slide
 
         property newsRow news
 
         anchors.fill: parent
-        sourceComponent: Component {
+
+        Repeater {
+            model: 1
+
             MainNewsTimeRenderer {
                 index: root.index
                 list: root.list
@@ -35,6 +31,15 @@ ListRow {
                 record: slide.news
             }
         }
+    }
+
+    implicitHeight: Math.round(root.width * root.record.heightRatio)
+
+    // Loaded ahead, so that the banner does not turn to a blank.
+    Picture {
+        anchors.fill: parent
+        opacity: 0
+        source: root.record.nextPicture
     }
 
     Slide {
