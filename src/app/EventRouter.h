@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/CustomEvent.h"
+#include "core/CustomEvent.h"
 
 #include <QList>
 

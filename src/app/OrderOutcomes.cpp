@@ -30,16 +30,13 @@ InfoPopup::Message messageOf(const OrderError &error)
     return {.text = (error.description + ' ' + names.join(", ")).trimmed(), .id = error.id};
 }
 
-/// False when the reply names no error.
-bool showOrderErrorsFor(const QJsonValue &data)
+void showOrderErrorsFor(const QJsonValue &data)
 {
     QList<InfoPopup::Message> messages;
     for (const OrderError &error : Json::records<OrderError>(data["errors"]))
         messages.append(messageOf(error));
-    if (messages.isEmpty())
-        return false;
-    routeReportsOf(PopupLayer::open<InfoPopup>(translate("popup_info_title_order_create_error"), messages));
-    return true;
+    if (!messages.isEmpty())
+        routeReportsOf(PopupLayer::open<InfoPopup>(translate("popup_info_title_order_create_error"), messages));
 }
 
 void showRefusal(const QString &code)
@@ -105,8 +102,6 @@ bool OrderOutcomes::onCreateCheck(const ApiEvent &event)
         showOrderErrorsFor(event.data);
     } else if (event.resultCode == "orc_302") {
         showRefusal(event.resultCode);
-    } else {
-        return false;
     }
     return true;
 }
@@ -115,11 +110,12 @@ bool OrderOutcomes::onCreateOrder(const ApiEvent &event)
 {
     if (event.resultCode == "orc_400")
         onOrderTaken(event);
+    else if (event.resultCode == "orc_401")
+        showOrderErrorsFor(event.data);
     else if (event.resultCode == "orc_402")
         showRefusal(event.resultCode);
-    else
-        return event.resultCode == "orc_401" && showOrderErrorsFor(event.data);
-    return true;
+    // A reply without a code may come from an order that was made, which the failure handler warns of.
+    return !event.resultCode.isEmpty();
 }
 
 void OrderOutcomes::onOrderTaken(const ApiEvent &event)

@@ -302,8 +302,9 @@ void StartupChain::startInstance()
     startContent();
 }
 
-void StartupChain::this_cacheHandler(const CacheEvent &event)
+void StartupChain::this_cacheHandler(const CustomEvent &report)
 {
+    const CacheEvent event = CacheEvent::of(report);
     if (event.result == CacheEvent::kFailed) {
         QList<StartNotification> notifications = User::startNotifications();
         notifications.removeIf([&event](const StartNotification &one) { return one.imgUrl == event.source; });

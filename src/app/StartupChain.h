@@ -6,7 +6,7 @@
 class EventRouter;
 class ReplyRouter;
 struct ApiEvent;
-struct CacheEvent;
+struct CustomEvent;
 
 /// Takes the app from the loading screen to its root screen. One pass runs: owners, language, delivery type, owner,
 /// version gate, account data, start notifications, hand-over. Each step either goes on or waits for a reply or for the
@@ -43,7 +43,7 @@ private:
     void downloadManager_handler(const DownloadEvent &event);
     void saveAccountData(const QByteArray &archive);
     void startInstance();
-    void this_cacheHandler(const CacheEvent &event);
+    void this_cacheHandler(const CustomEvent &report);
     void showLoadScreen(const QString &state);
 
     ReplyRouter &m_replies;

@@ -17,7 +17,7 @@ struct Entry {
     void tell(const CacheEvent &event) const
     {
         if (context && listener)
-            listener(event);
+            listener(event.toEvent());
     }
 };
 
@@ -117,6 +117,30 @@ private:
 };
 
 } // namespace
+
+CustomEvent CacheEvent::toEvent() const
+{
+    QVariantMap record{{"source", source}};
+    if (result != 0) {
+        record.insert("result", result);
+    } else {
+        record.insert("bytesLoaded", bytesLoaded);
+        record.insert("bytesTotal", bytesTotal);
+        record.insert("fileProgress", fileProgress());
+    }
+    return {.value = record, .type = CustomEvent::CACHE};
+}
+
+CacheEvent CacheEvent::of(const CustomEvent &event)
+{
+    if (event.type != CustomEvent::CACHE)
+        return {};
+    const QVariantMap record = event.value.toMap();
+    return {.source = record.value("source").toString(),
+            .result = record.value("result").toInt(),
+            .bytesLoaded = record.value("bytesLoaded").toLongLong(),
+            .bytesTotal = record.value("bytesTotal").toLongLong()};
+}
 
 PictureCache &CacheManager::textureCache()
 {

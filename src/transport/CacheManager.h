@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CustomEvent.h"
+
 #include <QImage>
 #include <QString>
 
@@ -8,7 +10,8 @@
 class PictureCache;
 class QObject;
 
-/// A report of the picture queue: progress while `result` is 0, then the result.
+/// A report of the picture queue: progress while `result` is 0, then the result. It travels as the record of a
+/// `CustomEvent` of type `CACHE`, which holds `bytesTotal` for progress and `result` for the result.
 struct CacheEvent {
     static constexpr int kLoaded = 1;
     static constexpr int kFailed = -1;
@@ -20,13 +23,17 @@ struct CacheEvent {
     qint64 bytesTotal = 0;
 
     double fileProgress() const { return bytesTotal > 0 ? double(bytesLoaded) / double(bytesTotal) : 0; }
+
+    CustomEvent toEvent() const;
+    /// Empty unless the event is a report of the queue.
+    static CacheEvent of(const CustomEvent &event);
 };
 
 /// The app's one picture cache, and a queue that loads pictures ahead, one at a time, and holds them until `clear`.
 /// The cache answers with a held picture too, so a view needs only its address.
 class CacheManager {
 public:
-    using Listener = std::function<void(const CacheEvent &)>;
+    using Listener = std::function<void(const CustomEvent &)>;
 
     static PictureCache &textureCache();
 

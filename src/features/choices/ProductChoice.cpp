@@ -1,6 +1,7 @@
 #include "features/choices/ProductChoice.h"
 
 #include "core/Config.h"
+#include "core/CustomEvent.h"
 #include "core/LocalesManager.h"
 #include "core/StringFormatter.h"
 #include "domain/cart/CartManager.h"
@@ -8,7 +9,6 @@
 #include "domain/catalogue/ModifiersManager.h"
 #include "domain/catalogue/ProductsManager.h"
 #include "features/choices/ChoiceRows.h"
-#include "ui/navigation/CustomEvent.h"
 #include "ui/popups/Toast.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/CustomEvent.h"
+#include "core/CustomEvent.h"
 
 /// Opens what a point's rows lead to: the map, the dialler, mail, its web pages and its gallery.
 class ContactsHandler {

@@ -1,9 +1,9 @@
 #include "features/contacts/MainAboutLinksDp.h"
 
 #include "core/LocalesManager.h"
+#include "core/Operations.h"
 #include "domain/place/MPoint.h"
 #include "features/contacts/AboutRows.h"
-#include "ui/navigation/Operations.h"
 
 QVariantList MainAboutLinksDp::links(const MPoint &point)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/Operations.h"
+#include "core/Operations.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>

@@ -40,7 +40,12 @@ Rows MainNewsDp::rows()
     Rows rows;
     for (const MNews &news : DataManager::shared().news().items()) {
         rows.append(TitleRow{translate(news.name)});
-        rows.append(rowOf(news));
+        NewsRow picture = rowOf(news);
+        picture.isMeassure = true;
+        Row row(picture);
+        if (news.dateStartDate || news.dateEndDate)
+            row.type = QString::fromLatin1(NewsRow::kTimedType);
+        rows.append(row);
     }
     return rows;
 }

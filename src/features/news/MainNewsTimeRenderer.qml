@@ -1,27 +1,26 @@
 import QtQuick
 import Zorvik.News
-import Zorvik.Tiles
 import Zorvik.Ui
 
 // The picture of a news item with its countdown badge.
-TappablePicture {
+MainNewsRenderer {
     id: root
 
-    required property newsRow news
-
-    name: root.news.name
-    source: root.news.picture
-    heightRatio: root.news.heightRatio
-
     Skin {
+        id: badge
+
+        readonly property real contentWidth: line.implicitWidth + 18
+        // It only grows, so that it does not twitch as the digits change.
+        property real widest
+
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
-        // In steps, so that the badge does not twitch as the digits change.
-        width: Math.min(root.width, Math.ceil((line.implicitWidth + 18) / 8) * 8)
+        width: Math.min(root.width, Math.max(badge.widest, badge.contentWidth))
         height: 29
-        visible: root.news.countdown !== ""
+        visible: root.record.countdown !== ""
         name: AppTheme.texture_newsTimeBackground
-        tint: root.news.countdownColor
+        tint: root.record.countdownColor
+        onContentWidthChanged: badge.widest = Math.max(badge.widest, badge.contentWidth)
 
         Row {
             id: line
@@ -38,7 +37,7 @@ TappablePicture {
             StyledLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 styleName: LabelStyles.style_regular_white
-                text: root.news.countdown
+                text: root.record.countdown
             }
         }
     }

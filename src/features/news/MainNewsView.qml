@@ -12,4 +12,5 @@ RowList {
 
     DelegateChoice { roleValue: "MainHomeTitleRenderer"; MainHomeTitleRenderer {} }
     DelegateChoice { roleValue: "MainNewsRenderer"; MainNewsRenderer {} }
+    DelegateChoice { roleValue: "MainNewsTimeRenderer"; MainNewsTimeRenderer {} }
 }

@@ -14,9 +14,12 @@ struct NewsRow {
     Q_PROPERTY(double heightRatio MEMBER heightRatio)
     Q_PROPERTY(QString countdown MEMBER countdown)
     Q_PROPERTY(QColor countdownColor MEMBER countdownColor)
+    Q_PROPERTY(bool isMeassure MEMBER isMeassure)
 
 public:
     static constexpr auto kType = "MainNewsRenderer";
+    /// The same record, shown with its countdown badge.
+    static constexpr auto kTimedType = "MainNewsTimeRenderer";
 
     int id = 0;
     QString name;
@@ -25,6 +28,8 @@ public:
     /// "" hides the badge.
     QString countdown;
     QColor countdownColor;
+    /// Whether the picture sets the row's height; without it, it takes the size that it is given.
+    bool isMeassure = false;
 
     bool operator==(const NewsRow &) const = default;
 };

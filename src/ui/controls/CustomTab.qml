@@ -18,7 +18,7 @@ StyledButton {
     styleName: root.tabBar?.styleName ?? ""
     textKey: root.tabBar?.textKeys[root.index] ?? ""
     iconName: root.tabBar?.iconNames[root.index] ?? ""
-    iconSize: 24
+    iconScale: 0.75
     iconTint: root.selected ? root.selectedIconTint : root.restingIconTint
     showsLabel: !root.iconName
     fadesInAtFirst: true

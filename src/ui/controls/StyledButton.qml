@@ -15,6 +15,7 @@ T.AbstractButton {
     property alias iconName: glyph.name
     property alias iconTint: glyph.tint
     property alias iconSize: glyph.size
+    property alias iconScale: glyph.scale
     property bool showsLabel: root.look.format !== ""
     // Whether its first skin fades in, as a tab's does when the bar is made.
     property bool fadesInAtFirst

@@ -9,7 +9,8 @@ MouseArea {
     required property int index
     // What a tap on the whole row asks for.
     property int operation: Operations.NONE
-    readonly property RowList list: root.ListView.view as RowList
+    // A row shown inside another row reports through its host: give it the host's list and index.
+    property RowList list: root.ListView.view as RowList
     readonly property bool isScrolling: root.list?.moving ?? false
 
     // Reports an intent to the list's presenter, with this row's record as the item.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/CustomEvent.h"
 #include "ui/lists/ListLayout.h"
-#include "ui/navigation/CustomEvent.h"
 
 #include <QAbstractListModel>
 #include <QPointF>

@@ -12,6 +12,8 @@
 #include "domain/account/User.h"
 #include "ui/navigation/BaseHandler.h"
 
+#include <QQuickItem>
+
 namespace {
 
 const Target kName = Target::key("FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_NAME");
@@ -48,6 +50,16 @@ protected:
 
     QJsonValue saved(const QString &field) { return sandbox().lastData("SaveProfile")["item"].toObject()[field]; }
 };
+
+TEST_F(Profile, TheTabsDrawTheirIconsAtThreeQuartersOfTheirSize)
+{
+    startAtProfile();
+    QQuickItem *tab = see(Target::ofType("CustomBottomTab"));
+    const QList<QQuickItem *> icons = tab->findChildren<QQuickItem *>();
+    const auto icon = std::ranges::find_if(icons, [](QQuickItem *item) { return item->inherits("Icon"); });
+    ASSERT_NE(icon, icons.end());
+    EXPECT_EQ((*icon)->mapRectToScene((*icon)->boundingRect()).size(), QSizeF(18, 18));
+}
 
 TEST_F(Profile, EditsOutlastABackgroundReplyAndARefusalUntilTheyAreSaved)
 {

@@ -7,6 +7,8 @@
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/order/CurrentCheckManager.h"
 #include "support/journey/OrderForms.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/popups/PopupLayer.h"
 
 #include <QQuickItem>
 
@@ -159,9 +161,15 @@ TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)
     see(Target::key("ALERT_TEXT_orc_402"));
     tap(kOk);
 
-    sandbox().failNext("CreateOrder", Fault::reply("orc_401"));
-    tap(kSend);
-    seeToast(translate("TOAST_orc_401"));
+    // Without errors to name, and with a code that has no answer, the guest stays on the check as it was.
+    for (const char *code : {"orc_401", "orc_499"}) {
+        sandbox().failNext("CreateOrder", Fault::reply(code));
+        tap(kSend);
+        waitForRest();
+        EXPECT_TRUE(toasts().isEmpty()) << code;
+        EXPECT_TRUE(PopupLayer::shared().popups().isEmpty()) << code;
+        EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CHECK) << code;
+    }
 
     tap(kSend);
     see(Target::key("ALERT_TITLE_orc_400"));

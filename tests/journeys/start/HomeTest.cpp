@@ -1,14 +1,45 @@
 #include "support/journey/Journey.h"
 
+#include "core/AppManager.h"
 #include "core/Clock.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/catalogue/NewsManager.h"
+#include "features/home/HomeRows.h"
+#include "features/home/MainHomeDp.h"
 #include "features/home/MainScreen.h"
 #include "ui/navigation/BaseHandler.h"
 
 #include <QPointer>
 
-using Home = Journey;
+class Home : public Journey {
+protected:
+    static TabScreen *shownTab() { return BaseHandler::root().activeScreen<MainScreen>()->tabs()->selectedTab(); }
+
+    /// None while the home tab shows no banner.
+    static std::optional<NewsBannerRow> banner()
+    {
+        RowModel *rows = shownTab()->rows();
+        const int at = rows->indexOfKey(MainHomeDp::kNewsBanner);
+        return at < 0 ? std::nullopt : std::optional(rows->rows()[at].record.value<NewsBannerRow>());
+    }
+
+    /// Lets the app's clock run for long enough that a turning banner would have turned at least twice.
+    void waitForTwoTurns(const std::function<void()> &check)
+    {
+        int ticks = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&AppManager::shared(), &AppManager::ticked, [&ticks] { ++ticks; });
+        waitFor(
+            [&] {
+                check();
+                return ticks >= 8;
+            },
+            "eight seconds");
+        QObject::disconnect(counting);
+    }
+
+    void keepNews(const QJsonArray &news) { sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"news", news}}); }
+};
 
 TEST_F(Home, ShowsASignedInGuestTheBalanceAndOpensTheMessenger)
 {
@@ -30,6 +61,17 @@ TEST_F(Home, TheNewsBannerTurnsAndTheCountdownsFollowTheClock)
     see(Target::key(banner[0].name));
 
     tap(Target::key("SCREEN_MAIN_TAB_TITLE_NEWS"));
+    // Only an item with a start or an end has a countdown to show.
+    waitFor([] { return shownTab()->id() == Screens::MAIN_NEWS && shownTab()->rows()->count() > 0; }, "the news");
+    const QList<MNews> &news = NewsManager::shared().items();
+    ASSERT_EQ(shownTab()->rows()->count(), 2 * news.size());
+    for (qsizetype at = 0; at < news.size(); ++at) {
+        const bool isTimed = news[at].dateStartDate || news[at].dateEndDate;
+        EXPECT_EQ(shownTab()->rows()->rows()[2 * at + 1].type, isTimed ? "MainNewsTimeRenderer" : "MainNewsRenderer")
+            << news[at].name.toStdString();
+    }
+    see(Target::ofType("MainNewsRenderer"));
+
     const MNews running = NewsManager::shared().getNewsById(1);
     Clock::set(running.dateEndDate->addSecs(-(86400 + 3600 + 120)));
     see(Target::containing("Ends in: 1d. 01:01:"));
@@ -38,12 +80,48 @@ TEST_F(Home, TheNewsBannerTurnsAndTheCountdownsFollowTheClock)
     see("Ended");
 }
 
+TEST_F(Home, TheNewsBannerRestsWithOneItemOrNone)
+{
+    const QJsonObject only = sandbox().accountData()["news"][1].toObject();
+    keepNews({only});
+    startAtHome();
+    see(Target::key(only["name"].toString()));
+    waitForTwoTurns([&] {
+        ASSERT_TRUE(banner());
+        EXPECT_FALSE(banner()->showsOdd);
+        EXPECT_EQ(banner()->even.id, only["id"].toInt());
+    });
+}
+
+TEST_F(Home, WithoutNewsTheHomeTabHasNoBanner)
+{
+    keepNews({});
+    startAtHome();
+    see(Target::key("SCREEN_MAIN_TAB_TITLE_HOME"));
+    waitForTwoTurns([&] { EXPECT_FALSE(banner()); });
+}
+
+// The banner goes with the home tab, so coming back shows the first item again, however long the guest was away.
+TEST_F(Home, TheNewsBannerStopsWhileAnotherTabIsShown)
+{
+    startAtHome();
+    const int first = NewsManager::shared().getNewsForRoot()[0].id;
+    ASSERT_GT(NewsManager::shared().getNewsForRoot().size(), 1);
+    waitFor([&] { return banner() && banner()->showsOdd; }, "the banner to turn");
+
+    tap(Target::key("SCREEN_MAIN_TAB_TITLE_ABOUT"));
+    waitForTwoTurns([] {});
+    tap(Target::key("SCREEN_MAIN_TAB_TITLE_HOME"));
+    waitFor([&] { return shownTab()->id() == Screens::MAIN_HOME && banner(); }, "the home tab");
+    EXPECT_FALSE(banner()->showsOdd);
+    EXPECT_EQ(banner()->even.id, first);
+}
+
 TEST_F(Home, EachShowingMakesATabAnewWhileThePlacesOfHomeAndNewsOutlastTheMainScreen)
 {
     const Target homeTab = Target::key("SCREEN_MAIN_TAB_TITLE_HOME");
     const Target contactsTab = Target::key("SCREEN_MAIN_TAB_TITLE_ABOUT");
     const Target newsTab = Target::key("SCREEN_MAIN_TAB_TITLE_NEWS");
-    const auto shownTab = [] { return BaseHandler::root().activeScreen<MainScreen>()->tabs()->selectedTab(); };
     startAtHome();
     const QPointer<TabScreen> firstHome = shownTab();
     const QPointF homePlace(2, 10);

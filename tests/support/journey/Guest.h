@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Screens.h"
 #include "support/journey/Target.h"
-#include "ui/navigation/Screens.h"
 
 #include <QPointF>
 #include <QStringList>

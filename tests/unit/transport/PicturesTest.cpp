@@ -33,7 +33,9 @@ protected:
     /// Logs the result as the name followed by 1 or -1.
     void enqueue(const QString &path, QObject *asker, const QString &name)
     {
-        CacheManager::addLoad(server.url(path), asker, [this, name](const CacheEvent &event) {
+        CacheManager::addLoad(server.url(path), asker, [this, name](const CustomEvent &report) {
+            EXPECT_EQ(report.type, CustomEvent::CACHE);
+            const CacheEvent event = CacheEvent::of(report);
             if (event.result != 0)
                 results.append(name + QString::number(event.result));
             else
@@ -139,7 +141,8 @@ TEST_F(Pictures, TheQueueGoesOnAfterABadPictureAndSharesAGoodOne)
 TEST_F(Pictures, AListenerMayClearTheQueueDuringATransferOfUnknownSize)
 {
     server.serve("/next", picture());
-    CacheManager::addLoad(server.url("/a"), &first, [&](const CacheEvent &event) {
+    CacheManager::addLoad(server.url("/a"), &first, [&](const CustomEvent &report) {
+        const CacheEvent event = CacheEvent::of(report);
         EXPECT_EQ(event.result, 0);
         EXPECT_EQ(event.fileProgress(), 0);
         CacheManager::clear();

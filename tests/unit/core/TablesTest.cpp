@@ -1,6 +1,6 @@
+#include "core/Operations.h"
+#include "core/Screens.h"
 #include "support/TestSupport.h"
-#include "ui/navigation/Operations.h"
-#include "ui/navigation/Screens.h"
 
 namespace {
 

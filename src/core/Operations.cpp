@@ -1,4 +1,4 @@
-#include "ui/navigation/Operations.h"
+#include "core/Operations.h"
 
 #include <QHash>
 #include <QMetaEnum>

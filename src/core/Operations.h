@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqml.h>
 
 /// What a guest can ask for: the `operation` of a `CustomEvent`.
 namespace Operations {
 Q_NAMESPACE
-QML_ELEMENT
 
 enum Operation {
     NONE,

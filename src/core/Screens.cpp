@@ -1,4 +1,4 @@
-#include "ui/navigation/Screens.h"
+#include "core/Screens.h"
 
 #include <QHash>
 #include <QMetaEnum>

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "ui/navigation/Operations.h"
-#include "ui/navigation/Screens.h"
+#include "core/Operations.h"
+#include "core/Screens.h"
 
 #include <QVariant>
 
-/// One intent of the guest, on its way from a row, a screen or a popup to a handler or to the root.
+/// One intent of the guest, on its way from a row, a screen or a popup to a handler or to the root; or a report of
+/// the picture queue to the one that asked for a picture.
 struct CustomEvent {
     /// An intent, with the fields below.
     static inline const QString EVENT = QStringLiteral("customEvent");
     /// Opens or closes the side drawer; no field counts.
     static inline const QString TOGGLE_MENU = QStringLiteral("toggleMenu");
-    /// A report of the picture queue. The queue answers its callers directly, so that nothing below the screens needs
-    /// to know this type.
+    /// A report of the picture queue; `value` is its record (see `CacheEvent`).
     static inline const QString CACHE = QStringLiteral("cache");
 
     Operations::Operation operation = Operations::NONE;
