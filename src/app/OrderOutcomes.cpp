@@ -102,6 +102,9 @@ bool OrderOutcomes::onCreateCheck(const ApiEvent &event)
         showOrderErrorsFor(event.data);
     } else if (event.resultCode == "orc_302") {
         showRefusal(event.resultCode);
+    } else {
+        // A refusal that the app has no answer for still has to tell the guest that nothing was made.
+        return false;
     }
     return true;
 }
@@ -114,8 +117,11 @@ bool OrderOutcomes::onCreateOrder(const ApiEvent &event)
         showOrderErrorsFor(event.data);
     else if (event.resultCode == "orc_402")
         showRefusal(event.resultCode);
-    // A reply without a code may come from an order that was made, which the failure handler warns of.
-    return !event.resultCode.isEmpty();
+    else
+        // A refusal that the app has no answer for still has to tell the guest; a reply without a code may come from
+        // an order that was made, which the failure handler warns of.
+        return false;
+    return true;
 }
 
 void OrderOutcomes::onOrderTaken(const ApiEvent &event)
