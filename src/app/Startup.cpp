@@ -4,7 +4,9 @@
 #include "platform/DeviceManager.h"
 #include "platform/NativeDevice.h"
 #include "ui/theme/AppColors.h"
+#include "ui/theme/AppTranslates.h"
 #include "ui/theme/SplashScreens.h"
+#include "ui/theme/TextFormat.h"
 #include "ui/theme/Textures.h"
 
 #include <QKeyEvent>
@@ -60,6 +62,8 @@ void Startup::openWindow()
 void Startup::compileFirstViews()
 {
     Textures::readAhead(QStringLiteral("splash"));
+    TextFormat::loadAhead();
+    AppTranslates::readAhead();
     for (const char *view : kFirstViews) {
         const QUrl url(QStringLiteral("qrc:/qt/qml/Zorvik/%1.qml").arg(QLatin1String(view)));
         m_firstViews.push_back(std::make_unique<QQmlComponent>(m_window->engine(), url, QQmlComponent::Asynchronous));

@@ -4,6 +4,7 @@
 #include "core/LocalesManager.h"
 
 #include <QResource>
+#include <QThreadPool>
 
 namespace {
 
@@ -27,6 +28,11 @@ const QJsonObject &AppTranslates::data()
 {
     static const QJsonObject tables = readTables();
     return tables;
+}
+
+void AppTranslates::readAhead()
+{
+    QThreadPool::globalInstance()->start([] { data(); });
 }
 
 QJsonObject AppTranslates::settings()

@@ -6,6 +6,8 @@
 class AppTranslates {
 public:
     static const QJsonObject &data();
+    /// Starts reading `data` on a thread, so that the first call need not wait for it.
+    static void readAhead();
 
     /// The "translates" of the last owners reply. Empty until one has brought any.
     static QJsonObject settings();

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QResource>
+#include <QThreadPool>
 
 namespace {
 
@@ -26,6 +27,15 @@ const QFont &mainFont()
 }
 
 } // namespace
+
+void TextFormat::loadAhead()
+{
+    QThreadPool::globalInstance()->start([] {
+        mainFont();
+        // Adding a face empties the font database; listing its families fills it again.
+        QFontDatabase::families();
+    });
+}
 
 TextFormat::TextFormat() : m_font(mainFont()), m_color(Qt::black), m_alignment(Qt::AlignLeft | Qt::AlignVCenter) {}
 

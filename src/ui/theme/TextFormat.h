@@ -21,6 +21,9 @@ public:
     TextFormat();
     TextFormat(int size, QColor color, QFont::Weight weight, Qt::Alignment alignment);
 
+    /// Loads the faces and the system's font configuration on a thread, so that the first text need not wait for them.
+    static void loadAhead();
+
     QFont font() const { return m_font; }
     int size() const { return m_font.pixelSize(); }
     /// Extra space between lines, in points.
