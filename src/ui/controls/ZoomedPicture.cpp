@@ -30,30 +30,32 @@ void ZoomedPicture::geometryChange(const QRectF &now, const QRectF &before)
 
 void ZoomedPicture::scale()
 {
-    const QSize points = size().toSize();
-    m_bitmap = m_name.isEmpty() || points.isEmpty()
-                   ? QImage()
-                   : ImageScaler::zoomBitmapData(Textures::image(m_name), points.width(), points.height(),
-                                                 DeviceManager::shared().scaleFactor());
     m_isNew = true;
     update();
 }
 
+// The bitmap is made only for the texture and goes with it: at the device's pixels it is as large as the screen, and
+// the texture holds the same pixels. The scene graph asks again when it has lost the texture.
 QSGNode *ZoomedPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    if (m_bitmap.isNull()) {
-        delete old;
-        return nullptr;
-    }
     auto *node = static_cast<QSGSimpleTextureNode *>(old);
-    if (!node) {
-        node = new QSGSimpleTextureNode;
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-    }
-    if (std::exchange(m_isNew, false) || !node->texture()) {
+    if (std::exchange(m_isNew, false) || !node) {
+        const QSize points = size().toSize();
+        const QImage bitmap = m_name.isEmpty() || points.isEmpty()
+                                  ? QImage()
+                                  : ImageScaler::zoomBitmapData(Textures::image(m_name), points.width(),
+                                                                points.height(), DeviceManager::shared().scaleFactor());
+        if (bitmap.isNull()) {
+            delete node;
+            return nullptr;
+        }
+        if (!node) {
+            node = new QSGSimpleTextureNode;
+            node->setOwnsTexture(true);
+            node->setFiltering(QSGTexture::Linear);
+        }
         const QSGTexture *previous = node->texture();
-        node->setTexture(window()->createTextureFromImage(m_bitmap));
+        node->setTexture(window()->createTextureFromImage(bitmap));
         delete previous;
     }
     node->setRect(boundingRect());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickItem>
 
 /// A large picture of the theme that covers the item, cut around its centre. It is scaled once for the item's size at
@@ -27,6 +26,5 @@ private:
     void scale();
 
     QString m_name;
-    QImage m_bitmap;
     bool m_isNew = false;
 };
