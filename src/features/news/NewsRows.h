@@ -26,5 +26,8 @@ public:
     QString countdown;
     QColor countdownColor;
 
+    /// Counts down to the item's start or end as it stands now.
+    void updateData();
+
     bool operator==(const NewsRow &) const = default;
 };
