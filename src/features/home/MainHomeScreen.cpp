@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/Config.h"
 #include "core/Scheduler.h"
+#include "domain/account/AuthManager.h"
 #include "features/home/MainHomeDp.h"
 #include "ui/theme/Sizes.h"
 
@@ -21,8 +22,13 @@ MainHomeScreen::MainHomeScreen()
 // The refresh and the banner's timer die with the tab, which goes when another tab is shown.
 void MainHomeScreen::updateData()
 {
-    if (rows()->count() == 0)
+    // The server can end a sign-in while the tab is on show, and its banners must not outlive it.
+    if (AuthManager::shared().isAuthed() != m_wasAuthed)
+        rows()->setRows({});
+    if (rows()->count() == 0) {
         m_news = MainHomeDp::news();
+        m_wasAuthed = AuthManager::shared().isAuthed();
+    }
     MainHomeDp::update(*rows(), m_news);
     if (std::exchange(m_isRefreshing, true))
         return;

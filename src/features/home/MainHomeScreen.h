@@ -20,5 +20,6 @@ private:
     /// Those of the banner, as they were when the rows were made.
     QList<MNews> m_news;
     int m_newsTurn = 0;
+    bool m_wasAuthed = false;
     bool m_isRefreshing = false;
 };

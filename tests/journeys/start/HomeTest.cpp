@@ -1,7 +1,6 @@
 #include "support/journey/Journey.h"
 
 #include "core/Clock.h"
-#include "domain/account/AuthManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/catalogue/NewsManager.h"
 #include "features/home/MainScreen.h"
@@ -54,8 +53,6 @@ TEST_F(Home, EachSecondRefreshesTheBalanceAndTheCountdownsInPlaceAndNoOtherRow)
     const MNews running = NewsManager::shared().getNewsById(1);
     Clock::set(running.dateEndDate->addSecs(-(86400 + 3600 + 120)));
     see(Target::containing("Ends in: 1d. 01:01:"));
-    // The sign-in state decides which rows there are, but only a new showing of the tab makes them anew.
-    AuthManager::shared().clearAuth();
     LoyaltyManager::shared().setTotal(4321);
     see(Target::containing("4321"));
 
