@@ -24,5 +24,8 @@ public:
     double heightRatio = 0;
     QString nextPicture;
 
+    /// Both slides count down as things stand now.
+    void updateData();
+
     bool operator==(const NewsBannerRow &) const = default;
 };

@@ -19,9 +19,9 @@ Rows menuRows()
     return rows;
 }
 
-Rows newsRows(int turn)
+Rows newsRows(const QList<MNews> &news)
 {
-    const std::optional<Row> banner = MainHomeDp::newsBanner(turn);
+    const std::optional<Row> banner = MainHomeDp::newsBanner(news, 0);
     return banner ? Rows{*banner} : Rows{};
 }
 
@@ -47,35 +47,44 @@ Rows bannerRows(const MMainContent &entry)
     return {};
 }
 
-Rows sectionRows(const MMainContent &entry, int newsTurn)
+Rows sectionRows(const MMainContent &entry, const QList<MNews> &news)
 {
     if (entry.id == Config::content_main_menu)
         return menuRows();
     if (entry.id == Config::content_main_news)
-        return newsRows(newsTurn);
+        return newsRows(news);
     return bannerRows(entry);
 }
 
 } // namespace
 
-Rows MainHomeDp::rows(int newsTurn)
+void NewsBannerRow::updateData()
 {
+    even.updateData();
+    odd.updateData();
+}
+
+void MainHomeDp::update(RowModel &list, const QList<MNews> &news)
+{
+    if (list.count() > 0) {
+        list.updateData();
+        return;
+    }
     Rows rows;
     for (const MMainContent &entry : Place::mainContent()) {
-        if (const Rows section = sectionRows(entry, newsTurn); !section.isEmpty())
+        if (const Rows section = sectionRows(entry, news); !section.isEmpty())
             rows << Row(TitleRow{translate(entry.title)}, entry.id) << section;
     }
-    return rows;
+    list.setRows(rows);
 }
 
-int MainHomeDp::newsCount()
+QList<MNews> MainHomeDp::news()
 {
-    return static_cast<int>(DataManager::shared().news().getNewsForRoot().size());
+    return DataManager::shared().news().getNewsForRoot();
 }
 
-std::optional<Row> MainHomeDp::newsBanner(int turn)
+std::optional<Row> MainHomeDp::newsBanner(const QList<MNews> &news, int turn)
 {
-    const QList<MNews> news = DataManager::shared().news().getNewsForRoot();
     if (news.isEmpty())
         return std::nullopt;
     if (news.size() == 1)

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "domain/catalogue/NewsManager.h"
 #include "ui/navigation/TabScreen.h"
 
-/// The home tab of the main screen. It turns the news banner while there are news to turn to.
+/// The home tab of the main screen. Its rows are made at its first fill and from then on only refreshed in place. It
+/// turns the news banner while there are news to turn to.
 class MainHomeScreen : public TabScreen {
 public:
     MainHomeScreen();
 
-    void commitData() override;
+    void commitData() override { updateData(); }
+    /// Refreshes the rows, and keeps them refreshing once a second.
+    void updateData();
     void scrollToMenu();
 
 private:
     void turnNews();
 
+    /// Those of the banner, as they were when the rows were made.
+    QList<MNews> m_news;
     int m_newsTurn = 0;
-    bool m_isTurning = false;
+    bool m_wasAuthed = false;
+    bool m_isRefreshing = false;
 };

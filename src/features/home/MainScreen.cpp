@@ -1,6 +1,5 @@
 #include "features/home/MainScreen.h"
 
-#include "core/AppManager.h"
 #include "core/Scheduler.h"
 #include "features/contacts/MainAboutScreen.h"
 #include "features/home/MainHandler.h"
@@ -43,11 +42,6 @@ MainScreen::MainScreen() : BaseScreen(Screens::MAIN, "Home/MainScreenView", {Ope
     connect(&m_tabs, &TabNavigator::selectedIndexChanged, this,
             [this] { s_record.pageIndex = m_tabs.selectedIndex(); });
     connect(&m_tabs, &TabNavigator::reported, this, &MainHandler::perform);
-    // The countdowns of the news.
-    connect(&AppManager::shared(), &AppManager::ticked, this, [this] {
-        if (isBuilt() && (s_record.pageIndex == page_home || s_record.pageIndex == page_news))
-            commitData();
-    });
     // The screen that covers or replaces this one comes before this one has gone.
     connect(&BaseHandler::root().navigator(), &ClStackScreenNavigator::activeScreenChanged, this, [this] {
         if (BaseHandler::root().navigator().activeScreen() != this)

@@ -17,6 +17,8 @@ constexpr qint64 kLongestCountdownSeconds = 15'768'000;
 
 void addCountdown(NewsRow &row, const MNews &news)
 {
+    row.countdown.clear();
+    row.countdownColor = QColor();
     const auto show = [&row](Status status, const QString &key, qint64 seconds) {
         row.countdown = translate(key) + (seconds > 0 ? countdownText(seconds) : QString());
         row.countdownColor = AppColors::news_status[status];
@@ -35,8 +37,12 @@ void addCountdown(NewsRow &row, const MNews &news)
 
 } // namespace
 
-Rows MainNewsDp::rows()
+void MainNewsDp::update(RowModel &list)
 {
+    if (list.count() > 0) {
+        list.updateData();
+        return;
+    }
     Rows rows;
     for (const MNews &news : DataManager::shared().news().items()) {
         rows.append(TitleRow{translate(news.name)});
@@ -47,7 +53,12 @@ Rows MainNewsDp::rows()
             row.type = QString::fromLatin1(NewsRow::kTimedType);
         rows.append(row);
     }
-    return rows;
+    list.setRows(rows);
+}
+
+void NewsRow::updateData()
+{
+    addCountdown(*this, DataManager::shared().news().getNewsById(id));
 }
 
 NewsRow MainNewsDp::rowOf(const MNews &news)

@@ -8,7 +8,8 @@ struct MNews;
 /// The rows of the news tab: a title and a picture for every current item.
 class MainNewsDp {
 public:
-    static Rows rows();
+    /// Makes the rows of a list that has none; a list with rows has those that it shows refreshed in place.
+    static void update(RowModel &list);
     /// With the countdown as it stands now.
     static NewsRow rowOf(const MNews &news);
 };

@@ -1,5 +1,6 @@
 #include "features/news/MainNewsScreen.h"
 
+#include "core/AppManager.h"
 #include "features/news/MainNewsDp.h"
 #include "ui/theme/Sizes.h"
 
@@ -9,7 +10,12 @@ MainNewsScreen::MainNewsScreen()
 {
 }
 
+// The refresh dies with the tab, which goes when another tab is shown.
 void MainNewsScreen::commitData()
 {
-    rows()->setRows(MainNewsDp::rows());
+    MainNewsDp::update(*rows());
+    if (std::exchange(m_isRefreshing, true))
+        return;
+    // In step with the clock that the countdowns read, so that none of them skips or repeats a second.
+    connect(&AppManager::shared(), &AppManager::ticked, this, [this] { MainNewsDp::update(*rows()); });
 }

@@ -31,5 +31,8 @@ public:
     /// Whether the picture sets the row's height; without it, it takes the size that it is given.
     bool isMeassure = false;
 
+    /// Counts down to the item's start or end as it stands now.
+    void updateData();
+
     bool operator==(const NewsRow &) const = default;
 };

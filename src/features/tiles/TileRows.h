@@ -62,6 +62,9 @@ public:
     BannerRow banner;
     QString balanceText;
 
+    /// Shows the balance as it stands now.
+    void updateData();
+
     bool operator==(const BalanceRow &) const = default;
 };
 

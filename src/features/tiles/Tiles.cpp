@@ -33,6 +33,11 @@ QString Tiles::balanceText()
     return CurrenciesManager::shared().getPriceStringWithout(LoyaltyManager::shared().total());
 }
 
+void BalanceRow::updateData()
+{
+    balanceText = Tiles::balanceText();
+}
+
 Rows Tiles::categories(const QList<int> &ids)
 {
     QList<CategoryRow> tiles;

@@ -98,6 +98,15 @@ ListView {
                 root.restorePosition();
             }
 
+            function onShownRowsWanted() {
+                const shown = [];
+                for (let at = 0; at < root.count; ++at) {
+                    if (root.itemAtIndex(at))
+                        shown.push(at);
+                }
+                root.rows.shownRows = shown;
+            }
+
             target: root.rows
         },
         ScrollWheel {

@@ -51,6 +51,19 @@ void RowModel::setRows(const Rows &rows)
         emit countChanged();
 }
 
+void RowModel::updateData()
+{
+    m_shownRows.clear();
+    emit shownRowsWanted();
+    for (const int at : std::exchange(m_shownRows, {})) {
+        if (at < 0 || at >= count() || !m_rows.at(at).update || !m_rows.at(at).record.isValid())
+            continue;
+        Row updated = m_rows.at(at);
+        updated.record = updated.update(updated.record);
+        replaceRow(at, updated);
+    }
+}
+
 // Walks both lists from the top. Where they differ, an old row goes if there are more of its kind left than are still
 // wanted; otherwise the new row comes in before it.
 void RowModel::merge(const Rows &rows)

@@ -9,6 +9,13 @@
 #include <concepts>
 #include <functional>
 
+/// A record that can bring what it shows up to date from the stores by itself, so that its row is refreshed in place.
+template <typename Record>
+concept IRendererUpdate = requires(Record record)
+{
+    record.updateData();
+};
+
 /// One entry of a list: a typed record, ready to show, and the name of the renderer that shows it.
 struct Row {
     Row() = default;
@@ -20,6 +27,13 @@ struct Row {
     Row(const Record &record, QString key = {})
         : type(QString::fromLatin1(Record::kType)), key(std::move(key)), record(QVariant::fromValue(record))
     {
+        if constexpr (IRendererUpdate<Record>) {
+            update = [](const QVariant &shown) {
+                auto updated = shown.value<Record>();
+                updated.updateData();
+                return QVariant::fromValue(updated);
+            };
+        }
     }
 
     /// A row of a list that may be thousands long: `make` gives its record once the row comes near the view.
@@ -42,6 +56,8 @@ struct Row {
     QString key;
     mutable QVariant record;
     std::function<QVariant()> makeRecord;
+    /// The record brought up to date; none for a record that does not refresh in place.
+    QVariant (*update)(const QVariant &record) = nullptr;
 };
 
 using Rows = QList<Row>;
@@ -57,6 +73,8 @@ class RowModel : public QAbstractListModel {
     /// The first row in view as x, and how far it is scrolled out as y. Rows differ in length and exist only near the
     /// view, so a plain distance would not lead back to the same place.
     Q_PROPERTY(QPointF position MEMBER m_position NOTIFY positionChanged)
+    /// The rows that have a view, as the view last wrote them.
+    Q_PROPERTY(QList<int> shownRows MEMBER m_shownRows)
 
 public:
     enum Role { TypeRole = Qt::UserRole, RecordRole };
@@ -65,6 +83,9 @@ public:
 
     const Rows &rows() const { return m_rows; }
     void setRows(const Rows &rows);
+    /// Refreshes in place each row that has a view at this moment and whose record refreshes itself. Nothing is
+    /// added, removed or made anew, and rows away from the view are left as they are.
+    void updateData();
     int count() const { return static_cast<int>(m_rows.size()); }
     /// -1 when no row has this key.
     int indexOfKey(const QString &key) const;
@@ -92,6 +113,8 @@ signals:
     void positionWanted();
     /// Asks the view to go to `position`.
     void scrollWanted();
+    /// Asks the view to write `shownRows`.
+    void shownRowsWanted();
 
 private:
     void merge(const Rows &rows);
@@ -102,4 +125,5 @@ private:
     Rows m_rows;
     ListLayout m_layout;
     QPointF m_position;
+    QList<int> m_shownRows;
 };

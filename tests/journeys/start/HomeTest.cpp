@@ -117,6 +117,30 @@ TEST_F(Home, TheNewsBannerStopsWhileAnotherTabIsShown)
     EXPECT_EQ(banner()->even.id, first);
 }
 
+TEST_F(Home, EachSecondRefreshesTheBalanceAndTheCountdownsInPlaceAndNoOtherRow)
+{
+    startSignedIn();
+    TabScreen *home = BaseHandler::root().activeScreen<MainScreen>()->tabs()->selectedTab();
+    waitFor([&] { return home->isShown() && home->rows()->count() > 0; }, "the home tab's rows");
+    QStringList changed;
+    int madeOrRemoved = 0;
+    QObject::connect(home->rows(), &RowModel::dataChanged,
+                     [&](const QModelIndex &at) { changed << home->rows()->rows()[at.row()].type; });
+    QObject::connect(home->rows(), &RowModel::rowsInserted, [&] { ++madeOrRemoved; });
+    QObject::connect(home->rows(), &RowModel::rowsRemoved, [&] { ++madeOrRemoved; });
+
+    const MNews running = NewsManager::shared().getNewsById(1);
+    Clock::set(running.dateEndDate->addSecs(-(86400 + 3600 + 120)));
+    see(Target::containing("Ends in: 1d. 01:01:"));
+    LoyaltyManager::shared().setTotal(4321);
+    see(Target::containing("4321"));
+
+    EXPECT_EQ(madeOrRemoved, 0);
+    changed.removeDuplicates();
+    changed.sort();
+    EXPECT_EQ(changed, QStringList({"MainHomeLoyaltyRenderer", "MainHomeNewsRenderer"}));
+}
+
 TEST_F(Home, EachShowingMakesATabAnewWhileThePlacesOfHomeAndNewsOutlastTheMainScreen)
 {
     const Target homeTab = Target::key("SCREEN_MAIN_TAB_TITLE_HOME");

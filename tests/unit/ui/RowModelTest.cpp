@@ -19,6 +19,16 @@ Rows rowsOf(const QString &letters)
     return rows;
 }
 
+/// A record that counts its refreshes.
+struct Refreshed {
+    static constexpr auto kType = "refreshed";
+
+    int times = 0;
+
+    void updateData() { ++times; }
+    bool operator==(const Refreshed &) const = default;
+};
+
 } // namespace
 
 TEST(RowModel, TouchesOnlyTheRowsThatChanged)
@@ -50,4 +60,28 @@ TEST(RowModel, TouchesOnlyTheRowsThatChanged)
         EXPECT_EQ(letters, c.after);
         EXPECT_EQ(steps, c.steps);
     }
+}
+
+TEST(RowModel, RefreshesInPlaceOnlyTheRowsThatHaveAViewAndRefreshThemselves)
+{
+    RowModel model;
+    Rows rows = rowsOf("ab");
+    rows.insert(1, Refreshed{});
+    rows.append(Refreshed{});
+    model.setRows(rows);
+    // A view that has made rows 0 to 2, and names one that has gone.
+    QObject::connect(&model, &RowModel::shownRowsWanted, [&] {
+        model.setProperty("shownRows", QVariant::fromValue(QList<int>{0, 1, 2, 9}));
+    });
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<int> changed;
+    QObject::connect(&model, &RowModel::dataChanged, [&](auto at) { changed << at.row(); });
+
+    model.updateData();
+    model.updateData();
+
+    EXPECT_EQ(changed, QList<int>({1, 1}));
+    EXPECT_EQ(model.rows()[1].record.value<Refreshed>().times, 2);
+    EXPECT_EQ(model.rows()[3].record.value<Refreshed>().times, 0);
+    EXPECT_EQ(model.rows()[0].record.toString(), "a");
 }
