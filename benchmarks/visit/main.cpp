@@ -35,13 +35,13 @@ void fillCart(RunningApp &app)
 
 void openCart(RunningApp &app)
 {
-    app.tap(Target::key("APPBAR_BUTTON_CART"));
+    app.tap(Target("Cart"));
     app.seeScreen(Screens::CART);
 }
 
 void goBackTo(RunningApp &app, Screens::Id screen)
 {
-    app.tap(Target::key("APPBAR_BUTTON_BACK"));
+    app.tap(Target("Back"));
     app.seeScreen(screen);
 }
 
