@@ -3,14 +3,15 @@
 #include "core/Scheduler.h"
 #include "platform/DeviceManager.h"
 #include "platform/NativeDevice.h"
+#include "ui/controls/ZoomedPicture.h"
 #include "ui/theme/AppColors.h"
 #include "ui/theme/AppTranslates.h"
 #include "ui/theme/SplashScreens.h"
 #include "ui/theme/TextFormat.h"
-#include "ui/theme/Textures.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
+#include <QtMath>
 
 using namespace std::chrono_literals;
 
@@ -61,7 +62,9 @@ void Startup::openWindow()
 // While the platform settles the stage and the launch picture shows, the engine compiles on its own thread.
 void Startup::compileFirstViews()
 {
-    Textures::readAhead(QStringLiteral("splash"));
+    // The load screen covers the stage with the launch picture.
+    ZoomedPicture::scaleAhead(QStringLiteral("splash"), NativeDevice::current().profile().stageSize,
+                              std::max(1, qCeil(m_window->devicePixelRatio())));
     TextFormat::loadAhead();
     AppTranslates::readAhead();
     for (const char *view : kFirstViews) {

@@ -1,10 +1,68 @@
 #include "ui/controls/ZoomedPicture.h"
 
-#include "platform/DeviceManager.h"
 #include "transport/ImageScaler.h"
 #include "ui/theme/Textures.h"
 
 #include <QQuickWindow>
+#include <QtMath>
+
+#include <algorithm>
+#include <future>
+#include <mutex>
+
+namespace {
+
+struct Order {
+    QString name;
+    QSize points;
+    int scaleFactor;
+
+    bool operator==(const Order &) const = default;
+};
+
+QImage zoomed(const Order &order)
+{
+    return ImageScaler::zoomBitmapData(Textures::image(order.name), order.points.width(), order.points.height(),
+                                       order.scaleFactor);
+}
+
+struct Ahead {
+    std::mutex mutex;
+    QList<std::pair<Order, std::shared_future<QImage>>> pictures;
+};
+
+Ahead &ahead()
+{
+    static Ahead ahead;
+    return ahead;
+}
+
+} // namespace
+
+void ZoomedPicture::scaleAhead(const QString &name, QSize points, int scaleFactor)
+{
+    const Order order{name, points, scaleFactor};
+    Ahead &pending = ahead();
+    const std::scoped_lock lock(pending.mutex);
+    pending.pictures.append({order, std::async(std::launch::async, [order] { return zoomed(order); })});
+}
+
+QImage ZoomedPicture::scaled(const QString &name, QSize points, int scaleFactor)
+{
+    const Order order{name, points, scaleFactor};
+    std::shared_future<QImage> picture;
+    {
+        Ahead &pending = ahead();
+        const std::scoped_lock lock(pending.mutex);
+        const auto found =
+            std::ranges::find(pending.pictures, order, &std::pair<Order, std::shared_future<QImage>>::first);
+        if (found != pending.pictures.end()) {
+            picture = found->second;
+            pending.pictures.erase(found);
+        }
+    }
+    return picture.valid() ? picture.get() : zoomed(order);
+}
 #include <QSGSimpleTextureNode>
 
 ZoomedPicture::ZoomedPicture(QQuickItem *parent) : QQuickItem(parent)
@@ -41,10 +99,10 @@ QSGNode *ZoomedPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto *node = static_cast<QSGSimpleTextureNode *>(old);
     if (std::exchange(m_isNew, false) || !node) {
         const QSize points = size().toSize();
-        const QImage bitmap = m_name.isEmpty() || points.isEmpty()
-                                  ? QImage()
-                                  : ImageScaler::zoomBitmapData(Textures::image(m_name), points.width(),
-                                                                points.height(), DeviceManager::shared().scaleFactor());
+        // The window's own pixels per point, which on a phone is the device's scale factor: a simulated phone's factor
+        // on a desktop window would make a texture up to nine times as large as what it covers.
+        const int scaleFactor = std::max(1, qCeil(window()->effectiveDevicePixelRatio()));
+        const QImage bitmap = m_name.isEmpty() || points.isEmpty() ? QImage() : scaled(m_name, points, scaleFactor);
         if (bitmap.isNull()) {
             delete node;
             return nullptr;

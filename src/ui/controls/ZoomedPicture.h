@@ -3,7 +3,7 @@
 #include <QQuickItem>
 
 /// A large picture of the theme that covers the item, cut around its centre. It is scaled once for the item's size at
-/// the device's pixels per point, and its texture goes with the item.
+/// the window's pixels per point, and its texture goes with the item.
 class ZoomedPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -11,6 +11,12 @@ class ZoomedPicture : public QQuickItem {
 
 public:
     explicit ZoomedPicture(QQuickItem *parent = nullptr);
+
+    /// Starts scaling a picture on another thread for the first item of that name and size to be drawn in a window of
+    /// that many pixels per point, so that the work is done while the app waits anyway.
+    static void scaleAhead(const QString &name, QSize points, int scaleFactor);
+    /// The picture for such an item: the one scaled ahead for it, else one scaled now.
+    static QImage scaled(const QString &name, QSize points, int scaleFactor);
 
     QString name() const { return m_name; }
     void setName(const QString &name);

@@ -8,9 +8,6 @@
 #include <QJsonObject>
 #include <QResource>
 
-#include <future>
-#include <mutex>
-
 namespace {
 
 constexpr qreal kAtlasScale = 2;
@@ -58,36 +55,7 @@ bool isLargePicture(const QString &name)
     return exists;
 }
 
-struct ReadAhead {
-    std::mutex mutex;
-    QHash<QString, std::shared_future<QImage>> pictures;
-};
-
-ReadAhead &readAhead()
-{
-    static ReadAhead readAhead;
-    return readAhead;
-}
-
-std::optional<std::shared_future<QImage>> takeReadAhead(const QString &name)
-{
-    ReadAhead &ahead = readAhead();
-    const std::scoped_lock lock(ahead.mutex);
-    if (!ahead.pictures.contains(name))
-        return {};
-    return ahead.pictures.take(name);
-}
-
 } // namespace
-
-void Textures::readAhead(const QString &name)
-{
-    if (!isLargePicture(name))
-        return;
-    ReadAhead &ahead = ::readAhead();
-    const std::scoped_lock lock(ahead.mutex);
-    ahead.pictures.insert(name, std::async(std::launch::async, [path = picturePath(name)] { return QImage(path); }));
-}
 
 QImage Textures::image(const QString &name)
 {
@@ -95,8 +63,6 @@ QImage Textures::image(const QString &name)
     if (const Cut cut = cuts().value(name); cut.size.isValid()) {
         image = QImage::fromData(cut.png, "PNG");
         image.setDevicePixelRatio(kAtlasScale);
-    } else if (const auto ahead = takeReadAhead(name)) {
-        image = ahead->get();
     } else if (isLargePicture(name)) {
         image.load(picturePath(name));
     }

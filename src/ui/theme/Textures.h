@@ -9,8 +9,6 @@ class Textures {
 public:
     /// The image knows its pixels per point. It is null for the empty name and, with a warning, for an unknown one.
     static QImage image(const QString &name);
-    /// Starts to read a large picture on another thread, for the next `image` of it.
-    static void readAhead(const QString &name);
     /// In points.
     static QSizeF size(const QString &name);
     /// The atlas names that begin with `prefix`, in ascending order.

@@ -1,20 +1,19 @@
 #include "ui/theme/Textures.h"
+#include "transport/ImageScaler.h"
+#include "ui/controls/ZoomedPicture.h"
 
 #include "support/TestSupport.h"
 
-TEST(Textures, APictureReadAheadIsTheOneThatWouldBeReadNow)
+TEST(Textures, APictureScaledAheadIsTheOneThatWouldBeScaledNow)
 {
-    const QImage plain = Textures::image("splash");
-    ASSERT_FALSE(plain.isNull());
+    const QImage now = ImageScaler::zoomBitmapData(Textures::image("splash"), 360, 640, 2);
+    ASSERT_EQ(now.size(), QSize(720, 1280));
 
-    Textures::readAhead("splash");
-    EXPECT_EQ(Textures::image("splash"), plain);
-    // Only the next read is served ahead; the ones after read again.
-    EXPECT_EQ(Textures::image("splash"), plain);
-
-    // The cuts of the atlas are read as they are wanted.
-    const QImage cut = Textures::image("circle");
-    ASSERT_FALSE(cut.isNull());
-    Textures::readAhead("circle");
-    EXPECT_EQ(Textures::image("circle"), cut);
+    ZoomedPicture::scaleAhead("splash", {360, 640}, 2);
+    // Another size or another window does not take it.
+    EXPECT_EQ(ZoomedPicture::scaled("splash", {360, 640}, 1).size(), QSize(360, 640));
+    EXPECT_EQ(ZoomedPicture::scaled("splash", {200, 640}, 2).size(), QSize(400, 1280));
+    EXPECT_EQ(ZoomedPicture::scaled("splash", {360, 640}, 2), now);
+    // Only the first item is served ahead; the ones after scale again.
+    EXPECT_EQ(ZoomedPicture::scaled("splash", {360, 640}, 2), now);
 }
