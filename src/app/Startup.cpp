@@ -81,6 +81,8 @@ void Startup::showLaunchPicture()
         emit changed();
     }
     Scheduler::after(kRootDelay, this, [this] { startRoot(); });
+    // The launch picture is on show, and the main thread would only wait.
+    TextFormat::openFaces();
 }
 
 void Startup::startRoot()

@@ -1,9 +1,12 @@
 #include "ui/theme/TextFormat.h"
 
+#include "ui/theme/AppStyles.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QResource>
+#include <QSet>
 #include <QThreadPool>
 
 namespace {
@@ -35,6 +38,20 @@ void TextFormat::loadAhead()
         // Adding a face empties the font database; listing its families fills it again.
         QFontDatabase::families();
     });
+}
+
+void TextFormat::openFaces()
+{
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:-");
+    QSet<std::pair<int, int>> opened;
+    for (const TextFormat &format : AppStyles::shared().tf) {
+        if (opened.contains({format.size(), format.m_font.weight()}))
+            continue;
+        opened.insert({format.size(), format.m_font.weight()});
+        const QFontMetricsF metrics(format.m_font);
+        metrics.horizontalAdvance(letters);
+    }
 }
 
 TextFormat::TextFormat() : m_font(mainFont()), m_color(Qt::black), m_alignment(Qt::AlignLeft | Qt::AlignVCenter) {}

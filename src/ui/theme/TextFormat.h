@@ -23,6 +23,9 @@ public:
 
     /// Loads the faces and the system's font configuration on a thread, so that the first text need not wait for them.
     static void loadAhead();
+    /// Opens, on the calling thread, the faces at every size and weight that the styles use, with the letters and
+    /// digits of the built-in texts, so that the first screens lay out their texts without opening them.
+    static void openFaces();
 
     QFont font() const { return m_font; }
     int size() const { return m_font.pixelSize(); }
