@@ -9,16 +9,6 @@
 #include <malloc.h>
 #endif
 
-namespace {
-
-/// Read by Qt Quick when it makes the first window, which is too late for the choice that depends on it.
-bool usesSoftwareRenderer()
-{
-    return qEnvironmentVariable("QT_QUICK_BACKEND", qEnvironmentVariable("QMLSCENE_DEVICE")) == u"software";
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
 #ifdef __GLIBC__
@@ -32,10 +22,6 @@ int main(int argc, char **argv)
     if (const std::optional<int> exitCode = CommandLine::apply(argc, argv))
         return *exitCode;
 
-    // Lets the web engine load with the first page instead of now. The shared context opens the graphics driver at
-    // once; Qt Quick's software renderer draws without one, and so does the web engine beside it.
-    if (!usesSoftwareRenderer())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication application(argc, argv);
     const Startup startup([](const QUrl &api) { return std::make_unique<KeychainStore>(Config::appId(), api); });
     return QGuiApplication::exec();

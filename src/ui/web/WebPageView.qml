@@ -17,7 +17,10 @@ Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: Sizes.bottom
         active: root.page.state === WebPage.Loading || root.page.state === WebPage.Shown
-        Component.onCompleted: surface.setSource("WebSurface.qml", { page: root.page })
+        Component.onCompleted: {
+            WebEngineGraphics.prepare(root.Window.window);
+            surface.setSource("WebSurface.qml", { page: root.page });
+        }
     }
 
     Spinner {
