@@ -14,9 +14,13 @@
 int main(int argc, char **argv)
 {
     // Windows on one display take the keyboard focus from each other, so tests that run side by side draw off screen.
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ZORVIK_TEST_PLATFORM", "offscreen").toUtf8());
+    const QString platform = qEnvironmentVariable("ZORVIK_TEST_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform.toUtf8());
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Off screen Qt Quick draws in software, and the web engine would warn that it has no graphics context to share.
+    // On a display the app's own context is made from the window's, as it is in the app.
+    if (platform == u"offscreen")
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::optional<QGuiApplication> application;
     {
 #ifdef ZORVIK_LEAK_CHECK
