@@ -27,10 +27,11 @@ constexpr const char *kFirstViews[] = {"Start/LoadView", "Home/MainScreenView", 
 
 } // namespace
 
-Startup::Startup(Main::StoreFactory makeStore)
-    : m_makeStore(std::move(makeStore)), m_window(std::make_unique<QQuickView>())
+Startup::Startup(Main::StoreFactory makeStore) : m_makeStore(std::move(makeStore))
 {
+    // The wait runs while the window and its engine are made.
     Scheduler::after(DeviceManager::shared().isIos() ? 0ms : kStageDelay, this, [this] { showLaunchPicture(); });
+    m_window = std::make_unique<QQuickView>();
     openWindow();
     compileFirstViews();
 }
