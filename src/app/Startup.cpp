@@ -100,6 +100,7 @@ void Startup::startRoot()
 void Startup::splash_completeHandler()
 {
     m_firstViews.clear();
+    ZoomedPicture::forgetAhead();
     m_splash.clear();
     m_showsAge = false;
     emit changed();

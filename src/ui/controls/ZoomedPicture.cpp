@@ -4,6 +4,7 @@
 #include "ui/theme/Textures.h"
 
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 #include <QtMath>
 
 #include <algorithm>
@@ -63,7 +64,13 @@ QImage ZoomedPicture::scaled(const QString &name, QSize points, int scaleFactor)
     }
     return picture.valid() ? picture.get() : zoomed(order);
 }
-#include <QSGSimpleTextureNode>
+
+void ZoomedPicture::forgetAhead()
+{
+    Ahead &pending = ahead();
+    const std::scoped_lock lock(pending.mutex);
+    pending.pictures.clear();
+}
 
 ZoomedPicture::ZoomedPicture(QQuickItem *parent) : QQuickItem(parent)
 {

@@ -17,6 +17,8 @@ public:
     static void scaleAhead(const QString &name, QSize points, int scaleFactor);
     /// The picture for such an item: the one scaled ahead for it, else one scaled now.
     static QImage scaled(const QString &name, QSize points, int scaleFactor);
+    /// Frees the pictures scaled ahead that no item took. Waits for those still being scaled.
+    static void forgetAhead();
 
     QString name() const { return m_name; }
     void setName(const QString &name);
