@@ -1,10 +1,11 @@
-#include "ui/theme/Textures.h"
-#include "transport/ImageScaler.h"
 #include "ui/controls/ZoomedPicture.h"
+
+#include "transport/ImageScaler.h"
+#include "ui/theme/Textures.h"
 
 #include "support/TestSupport.h"
 
-TEST(Textures, APictureScaledAheadIsTheOneThatWouldBeScaledNow)
+TEST(ZoomedPicture, APictureScaledAheadIsTheOneThatWouldBeScaledNow)
 {
     const QImage now = ImageScaler::zoomBitmapData(Textures::image("splash"), 360, 640, 2);
     ASSERT_EQ(now.size(), QSize(720, 1280));
