@@ -53,7 +53,8 @@ void applyLanguage(const CustomEvent &event)
     App::writeToStorage();
 
     Root &root = BaseHandler::root();
-    if (root.navigator().rootScreenId() == Screens::LOAD)
+    // After a restart from the drawer the loading screen lies over the old stack: popping to it would spin for ever.
+    if (root.navigator().prevScreenId() == Screens::LOAD)
         root.updatePlaceInfo();
     else
         root.popScreen();

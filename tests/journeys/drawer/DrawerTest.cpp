@@ -138,6 +138,23 @@ TEST_F(Drawer, ChangesTheRestaurantAndEmptiesTheCart)
     EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 1);
 }
 
+TEST_F(Drawer, ARestartAsksForALanguageNoLongerOfferedAndGoesOn)
+{
+    sandbox().patchNotifications({{"items", QJsonArray()}});
+    startAtHome();
+    sandbox().patchHolder(jsonOf(R"({"languages": {"languages": [{"code": "ru_RU", "name": "Русский"},
+                                                                 {"code": "et_EE", "name": "Eesti"}]}})"));
+    choose("drawer.restaurant");
+    seeScreen(Screens::LANGUAGE);
+    tap("Eesti");
+    tap(Target::key("POPUP_PLACES_BUTTON"));
+    seeScreen(Screens::PLACES);
+    tap("Harwick Harbour");
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(LocalesManager::shared().current(), "et_EE");
+    EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 1);
+}
+
 TEST_F(Drawer, AsksForTheDeliveryTypeAgain)
 {
     useScenario("delivery-at-start");
