@@ -11,9 +11,8 @@ using namespace std::chrono_literals;
 
 void OrderEnding::showAccepted(const QString &titleKey)
 {
-    const QString message = CurrentOrder::message();
     createAlert({.title = translate(titleKey),
-                 .text = message.isEmpty() ? translate("ALERT_TEXT_orc_400") : message,
+                 .text = CurrentOrder::message(),
                  .buttons = {alertButton("ALERT_BUTTON_OK")}});
 }
 

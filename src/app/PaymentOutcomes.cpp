@@ -14,11 +14,10 @@
 #include "domain/order/CurrentOrder.h"
 #include "transport/ApiNames.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/popups/ResultText.h"
 #include "ui/web/BrowserScreen.h"
 
 namespace {
-
-const QString kPaymentFailedText = QStringLiteral("ALERT_TEXT_ERROR_REPEAT_PAY");
 
 bool isBankCode(const QString &code, const QString &number)
 {
@@ -27,7 +26,7 @@ bool isBankCode(const QString &code, const QString &number)
 
 QString textWithOrder(const QString &key, const QString &orderId)
 {
-    return StringFormatter::replaceFirst(translate(key), Config::pattern_order_id, orderId);
+    return StringFormatter::replaceFirst(resultText(key), Config::pattern_order_id, orderId);
 }
 
 AlertButton cancelButton()
@@ -49,10 +48,9 @@ QList<AlertButton> allChoices()
 void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices(),
                       const QVariant &request = {})
 {
-    const QString text = translate("ALERT_TEXT_" + code);
     createAlert({.title = translate("ALERT_TITLE_" + code),
                  .icon = "alert-error",
-                 .text = text.isEmpty() ? translate(kPaymentFailedText) : text,
+                 .text = resultText("ALERT_TEXT_" + code),
                  .buttons = buttons,
                  .request = request,
                  .isDismissible = false});
@@ -61,7 +59,7 @@ void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = a
 void showPaymentFailed()
 {
     createAlert({.title = translate("ALERT_TITLE_ERROR_REPEAT_PAY"),
-                 .text = translate(kPaymentFailedText),
+                 .text = translate("ALERT_TEXT_ERROR_REPEAT_PAY"),
                  .buttons = allChoices(),
                  .isDismissible = false});
 }
@@ -268,7 +266,10 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
 void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)
 {
     const PaymentForm form = PaymentForm::fromJson(event.data.toObject());
-    if (!isBankCode(event.resultCode, "600") || form.formUrl.isEmpty())
+    if (!isBankCode(event.resultCode, "600"))
+        return showPaymentAlert(event.resultCode);
+    // A form without an address would keep the guest waiting on an empty bank page.
+    if (form.formUrl.isEmpty())
         return showPaymentAlert(event.resultCode);
 
     m_hasOpenedForm = true;

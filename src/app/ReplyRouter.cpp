@@ -3,7 +3,6 @@
 #include "api/ApiRequests.h"
 #include "api/BusyLoader.h"
 #include "core/Config.h"
-#include "core/LocalesManager.h"
 #include "domain/account/AuthManager.h"
 #include "domain/account/SignOut.h"
 #include "transport/ApiManager.h"
@@ -11,7 +10,6 @@
 #include "transport/RequestManager.h"
 #include "ui/navigation/BaseHandler.h"
 #include "ui/navigation/BaseScreen.h"
-#include "ui/popups/ResultText.h"
 #include "ui/popups/Toast.h"
 
 namespace {
@@ -23,12 +21,6 @@ bool isSilent(const ApiEvent &event)
 {
     static const QStringList silentCodes{"s102", "s103", "s151", kTokenExpired, "s181"};
     return event.type == ApiEvent::SUCCESS && silentCodes.contains(event.resultCode);
-}
-
-// These codes bring no text of their own to the table, and a notice without one would tell the guest nothing.
-void showSilentCode(const QString &code)
-{
-    Toast::showToast(resultText("TOAST_" + code), translate("toast_title_error"));
 }
 
 QList<RequestModel> waitingRequests()
@@ -85,18 +77,15 @@ bool ReplyRouter::waitForNewToken(const ApiEvent &event)
 void ReplyRouter::onRefreshToken(const ApiEvent &event)
 {
     release(event.uid);
-    const MAuth tokens = MAuth::fromJson(event.data.toObject());
-    if (event.resultCode == "cas400" && !tokens.token.isEmpty()) {
-        AuthManager::shared().addAfterRefresh(tokens);
+    if (event.resultCode == "cas400") {
+        AuthManager::shared().addAfterRefresh(MAuth::fromJson(event.data.toObject()));
         for (const RequestModel &request : waitingRequests()) {
             RequestManager::setRecordState(request.uid);
             ApiRequests::sendRequest(request);
         }
     } else if (event.type == ApiEvent::SUCCESS) {
         // Only the server can end a sign-in; a lost connection cannot. Either way no waiting request is left for good.
-        if (isSilent(event))
-            showSilentCode(event.resultCode);
-        else
+        if (!isSilent(event))
             Toast::showError(event.resultCode);
         signOut();
     } else {
@@ -126,15 +115,10 @@ void ReplyRouter::conclude(const ApiEvent &event)
         Toast::showFault();
         fail(event);
     } else if (isSilent(event)) {
-        // No outcome; but a guest who waits on the busy popup or on the loading screen is not left waiting for good.
-        if (event.request.isBusy)
-            showSilentCode(event.resultCode);
+        // No outcome; but the loading screen, which has no busy popup to come down, is not left waiting for good.
         if (const FailureHandler silence = m_silenceHandlers.value(event.request.method))
             silence(event);
     } else if (handler && !handler(event)) {
-        // A code that the outcome has no answer to: the guest who waits is told, and never left waiting for good.
-        if (event.request.isBusy)
-            Toast::showError(event.resultCode);
         fail(event);
     }
     forget(event.uid);

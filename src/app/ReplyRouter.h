@@ -25,8 +25,7 @@ public:
 
     void onReply(const QString &method, ReplyHandler handler) { m_replyHandlers.insert(method, std::move(handler)); }
     /// Called when a request ends without an answer that its reply handler knew: a transport fault, an unreadable
-    /// reply, a code that its handler gave false for, or a token that could not be renewed. A guest who was waiting
-    /// has been shown a toast.
+    /// reply, a code that its handler gave false for, or a token that could not be renewed.
     void onFailure(const QString &method, FailureHandler handler)
     {
         m_failureHandlers.insert(method, std::move(handler));

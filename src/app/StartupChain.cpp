@@ -42,9 +42,7 @@ void takeHolder(const QJsonValue &holder)
         Place::setting_drawer_navigation_multiaccount_type =
             Json::text(settings[Config::setting_drawer_navigation_multiaccount_type]);
     }
-    QList<OwnerInfoModel> owners = Json::records<OwnerInfoModel>(holder["items"]);
-    owners.removeIf([](const OwnerInfoModel &owner) { return owner.id.isEmpty(); });
-    Place::setOwnersInfo(owners);
+    Place::setOwnersInfo(Json::records<OwnerInfoModel>(holder["items"]));
 }
 
 /// False when the guest has to choose; the holder's default language is then current meanwhile.
@@ -153,10 +151,8 @@ bool StartupChain::onGetObjects(const ApiEvent &event)
         return false;
     }
     takeHolder(event.data);
-    if (Place::ownersInfo().isEmpty()) {
+    if (Place::ownersInfo().isEmpty())
         showNoOwnersAlert();
-        return false;
-    }
     if (settleLanguage())
         updatePlaceInfo();
     else
@@ -166,9 +162,9 @@ bool StartupChain::onGetObjects(const ApiEvent &event)
 
 bool StartupChain::onGetNotifications(const ApiEvent &event)
 {
-    if (event.resultCode != "nos200")
-        return false;
-    User::setStartNotifications(Json::records<StartNotification>(event.data["items"]));
+    User::setStartNotifications(event.resultCode == "nos200"
+                                    ? Json::records<StartNotification>(event.data["items"])
+                                    : QList<StartNotification>());
     m_notifications = Notifications::Received;
     startInstance();
     return true;
@@ -183,6 +179,9 @@ void StartupChain::onNotificationsFailed()
 void StartupChain::updatePlaceInfo()
 {
     m_dataLoaded = false;
+    // Nothing to choose. The delivery screen would take the loading screen's repeat away for good.
+    if (Place::ownersInfo().isEmpty())
+        return showLoadScreen(Config::app_state_repeat);
     if (!settleDeliveryType() || !settleOwner())
         return;
     ApiRequests::dvc_register();

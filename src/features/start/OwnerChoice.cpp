@@ -19,8 +19,6 @@ void take(const OwnerInfoModel &owner)
 
 void store(const std::optional<QString> &ownerId)
 {
-    if (App::storedOwnerId() == ownerId)
-        return;
     App::setStoredOwnerId(ownerId);
     App::writeToStorage();
 }

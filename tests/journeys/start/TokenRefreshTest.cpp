@@ -46,10 +46,24 @@ TEST_F(TokenRefresh, ThreeRequestsShareOneRefreshAndTheBusyPopupStaysUp)
 
 TEST_F(TokenRefresh, ARequestWaitsForOneRefreshOnly)
 {
+    const int asked = sandbox().count("GetProfile");
     sandbox().failNext("GetProfile", Fault::reply("s152").always());
     ApiRequests::getProfile(true);
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForReplies();
     waitForRest();
+    EXPECT_EQ(sandbox().count("RefreshToken"), 1);
+    EXPECT_EQ(sandbox().count("GetProfile"), asked + 2);
+    EXPECT_THAT(toasts(), testing::IsEmpty());
+}
+
+TEST_F(TokenRefresh, ARefreshWithoutATokenStillSendsTheWaitingRequestAgain)
+{
+    const int asked = sandbox().count("GetProfile");
+    sandbox().failNext("RefreshToken", Fault::reply("cas400"));
+    ApiRequests::getProfile(true);
+    waitForReplies();
+    EXPECT_EQ(sandbox().count("GetProfile"), asked + 2);
+    EXPECT_EQ(AuthManager::shared().auth().token, "");
     EXPECT_EQ(sandbox().count("RefreshToken"), 1);
 }
 
