@@ -11,9 +11,8 @@ using namespace std::chrono_literals;
 
 void OrderEnding::showAccepted(const QString &titleKey)
 {
-    createAlert({.title = translate(titleKey),
-                 .text = CurrentOrder::message(),
-                 .buttons = {alertButton("ALERT_BUTTON_OK")}});
+    createAlert(
+        {.title = translate(titleKey), .text = CurrentOrder::message(), .buttons = {alertButton("ALERT_BUTTON_OK")}});
 }
 
 void OrderEnding::leaveCheckout()

@@ -20,7 +20,8 @@ Item {
 
     Icon {
         anchors.right: parent.right
-        size: 40
+        // 40 pixels of the display wide, whatever its density.
+        size: 40 / Screen.devicePixelRatio
         name: root.startup.showsAge ? AppTheme.texture_splash_age : ""
         tint: AppColors.black
     }

@@ -4,18 +4,24 @@
 #include "platform/DeviceManager.h"
 #include "platform/NativeDevice.h"
 #include "ui/controls/ZoomedPicture.h"
-#include "ui/theme/AppColors.h"
 #include "ui/theme/AppTranslates.h"
 #include "ui/theme/SplashScreens.h"
 #include "ui/theme/TextFormat.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QtMath>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "zorvik.startup")
+
+// The native stage's own colour, which shows until the first screen covers it.
+const QColor kStageColor{0x1f1f1f};
 
 // Time for the platform to settle the stage's size, and then to draw the launch picture.
 constexpr auto kStageDelay = 50ms;
@@ -47,7 +53,7 @@ void Startup::openWindow()
 {
     const QSize stage = NativeDevice::current().profile().stageSize;
     m_window->setTitle(QStringLiteral("Zorvik"));
-    m_window->setColor(AppColors::black);
+    m_window->setColor(kStageColor);
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->resize(stage);
     m_window->setMinimumSize(stage);
@@ -56,7 +62,11 @@ void Startup::openWindow()
     m_window->setInitialProperties({{"startup", QVariant::fromValue(this)}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zorvik/App/StageView.qml")));
     m_window->installEventFilter(this);
-    connect(m_window.get(), &QWindow::visibilityChanged, this, &Startup::followVisibility);
+    // Going to the background needs nothing here: Qt stops drawing a window that cannot be seen by itself.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            this_activateHandler();
+    });
     m_window->show();
 }
 
@@ -106,13 +116,15 @@ void Startup::splash_completeHandler()
     emit changed();
 }
 
-// Qt stops drawing a window that cannot be seen by itself.
-void Startup::followVisibility(QWindow::Visibility visibility)
+void Startup::this_activateHandler()
 {
-    const bool wasInBackground = m_isInBackground;
-    m_isInBackground = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
-    if (m_root && wasInBackground && !m_isInBackground)
+    if (m_root)
         m_root->this_activateHandler();
+}
+
+void Startup::this_uncoughtErrorHandler(const QString &message)
+{
+    qCWarning(lcStartup) << "Uncaught error:" << message;
 }
 
 bool Startup::eventFilter(QObject *, QEvent *event)

@@ -24,6 +24,8 @@ public:
     ~Startup() override;
 
     Main *root() const { return m_root.get(); }
+    /// Logs an error that nothing caught. The guest is not told, and nothing changes.
+    static void this_uncoughtErrorHandler(const QString &message);
     QQuickView &window() const { return *m_window; }
 
 signals:
@@ -38,12 +40,11 @@ private:
     void showLaunchPicture();
     void startRoot();
     void splash_completeHandler();
-    void followVisibility(QWindow::Visibility visibility);
+    void this_activateHandler();
 
     Main::StoreFactory m_makeStore;
     QString m_splash;
     bool m_showsAge = false;
-    bool m_isInBackground = false;
     std::unique_ptr<Main> m_root;
     std::unique_ptr<QQuickView> m_window;
     /// Held until the launch is over, so that the engine keeps them compiled.

@@ -162,9 +162,8 @@ bool StartupChain::onGetObjects(const ApiEvent &event)
 
 bool StartupChain::onGetNotifications(const ApiEvent &event)
 {
-    User::setStartNotifications(event.resultCode == "nos200"
-                                    ? Json::records<StartNotification>(event.data["items"])
-                                    : QList<StartNotification>());
+    User::setStartNotifications(event.resultCode == "nos200" ? Json::records<StartNotification>(event.data["items"])
+                                                             : QList<StartNotification>());
     m_notifications = Notifications::Received;
     startInstance();
     return true;

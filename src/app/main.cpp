@@ -9,6 +9,28 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+/// Logs an exception that an event handler let through, and goes on.
+class Application : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QGuiApplication::notify(receiver, event);
+        } catch (const std::exception &error) {
+            Startup::this_uncoughtErrorHandler(QString::fromUtf8(error.what()));
+        } catch (...) {
+            Startup::this_uncoughtErrorHandler(QStringLiteral("an exception of an unknown type"));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
 #ifdef __GLIBC__
@@ -22,7 +44,7 @@ int main(int argc, char **argv)
     if (const std::optional<int> exitCode = CommandLine::apply(argc, argv))
         return *exitCode;
 
-    const QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     const Startup startup([](const QUrl &api) { return std::make_unique<KeychainStore>(Config::appId(), api); });
     return QGuiApplication::exec();
 }
