@@ -72,6 +72,12 @@ void openFranchise()
         PopupLayer::open<SearchDrawer>(offers, Operations::FRANCHISE, translate("DRAWER_CHOICE_TITLE_FRANCHISES")));
 }
 
+// The franchise that the guest chose in the choice drawer.
+void searchDrawer_eventHandler(const CustomEvent &event)
+{
+    LinkOpener::open(event.item.toString());
+}
+
 void openStorePage()
 {
     const DeviceManager &device = DeviceManager::shared();
@@ -91,7 +97,7 @@ void leaveOwner()
     Place::setData(std::nullopt);
     LocalesManager::shared().clear();
     AppTranslates::addAppTranslates();
-    BaseHandler::root().pushScreen(Screens::LOAD, {}, Transition::fadeIn());
+    BaseHandler::root().pushScreen(Screens::LOAD, {}, Transition::fadeIn(), Root::NoSavedState);
 }
 
 } // namespace
@@ -101,11 +107,10 @@ DrawerOperations::DrawerOperations(EventRouter &events, StartupChain &chain) : m
     // The drawer reads its entries for the active screen whenever it opens, so the app bar's "menu" after this asks
     // for nothing more.
     events.on(CustomEvent::TOGGLE_MENU, [this](auto &) { toggleDrawer(); });
-    events.on(Screens::DRAWER_SEARCH, Operations::FRANCHISE,
-              [](const CustomEvent &event) { LinkOpener::open(event.item.toString()); });
+    events.on(Screens::DRAWER_SEARCH, Operations::FRANCHISE, searchDrawer_eventHandler);
     events.on(Screens::POPUP_RATE_APP, Operations::RATING_POSITIVE, [](auto &) { openStorePage(); });
     events.on(Screens::POPUP_RATE_APP, Operations::RATING_NEGATIVE,
-              [](auto &) { root().openScreen(Screens::FEEDBACK); });
+              [](auto &) { root().openScreen(Screens::FEEDBACK, {}, Root::NoSavedState); });
 }
 
 void DrawerOperations::toggleDrawer()

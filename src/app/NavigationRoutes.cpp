@@ -24,9 +24,9 @@ void openOrderForm(const CustomEvent &event)
     const int type = event.item.value<MDelivery>().id;
     CurrentOrder::setDeliveryId(type);
     if (type == Config::delivery_type_courier)
-        root.pushScreen(Screens::ORDER_COURIER);
+        root.pushScreen(Screens::ORDER_COURIER, {}, Root::transitionLeftFunction(), Root::NoSavedState);
     else if (type == Config::delivery_type_self)
-        root.pushScreen(Screens::ORDER_SELF);
+        root.pushScreen(Screens::ORDER_SELF, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
 void returnToMenu(const CustomEvent &)

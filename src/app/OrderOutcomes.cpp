@@ -51,7 +51,7 @@ void showCheck(const QJsonObject &check)
     if (root.activeScreenId() == Screens::CHECK)
         root.refreshActiveScreen();
     else
-        root.pushScreen(Screens::CHECK);
+        root.pushScreen(Screens::CHECK, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
 // The server may have made the order, so the guest has to know that before sending it again. The history will tell.

@@ -36,7 +36,7 @@ void signInForOrder(const CustomEvent &)
     if (root.isTransitionActive())
         return;
     User::setSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN), true);
-    root.pushScreen(Screens::LOGIN1);
+    root.pushScreen(Screens::LOGIN1, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
 // However the guest has left the sign-in, a later one must not open a check unasked.
@@ -56,7 +56,7 @@ bool onSendCodeToPhone(const ApiEvent &event)
         return true;
     }
     AuthManager::shared().setAuth({.session = session});
-    BaseHandler::root().pushScreen(Screens::LOGIN2);
+    BaseHandler::root().pushScreen(Screens::LOGIN2, {}, Root::transitionLeftFunction(), Root::NoSavedState);
     Toast::showToast(translate("dialog_text_api_success_send_code_to_phone"));
     return true;
 }

@@ -4,15 +4,15 @@ namespace {
 Root *theRoot = nullptr;
 }
 
-void Root::pushScreen(Screens::Id id, const QVariant &data, Transition transition)
+void Root::pushScreen(Screens::Id id, const QVariant &data, Transition transition, SavedState saved)
 {
-    navigator().pushScreen(id, data, transition);
+    navigator().pushScreen(id, data, transition, saved == SaveCovered);
 }
 
-void Root::openScreen(Screens::Id id, const QVariant &data)
+void Root::openScreen(Screens::Id id, const QVariant &data, SavedState saved)
 {
     if (!isTransitionActive())
-        pushScreen(id, data);
+        pushScreen(id, data, transitionLeftFunction(), saved);
 }
 
 void Root::popScreen(Transition transition)

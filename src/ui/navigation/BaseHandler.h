@@ -19,9 +19,12 @@ public:
     Screens::Id activeScreenId() { return navigator().activeScreenId(); }
     bool isTransitionActive() { return navigator().isTransitionActive(); }
 
-    void pushScreen(Screens::Id id, const QVariant &data = {}, Transition transition = transitionLeftFunction());
+    enum SavedState { SaveCovered, NoSavedState };
+
+    void pushScreen(Screens::Id id, const QVariant &data = {}, Transition transition = transitionLeftFunction(),
+                    SavedState saved = SaveCovered);
     /// The push that answers a tap. It is ignored while a transition runs, so a double tap opens one screen.
-    void openScreen(Screens::Id id, const QVariant &data = {});
+    void openScreen(Screens::Id id, const QVariant &data = {}, SavedState saved = SaveCovered);
     void popScreen(Transition transition = transitionRightFunction());
     void popToRootScreenAndReplace(Screens::Id id, Transition transition = {});
 

@@ -17,10 +17,13 @@ void ClStackScreenNavigator::addScreen(Screens::Id id, Factory factory)
     m_factories.insert(id, std::move(factory));
 }
 
-void ClStackScreenNavigator::pushScreen(Screens::Id id, const QVariant &data, Transition transition)
+void ClStackScreenNavigator::pushScreen(Screens::Id id, const QVariant &data, Transition transition, bool savesCovered)
 {
-    if (m_active)
-        m_covered.append({m_active->id(), m_active->data(), m_active->getDataForRestored()});
+    static const QList<Screens::Id> browsing{Screens::MENU, Screens::PRESENTS, Screens::PRODUCT, Screens::PRESENT};
+    if (m_active) {
+        const bool saves = savesCovered || browsing.contains(m_active->id());
+        m_covered.append({m_active->id(), m_active->data(), saves ? m_active->getDataForRestored() : QVariantMap()});
+    }
     activate({id, data}, transition);
 }
 

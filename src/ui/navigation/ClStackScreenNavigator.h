@@ -29,7 +29,9 @@ public:
 
     void addScreen(Screens::Id id, Factory factory);
 
-    void pushScreen(Screens::Id id, const QVariant &data, Transition transition);
+    /// Without `savesCovered`, going back starts the covered screen afresh; the browsing screens still keep their
+    /// category, scroll position or page.
+    void pushScreen(Screens::Id id, const QVariant &data, Transition transition, bool savesCovered = true);
     /// Does nothing on the root screen; nor does `popToRootScreen`.
     void popScreen(Transition transition);
     void popToRootScreen(Transition transition);

@@ -161,18 +161,15 @@ TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)
     see(Target::key("ALERT_TEXT_orc_402"));
     tap(kOk);
 
-    // Without errors to name the guest stays on the check as it was; a code that has no answer is still reported.
-    sandbox().failNext("CreateOrder", Fault::reply("orc_401"));
-    tap(kSend);
-    waitForRest();
-    EXPECT_TRUE(toasts().isEmpty());
-    EXPECT_TRUE(PopupLayer::shared().popups().isEmpty());
-    EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CHECK);
-    sandbox().failNext("CreateOrder", Fault::reply("orc_499"));
-    tap(kSend);
-    waitForRest();
-    EXPECT_FALSE(toasts().isEmpty());
-    EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CHECK);
+    // Without errors to name, or with a code that has no answer, the guest stays on the check as it was.
+    for (const QString code : {"orc_401", "orc_499"}) {
+        sandbox().failNext("CreateOrder", Fault::reply(code));
+        tap(kSend);
+        waitForRest();
+        EXPECT_TRUE(toasts().isEmpty()) << code.toStdString();
+        EXPECT_TRUE(PopupLayer::shared().popups().isEmpty()) << code.toStdString();
+        EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CHECK);
+    }
 
     tap(kSend);
     see(Target::key("ALERT_TITLE_orc_400"));

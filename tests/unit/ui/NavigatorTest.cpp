@@ -49,6 +49,18 @@ TEST_F(Navigator, GoingBackRestoresDataAndStateAndSkipsDestroyedEntries)
     EXPECT_EQ(navigator.activeScreenId(), Screens::MAIN);
 }
 
+TEST_F(Navigator, APushWithoutSavedStateStartsTheCoveredScreenAfreshButABrowsingOneKeepsItsOwn)
+{
+    const auto visitsAfterBack = [&](Screens::Id covered) {
+        navigator.popToRootScreenAndReplace(covered, {});
+        navigator.pushScreen(Screens::CART, {}, {}, false);
+        navigator.popScreen({});
+        return static_cast<CountingScreen *>(navigator.activeScreen())->visits;
+    };
+    EXPECT_EQ(visitsAfterBack(Screens::MAIN), 1);
+    EXPECT_EQ(visitsAfterBack(Screens::MENU), 2);
+}
+
 TEST_F(Navigator, AMoveDuringATransitionWaitsItsTurn)
 {
     navigator.pushScreen(Screens::MENU, {}, Transition::slideLeft());
