@@ -36,8 +36,12 @@ RequestModel ApiRequests::setInfo(const StartNotification &notification)
 RequestModel ApiRequests::dvc_register()
 {
     const auto push = DeviceManager::shared().fcm();
-    return send("DeviceController", ApiMethod::REGISTER, Signed::Always, Quiet,
-                {{"fcmToken", push.token}, {"fcmStatus", push.state}});
+    // Without a uid its reply reaches no outcome and no screen.
+    return sendRequest({.service = "DeviceController",
+                        .method = ApiMethod::REGISTER,
+                        .uid = {},
+                        .data = {{"fcmToken", push.token}, {"fcmStatus", push.state}},
+                        .isSigned = true});
 }
 
 RequestModel ApiRequests::registerNotifications(const QString &token, int status)

@@ -20,6 +20,7 @@ Backdrop {
         x: 16
         y: 78 + Sizes.statusbar
         width: root.width - 32
+        spacing: -6
 
         Line { styleName: LabelStyles.drawer_NavigationDrawer_header_title; text: root.drawer.name }
         Line { text: root.drawer.phone }
@@ -28,7 +29,6 @@ Backdrop {
 
     component Line: StyledLabel {
         width: parent.width
-        height: 20
         maximumLineCount: 1
         styleName: LabelStyles.drawer_NavigationDrawer_header_text
     }

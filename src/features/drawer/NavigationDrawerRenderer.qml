@@ -12,11 +12,6 @@ ListRow {
     Accessible.role: Accessible.Button
     Accessible.name: root.record.title
 
-    Quad {
-        anchors.fill: parent
-        styleName: root.containsPress ? QuadStyles.drawer_bg_selected : ""
-    }
-
     Icon {
         id: icon
 
@@ -33,24 +28,26 @@ ListRow {
         source: root.record.picture
     }
 
-    Column {
+    StyledLabel {
+        id: title
+
         x: 56
-        anchors.verticalCenter: parent.verticalCenter
+        y: (root.height - height) / 2 - (caption.visible ? 9 : 2)
         width: root.width - 72
+        maximumLineCount: 1
+        styleName: LabelStyles.drawer_title
+        text: root.record.title
+    }
 
-        StyledLabel {
-            width: parent.width
-            maximumLineCount: 1
-            styleName: LabelStyles.drawer_title
-            text: root.record.title
-        }
+    StyledLabel {
+        id: caption
 
-        StyledLabel {
-            width: parent.width
-            visible: root.record.text !== ""
-            maximumLineCount: 1
-            styleName: LabelStyles.style_caption_gray
-            text: root.record.text
-        }
+        x: 56
+        y: title.y + title.height - 4
+        width: root.width - 72
+        visible: root.record.text !== ""
+        maximumLineCount: 1
+        styleName: LabelStyles.style_caption_gray
+        text: root.record.text
     }
 }

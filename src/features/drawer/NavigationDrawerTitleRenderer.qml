@@ -9,15 +9,9 @@ ListRow {
 
     implicitHeight: Sizes.button_sm
 
-    HSep {
-        width: root.width
-        visible: root.index > 0
-    }
-
     StyledLabel {
         x: 16
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
         width: root.width - 32
         maximumLineCount: 1
         styleName: LabelStyles.drawer_title

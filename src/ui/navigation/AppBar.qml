@@ -30,7 +30,7 @@ Item {
         StyledLabel {
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: -2
-            width: root.width - (root.screen.hasCart ? 144 : 96)
+            width: root.width - 80
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             styleName: ScreenStyles.navbar_pr_c

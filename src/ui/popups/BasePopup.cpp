@@ -17,7 +17,7 @@ void BasePopup::show()
 {
     m_isClosing = false;
     emit moved();
-    m_presence.moveTo(1, m_style.entrance);
+    m_presence.moveTo(1, m_style.entrance, m_style.entranceEasing);
     if (m_style.dimming)
         m_dimming.moveTo(1, *m_style.dimming);
 }
@@ -27,15 +27,14 @@ void BasePopup::hide()
     if (std::exchange(m_isClosing, true))
         return;
     emit moved();
-    m_presence.moveTo(0, m_style.exit, QEasingCurve::InQuad);
+    m_presence.moveTo(0, m_style.exit, m_style.exitEasing);
     if (m_style.dimming)
         m_dimming.moveTo(0, m_style.exit, QEasingCurve::InQuad);
 }
 
 void BasePopup::tapOutside()
 {
-    // The second half of a double tap lands here while the popup that the first half opened is still coming in.
-    if (m_style.closesOnOutsideTap && isAtRest())
+    if (m_style.closesOnOutsideTap)
         hide();
 }
 

@@ -12,25 +12,12 @@ ListRow {
     Accessible.role: Accessible.ListItem
     Accessible.name: root.record.text
 
-    Quad {
-        anchors.fill: parent
-        styleName: root.containsPress ? QuadStyles.drawer_bg_selected : ""
-    }
-
-    HSep {
-        x: 16
-        width: root.width - 32
-        anchors.bottom: parent.bottom
-    }
-
     StyledLabel {
         id: label
 
-        width: root.width
+        x: 16
+        width: root.width - 32
         anchors.verticalCenter: parent.verticalCenter
-        padding: 12
-        leftPadding: 16
-        rightPadding: 16
         styleName: LabelStyles.drawer_title
         text: root.record.text
     }

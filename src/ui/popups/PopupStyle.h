@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "ui/popups/AnchorLayoutData.h"
 
+#include <QEasingCurve>
 #include <QString>
 
 #include <optional>
@@ -36,4 +37,6 @@ struct PopupStyle {
     double opacityAfter = 0;
     Scheduler::Duration entrance{300};
     Scheduler::Duration exit{300};
+    QEasingCurve::Type entranceEasing = QEasingCurve::OutCubic;
+    QEasingCurve::Type exitEasing = QEasingCurve::InQuad;
 };

@@ -1,7 +1,6 @@
 #include "ui/popups/SearchDrawer.h"
 
 #include "core/LocalesManager.h"
-#include "ui/theme/Sizes.h"
 
 namespace {
 
@@ -12,14 +11,16 @@ PopupStyle drawerStyle()
             .slidesFrom = PopupStyle::Edge::Right,
             .slidesOut = true,
             .opacityBefore = 1,
-            .opacityAfter = 1};
+            .opacityAfter = 1,
+            .entranceEasing = QEasingCurve::OutCirc,
+            .exitEasing = QEasingCurve::InCirc};
 }
 
 } // namespace
 
 SearchDrawer::SearchDrawer(QList<Item> items, Operations::Operation key, QString title)
     : BasePopup(Screens::DRAWER_SEARCH, "Ui/popups/SearchDrawerView", drawerStyle()), m_items(std::move(items)),
-      m_title(std::move(title)), m_rows(VerticalLayoutBuilder().setPaddingBottom(Sizes::bottom()).build())
+      m_title(std::move(title)), m_rows(VerticalLayoutBuilder().build())
 {
     connect(&m_rows, &RowModel::reported, this, [this, key](const CustomEvent &event) {
         finish(key, m_items.at(event.item.value<DefaultDrawerRow>().position).item);
