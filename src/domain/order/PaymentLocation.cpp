@@ -47,6 +47,7 @@ int matchMarkers(const QUrl &location, const QString &method)
         return 2;
 
     const QString flag = method.toLower();
+    // "success=0" or "success=false" tells of a failure: taken as a success, it would show a failure as paid.
     const bool isRaised = query.hasQueryItem(flag) && !QStringList{"0", "false"}.contains(query.queryItemValue(flag));
     return isRaised && pathOf(location).endsWith("/PayResult") ? 1 : kNoMatch;
 }
@@ -71,6 +72,7 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
 
     const int success = std::max(matchAddress(location, m_success), matchMarkers(location, "Success"));
     const int failure = std::max(matchAddress(location, m_fail), matchMarkers(location, "Fail"));
+    // Where both match, the closer match tells. A fail address within the success one would show a failure as paid.
     if (failure > success)
         return Verdict::Failed;
     if (success == kNoMatch)
@@ -80,6 +82,8 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
                              (matchAddress(location, m_form) != kNoMatch && matchAddress(m_form, m_success) >= success);
     if (isStillForm && m_form != m_success)
         return Verdict::None;
+    // As close to both, or still on the form, it could be either; counted as paid it could show a failure as paid.
+    // The server's payment state then decides.
     return success > failure && !isStillForm ? Verdict::Paid : Verdict::Undecided;
 }
 

@@ -32,7 +32,7 @@ void SecretPopup::apply()
     if (App::isServerAddress(address)) {
         App::setCustomServer(address == Config::API_URL() ? QStringLiteral("") : address);
         App::writeToStorage();
-        m_outcome = "This server is used from the next start.";
+        m_outcome.clear();
     } else {
         m_outcome = "Not applied: enter an http or https address.";
     }

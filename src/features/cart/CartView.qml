@@ -26,6 +26,7 @@ LateFill {
     EmptyRenderer {
         anchors.fill: parent
         visible: root.presenter.isEmpty
+        common: true
         icon: AppTheme.texture_emptyCart
         title: Tr.texts.of("SCREEN_CART_MESSAGE_EMPTY")
         button: Tr.texts.of("SCREEN_CART_BUTTON_EMPTY")

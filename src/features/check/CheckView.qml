@@ -19,6 +19,6 @@ RowList {
     DelegateChoice { roleValue: "CheckPayRenderer"; CheckPayRenderer {} }
     DelegateChoice { roleValue: "CheckChangeRenderer"; CheckChangeRenderer {} }
     DelegateChoice { roleValue: "CheckSpacerRenderer"; ListRow { implicitHeight: 32 } }
-    DelegateChoice { roleValue: "ConfidenceRenderer"; ConfidenceRenderer { padding: 0 } }
+    DelegateChoice { roleValue: "ConfidenceRenderer"; ConfidenceRenderer {} }
     DelegateChoice { roleValue: "CheckApplyRenderer"; CheckApplyRenderer {} }
 }

@@ -10,11 +10,18 @@ DialogCard {
     popup: root.presenter
     title: Tr.texts.of("POPUP_ORDER_RATE_APP_TITLE")
 
-    RatingBar {
-        id: bar
+    // The card sets its content 16 below the title, and the bar stands 24 below it.
+    Item {
+        width: root.contentWidth
+        height: bar.height + 8
 
-        x: (root.contentWidth - bar.width) / 2
-        value: root.presenter.stars
-        onRated: stars => root.presenter.rate(stars)
+        RatingBar {
+            id: bar
+
+            x: (root.contentWidth - bar.width) / 2
+            y: 8
+            value: root.presenter.stars
+            onRated: stars => root.presenter.rate(stars)
+        }
     }
 }

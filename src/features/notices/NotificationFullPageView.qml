@@ -13,7 +13,7 @@ Quad {
         id: header
 
         x: 20
-        y: 20 + Sizes.statusbar
+        y: 20
         width: root.width - 40
         spacing: 20
 
@@ -23,14 +23,12 @@ Quad {
             width: header.width
             height: picture.aspectRatio > 0 ? Math.min(header.width / picture.aspectRatio, root.height / 2) : 0
             fill: Picture.Fit
-            radius: 8
             fallback: ""
             source: root.presenter.picture
         }
 
         StyledLabel {
             width: header.width
-            maximumLineCount: 4
             styleName: LabelStyles.dialog_title
             text: root.presenter.title
         }
@@ -55,7 +53,7 @@ Quad {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20 + Sizes.bottom
+        anchors.bottomMargin: 20
         width: Math.round(root.width * 0.4)
         textKey: "dialog_button_close"
         onClicked: root.presenter.hide()

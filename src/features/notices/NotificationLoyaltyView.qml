@@ -2,22 +2,42 @@ import QtQuick
 import Zorvik.Notices
 import Zorvik.Ui
 
-DialogCard {
+PopupSurface {
     id: root
 
     required property NotificationPopup presenter
 
-    popup: root.presenter
-    title: root.presenter.title
-    text: root.presenter.text
-    labels: [Tr.texts.of("dialog_button_close")]
-    onChosen: root.presenter.hide()
+    implicitHeight: close.y + close.height + 10
+
+    Accessible.name: root.presenter.title
+
+    StyledLabel {
+        id: title
+
+        x: 20
+        y: 20
+        width: root.width - 40
+        styleName: LabelStyles.dialog_title
+        text: root.presenter.title
+    }
+
+    StyledLabel {
+        id: message
+
+        x: 20
+        anchors.top: title.bottom
+        anchors.topMargin: 20
+        width: root.width - 40
+        styleName: LabelStyles.dialog_text
+        text: root.presenter.text
+    }
 
     Row {
         id: sum
 
-        x: Math.round((root.contentWidth - sum.width) / 2)
-        spacing: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: message.bottom
+        spacing: 4
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -28,6 +48,7 @@ DialogCard {
 
         // The amount is white, and so is the card.
         Skin {
+            anchors.verticalCenter: parent.verticalCenter
             width: amount.width
             height: amount.height
             name: AppTheme.texture_popup_cart_add
@@ -35,12 +56,25 @@ DialogCard {
             StyledLabel {
                 id: amount
 
-                padding: 6
+                topPadding: 6
                 leftPadding: 16
                 rightPadding: 16
+                bottomPadding: 10
                 styleName: LabelStyles.popup_NotificationLoyaltyPopup_loyalty
                 text: root.presenter.amount
             }
         }
+    }
+
+    StyledButton {
+        id: close
+
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.top: sum.bottom
+        anchors.topMargin: 20
+        styleName: AppTheme.style_button_quiet_primary
+        textKey: "dialog_button_close"
+        onClicked: root.presenter.hide()
     }
 }

@@ -2,7 +2,6 @@
 
 #include "core/LocalesManager.h"
 #include "domain/place/Place.h"
-#include "ui/navigation/BaseHandler.h"
 
 LanguageScreen::LanguageScreen() : StackScreen(Screens::LANGUAGE, "Start/LanguageView"), m_languages(Place::languages())
 {
@@ -22,11 +21,4 @@ QStringList LanguageScreen::names() const
 void LanguageScreen::apply()
 {
     send(Operations::LOCALE, QVariant::fromValue(m_languages.value(m_selectedIndex)));
-}
-
-void LanguageScreen::pressBackKey()
-{
-    Root &root = BaseHandler::root();
-    if (root.navigator().rootScreenId() != Screens::LOAD && !root.isTransitionActive())
-        root.popScreen();
 }

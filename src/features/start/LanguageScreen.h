@@ -18,7 +18,6 @@ public:
     QStringList names() const;
     Q_INVOKABLE void apply();
     /// From the drawer, the guest may leave without choosing.
-    void pressBackKey() override;
 
 signals:
     void selectedIndexChanged();

@@ -14,8 +14,12 @@ Quad {
     Icon {
         id: logo
 
+        readonly property real shrink: Math.min(1, (root.width - 64) / implicitWidth, root.height * 0.25 / implicitHeight)
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Sizes.statusbar + Math.max(32, root.height * 0.12)
+        y: 32
+        width: implicitWidth * logo.shrink
+        height: implicitHeight * logo.shrink
         name: AppTheme.texture_languageLogo
     }
 
@@ -47,7 +51,7 @@ Quad {
 
             anchors.horizontalCenter: parent.horizontalCenter
             padding: 16
-            spacing: 12
+            spacing: 24
 
             Repeater {
                 model: root.presenter.names
@@ -67,15 +71,20 @@ Quad {
         }
     }
 
-    BottomBar {
+    Quad {
         id: footer
 
-        contentHeight: 72
+        anchors.bottom: parent.bottom
+        width: root.width
+        height: button.height + 32
+        styleName: QuadStyles.footer_bg
 
         StyledButton {
-            x: 16
-            y: 16
-            width: root.width - 32
+            id: button
+
+            anchors.centerIn: parent
+            height: 40
+            styleName: AppTheme.style_button_primary
             textKey: "POPUP_PLACES_BUTTON"
             onClicked: root.presenter.apply()
         }

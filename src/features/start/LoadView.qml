@@ -14,7 +14,6 @@ Item {
 
     Icon {
         anchors.right: parent.right
-        y: Sizes.statusbar
         size: 40
         name: AppTheme.texture_splash_age
         tint: AppColors.black
@@ -27,23 +26,28 @@ Item {
         width: root.width
         spacing: 16
 
-        Spinner {
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.presenter.isLoading
-            size: 36
-        }
+            width: 36
+            height: 36
 
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: !root.presenter.isLoading
-            size: 48
-            name: AppTheme.texture_loadError
-            tint: AppColors.primary
+            Spinner {
+                visible: root.presenter.isLoading
+                size: 36
+            }
+
+            Icon {
+                visible: !root.presenter.isLoading
+                size: 36
+                name: AppTheme.texture_loadError
+                tint: AppColors.primary
+            }
         }
 
         StyledLabel {
             x: 32
             width: root.width - 64
+            height: Math.max(42, implicitHeight)
             styleName: LabelStyles.style_title_center
             textKey: root.presenter.messageKey
         }

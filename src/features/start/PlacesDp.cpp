@@ -7,8 +7,18 @@
 #include "ui/theme/Sizes.h"
 
 namespace {
+
 constexpr double kUnknownHeightRatio = 0.3;
+
+double heightRatio(const MImage &picture)
+{
+    // A record without a height would give a row that is never there to be tapped.
+    if (picture.width <= 0 || picture.height <= 0)
+        return kUnknownHeightRatio;
+    return double(picture.height) / picture.width;
 }
+
+} // namespace
 
 ListLayout PlacesDp::layout()
 {
@@ -23,10 +33,10 @@ Rows PlacesDp::rows()
 {
     Rows rows;
     if (const MImage header = Config::places_header(); !header.source.isEmpty())
-        rows.append(PlacesHeaderRow{header.source, header.heightRatio(kUnknownHeightRatio)});
+        rows.append(PlacesHeaderRow{header.source, heightRatio(header)});
     for (const OwnerInfoModel &owner : OwnerChoice::candidates()) {
-        rows.append(PlacesRow{translateOrKeep(owner.name), owner.placesBg.source,
-                              owner.placesBg.heightRatio(kUnknownHeightRatio), owner.id});
+        rows.append(
+            PlacesRow{translateOrKeep(owner.name), owner.placesBg.source, heightRatio(owner.placesBg), owner.id});
     }
     return rows;
 }

@@ -5,6 +5,8 @@
 
 void PlacesHandler::perform(const CustomEvent &event)
 {
+    if (event.operation != Operations::APPLY)
+        return;
     if (const auto owner = OwnerChoice::findCandidate(event.item.value<PlacesRow>().ownerId)) {
         OwnerChoice::takeAndStore(*owner);
         root().updatePlaceInfo();

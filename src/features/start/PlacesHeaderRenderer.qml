@@ -11,6 +11,7 @@ ListRow {
 
     Picture {
         anchors.fill: parent
+        sharesCache: false
         fallback: ""
         source: root.record.picture
     }

@@ -14,24 +14,9 @@ ListRow {
 
     Picture {
         anchors.fill: parent
-        opacity: root.pressed ? 0.85 : 1
-        fallback: AppTheme.texture_places_default
+        deferred: root.isScrolling
+        // Only a picture that fails: without a source the row stays empty.
+        fallback: root.record.picture !== "" ? AppTheme.texture_places_default : ""
         source: root.record.picture
-    }
-
-    Quad {
-        anchors.bottom: parent.bottom
-        width: root.width
-        height: name.implicitHeight + 16
-        styleName: QuadStyles.menu_category_bg
-
-        StyledLabel {
-            id: name
-
-            anchors.centerIn: parent
-            width: root.width - 32
-            styleName: LabelStyles.style_title_center
-            text: root.record.name
-        }
     }
 }

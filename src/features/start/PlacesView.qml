@@ -10,17 +10,6 @@ Quad {
 
     styleName: QuadStyles.screen_bg
 
-    Icon {
-        id: logo
-
-        readonly property real room: root.height - Sizes.bottom - list.fullHeight
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round(list.fullHeight + (logo.room - logo.height) / 2)
-        visible: list.count > 0 && logo.room >= logo.height + 32
-        name: AppTheme.texture_placesLogo
-    }
-
     RowList {
         id: list
 

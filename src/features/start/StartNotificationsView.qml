@@ -17,8 +17,7 @@ Quad {
     StyledButton {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40 + Sizes.bottom
-        width: 200
+        anchors.bottomMargin: 40
         textKey: root.presenter.isLastPage ? "POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"
                                            : "POPUP_START_NOTIFICATIONS_BUTTON_NEXT"
         onClicked: root.presenter.next()

@@ -78,12 +78,14 @@ Picture::Picture(QQuickItem *parent) : QQuickItem(parent)
     connect(this, &Picture::lookChanged, this, &Picture::redraw);
 }
 
+Picture::~Picture() = default;
+
 void Picture::setSource(const QString &source)
 {
     if (source == m_source)
         return;
     // A recycled row must never show, or be handed later, the picture of the record that it had before.
-    CacheManager::textureCache().cancel(this);
+    cache().cancel(this);
     m_fade.stop();
     m_wait.stop();
     m_waiting = {};
@@ -129,12 +131,20 @@ void Picture::updatePolish()
         return;
     }
 
-    PictureCache &cache = CacheManager::textureCache();
-    cache.cancel(this);
-    if (const QImage held = cache.find(m_source, wanted); !held.isNull())
+    cache().cancel(this);
+    if (const QImage held = cache().find(m_source, wanted); !held.isNull())
         receive(held, false);
     else
-        cache.load(m_source, wanted, this, [this](const QImage &image) { arrive(image); });
+        cache().load(m_source, wanted, this, [this](const QImage &image) { arrive(image); });
+}
+
+PictureCache &Picture::cache()
+{
+    if (m_sharesCache)
+        return CacheManager::textureCache();
+    if (!m_ownCache)
+        m_ownCache = std::make_unique<PictureCache>();
+    return *m_ownCache;
 }
 
 void Picture::setDeferred(bool isDeferred)

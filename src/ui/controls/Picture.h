@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <memory>
+
+class PictureCache;
+
 /// The one control for pictures from the web. It takes them from the shared cache at the size shown, fades in those
 /// that it had to wait for, and shows a texture of the theme when there is no address or the picture cannot be had.
 class Picture : public QQuickItem {
@@ -17,6 +21,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
+    /// False keeps the picture out of the shared cache, in a cache of this item's own. Set it before the source.
+    Q_PROPERTY(bool sharesCache MEMBER m_sharesCache CONSTANT)
     /// Set while the list moves: a picture that arrives then is shown when it stops, or after half a second.
     Q_PROPERTY(bool deferred READ isDeferred WRITE setDeferred NOTIFY deferredChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)
@@ -28,6 +34,7 @@ public:
     Q_ENUM(Fill)
 
     explicit Picture(QQuickItem *parent = nullptr);
+    ~Picture() override;
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
@@ -59,11 +66,14 @@ private:
     void showWaiting();
     void receive(const QImage &image, bool waited);
     void redraw();
+    PictureCache &cache();
 
     QString m_source;
     Fill m_fill = Crop;
     qreal m_radius = 0;
     QString m_fallback = QStringLiteral("default-image");
+    bool m_sharesCache = true;
+    std::unique_ptr<PictureCache> m_ownCache;
 
     QImage m_image;
     bool m_failed = false;

@@ -5,16 +5,12 @@ import Zorvik.Ui
 ListRow {
     id: root
 
-    property real padding: 16
-
-    implicitHeight: line.implicitHeight + 2 * root.padding
+    implicitHeight: line.implicitHeight
 
     PolicyLine {
         id: line
 
-        x: root.padding
-        y: root.padding
-        width: root.width - 2 * root.padding
+        width: root.width
         onLinkClicked: root.send(Operations.CONFIDENCE, undefined)
     }
 }

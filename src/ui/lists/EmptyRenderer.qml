@@ -9,28 +9,30 @@ Item {
     property string title
     property string button
     readonly property bool hasButton: root.button !== ""
+    // The look that has room for a button, also while there is none.
+    property bool common: root.hasButton
 
     signal clicked
 
     Column {
         // The picture stands above the middle, unless that would push it out of a low view.
-        y: Math.max(8, Math.round(root.height / 2 - (root.hasButton ? 100 : 0.1 * root.height) - picture.height / 2))
+        y: Math.max(8, Math.round(root.height / 2 - (root.common ? 100 : 0.1 * root.Window.height) - picture.height / 2))
         width: root.width
-        spacing: root.hasButton ? 32 : 24
+        spacing: root.common ? 32 : 24
 
         Icon {
             id: picture
 
             anchors.horizontalCenter: parent.horizontalCenter
-            width: root.hasButton ? picture.implicitWidth : Math.min(picture.implicitWidth, 0.4 * root.width)
+            width: root.common ? picture.implicitWidth : Math.min(picture.implicitWidth, 0.4 * root.Window.width)
             height: picture.implicitHeight * picture.width / Math.max(1, picture.implicitWidth)
             name: root.icon
         }
 
         StyledLabel {
-            x: root.hasButton ? 24 : 16
+            x: root.common ? 24 : 16
             width: root.width - 2 * x
-            styleName: root.hasButton ? LabelStyles.empty_title : LabelStyles.style_regular_gray_center
+            styleName: root.common ? LabelStyles.empty_title : LabelStyles.style_regular_gray_center
             text: root.title
         }
 

@@ -38,16 +38,4 @@ Item {
             onTurned: distance => view.contentY = Math.max(0, Math.min(root.overflow, view.contentY + distance))
         }
     }
-
-    // Tells that there is more to read.
-    Rectangle {
-        x: root.width - 7
-        y: view.visibleArea.yPosition * root.height
-        width: 3
-        height: view.visibleArea.heightRatio * root.height
-        radius: 1.5
-        visible: view.interactive
-        color: AppColors.gray
-        opacity: 0.5
-    }
 }

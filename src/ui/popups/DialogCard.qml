@@ -42,7 +42,7 @@ PopupSurface {
         StyledLabel {
             width: parent.width
             rightPadding: root.hasCloseButton ? 24 : 0
-            visible: root.icon === "" && root.title !== ""
+            visible: root.icon === ""
             styleName: LabelStyles.dialog_title
             text: root.title
         }
@@ -73,7 +73,6 @@ PopupSurface {
             visible: root.text !== ""
             styleName: LabelStyles.dialog_text
             text: root.text
-            horizontalAlignment: root.icon === "" ? Text.AlignLeft : Text.AlignHCenter
         }
     }
 

@@ -47,7 +47,6 @@ MouseArea {
 
             StyledLabel {
                 width: parent.width
-                visible: root.presenter.title !== ""
                 styleName: LabelStyles.toast_title
                 text: root.presenter.title
             }

@@ -31,6 +31,8 @@ void BrowserScreen::replacePage(const BrowserPage &page)
     emit pageReplaced();
 }
 
+// Reached only while no transition runs and no popup is open: a back that discarded the order during the slide-in
+// would leave its bank form open for paying.
 void BrowserScreen::back_triggeredHandler()
 {
     if (!isPayment())
@@ -68,6 +70,8 @@ void BrowserScreen::onLocation(const QUrl &location)
         reportOutcome(Operations::PAY, verdict == Paid);
 }
 
+// One verdict per loaded form: a success after a failure would leave the failure's alert asking about a paid order.
+// The guest's answer there asks the server, which tells how it ended.
 void BrowserScreen::reportOutcome(Operations::Operation operation, const QVariant &value)
 {
     if (std::exchange(m_awaitsOutcome, false))

@@ -21,7 +21,8 @@ public:
     enum State { Empty, Loading, Shown, Failed };
     Q_ENUM(State)
 
-    /// How long a server may take to answer. The time is real, whatever the scheduler's speed; tests lower it here.
+    /// How long a server may take to begin its answer: a page that never arrives would keep the guest waiting for
+    /// good. The time is real, whatever the scheduler's speed; tests lower it here.
     static inline std::chrono::milliseconds timeout = std::chrono::seconds(30);
 
     explicit WebPage(QObject *parent = nullptr);

@@ -1,7 +1,7 @@
 import QtQuick
 import Zorvik.Ui
 
-// The one web view, with a spinner while a page is awaited and a way on when it fails.
+// The one web view, with a way on when a page fails.
 Rectangle {
     id: root
 
@@ -15,7 +15,6 @@ Rectangle {
         id: surface
 
         anchors.fill: parent
-        anchors.bottomMargin: Sizes.bottom
         active: root.page.state === WebPage.Loading || root.page.state === WebPage.Shown
         Component.onCompleted: {
             WebEngineGraphics.prepare(root.Window.window);
@@ -23,11 +22,7 @@ Rectangle {
         }
     }
 
-    Spinner {
-        anchors.centerIn: parent
-        visible: root.page.state === WebPage.Loading
-    }
-
+    // A page that failed would otherwise look loaded, with nothing on it and no way to try again.
     EmptyRenderer {
         anchors.fill: parent
         visible: root.offersRetry && root.page.state === WebPage.Failed
