@@ -38,8 +38,10 @@ bool onGetProfile(const ApiEvent &event)
 
 bool onSaveProfile(const ApiEvent &event)
 {
-    if (event.resultCode != "prc300")
-        return false;
+    if (event.resultCode != "prc300") {
+        Toast::showError(event.resultCode);
+        return true;
+    }
     takeProfile(event);
     Toast::showToast(translate("TOAST_prc300"));
     BaseHandler::root().refreshActiveScreen();
@@ -58,8 +60,10 @@ bool onGetAddresses(const ApiEvent &event)
 
 bool onRemoveClientAddress(const ApiEvent &event)
 {
-    if (event.resultCode != "cus_1300")
-        return false;
+    if (event.resultCode != "cus_1300") {
+        Toast::showError(event.resultCode);
+        return true;
+    }
     User::removeAddressById(Json::integer(event.request.data["address"]));
     Toast::showToast(translate("TOAST_cus_1300"));
     return true;

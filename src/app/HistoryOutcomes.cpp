@@ -11,14 +11,17 @@
 #include "features/orders/OrderReviewPopup.h"
 #include "transport/ApiNames.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/popups/Toast.h"
 
 namespace {
 
 // Only a refusal is told; any other reply that brings no order shows nothing.
 bool onGetOrdersById(const ApiEvent &event)
 {
-    if (event.resultCode == "ors_801")
-        return false;
+    if (event.resultCode == "ors_801") {
+        Toast::showError(event.resultCode);
+        return true;
+    }
     const OrderDetails order = Json::records<OrderDetails>(event.data["items"]).value(0);
     if (event.resultCode == "ors_800" && !order.id.isEmpty())
         BaseHandler::root().pushScreen(Screens::ORDER_DETAILS, QVariant::fromValue(order));

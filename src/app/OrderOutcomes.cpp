@@ -103,7 +103,6 @@ bool OrderOutcomes::onCreateCheck(const ApiEvent &event)
     } else if (event.resultCode == "orc_302") {
         showRefusal(event.resultCode);
     } else {
-        // A refusal that the app has no answer for still has to tell the guest that nothing was made.
         return false;
     }
     return true;
@@ -118,8 +117,7 @@ bool OrderOutcomes::onCreateOrder(const ApiEvent &event)
     else if (event.resultCode == "orc_402")
         showRefusal(event.resultCode);
     else
-        // A refusal that the app has no answer for still has to tell the guest; a reply without a code may come from
-        // an order that was made, which the failure handler warns of.
+        // A reply without a code may come from an order that was made, which the failure handler warns of.
         return false;
     return true;
 }

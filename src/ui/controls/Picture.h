@@ -22,7 +22,7 @@ class Picture : public QQuickItem {
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
     /// False keeps the picture out of the shared cache, in a cache of this item's own. Set it before the source.
-    Q_PROPERTY(bool sharesCache MEMBER m_sharesCache CONSTANT)
+    Q_PROPERTY(bool sharesCache MEMBER m_sharesCache NOTIFY lookChanged)
     /// Set while the list moves: a picture that arrives then is shown when it stops, or after half a second.
     Q_PROPERTY(bool deferred READ isDeferred WRITE setDeferred NOTIFY deferredChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)

@@ -5,6 +5,7 @@
 #include "ui/popups/PopupLayer.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 class Push : public Journey {
@@ -112,8 +113,9 @@ TEST_F(Push, ReportsTheTokenAndAgainWhenTheAppComesBack)
     EXPECT_NE(sandbox().lastData("Register")["fcmToken"], "");
 
     const int registrations = sandbox().count("Register");
-    window()->hide();
-    window()->show();
+    // What the platform reports when the guest leaves the app and comes back.
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     waitForRequests("Register", registrations + 1);
 }
 

@@ -49,14 +49,16 @@ TEST_F(CallBack, AFailureShowsAnErrorAndKeepsWhatWasTyped)
     askForThePrice();
     fill(kName, "Anna");
     fill(Config::phonePrompt(), "75550101234");
-    for (const auto &[fault, toast] :
-         {std::pair{Fault::reply("fb_101"), QString()}, std::pair{Fault::drop(), translate("TOAST_FAULT_ERROR")}}) {
-        sandbox().failNext("SendMessage", fault);
-        tap(kSend);
-        seeToast(toast);
-        see("Anna");
-        see(kShownPhone);
-    }
+    const QStringList toastsBefore = toasts();
+    sandbox().failNext("SendMessage", Fault::reply("fb_101"));
+    tap(kSend);
+    waitForReplies();
+    EXPECT_EQ(toasts(), toastsBefore) << "a refusal leaves the dialog as it was";
+    sandbox().failNext("SendMessage", Fault::drop());
+    tap(kSend);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    see("Anna");
+    see(kShownPhone);
     shot("call-back-refused");
 
     tap(Target::key("dialog_button_close"));

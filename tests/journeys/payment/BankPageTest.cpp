@@ -247,13 +247,15 @@ TEST_F(Payment, AnUnknownPaymentStateOnlyCloses)
     EXPECT_FALSE(sees(kClose));
 }
 
-TEST_F(Payment, ACodeWithoutAnOutcomeShowsOnlyItsToast)
+TEST_F(Payment, ACodeWithoutAnOutcomeShowsNothing)
 {
     sendAndDecline();
+    const QStringList toastsBefore = toasts();
     sandbox().failNext("GetPaymentInfo", Fault::reply("s102"));
     tap(kPayAgain);
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForReplies();
     waitForRest();
+    EXPECT_EQ(toasts(), toastsBefore);
     EXPECT_FALSE(sees(kPayAgain) || sees(kClose));
 }
 

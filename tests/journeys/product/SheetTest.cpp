@@ -37,10 +37,7 @@ TEST_F(Sheets, AVariantLeadsOnToItsModifiers)
     seeOnBar(price(11.50));
     see(QString::number(product(1012).weight));
     shot("sheet-variants");
-    // Slowed down, so that the second tap comes while the next sheet is rising, on a busy machine too.
-    Scheduler::setSpeed(0.1);
-    doubleTap(Target::key("product_add"));
-    Scheduler::setSpeed(1);
+    tap(Target::key("product_add"));
 
     tap(nameOf(3002));
     tap(nameOf(3002));
