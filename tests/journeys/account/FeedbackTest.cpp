@@ -60,15 +60,17 @@ TEST_F(Feedback, WhatWasTypedStaysUntilTheServerAcceptsIt)
     see(Target::containing("14 "));
     shot("feedback-filled");
 
-    // A code without a text of its own shows the empty text of the table.
-    for (const auto &[fault, toast] :
-         {std::pair{Fault::drop(), translate("TOAST_FAULT_ERROR")}, std::pair{Fault::reply("fb_101"), QString()}}) {
-        sandbox().failNext("SendMessage", fault);
-        tap(kSend);
-        seeToast(toast);
-        seeScreen(Screens::FEEDBACK);
-        EXPECT_FALSE(sees(kThanks));
-    }
+    // A lost reply is told; another code shows nothing. Either way the form stays as it was.
+    sandbox().failNext("SendMessage", Fault::drop());
+    tap(kSend);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    const QStringList toastsBefore = toasts();
+    sandbox().failNext("SendMessage", Fault::reply("fb_101"));
+    tap(kSend);
+    waitForReplies();
+    EXPECT_EQ(toasts(), toastsBefore);
+    seeScreen(Screens::FEEDBACK);
+    EXPECT_FALSE(sees(kThanks));
 
     tap(kSend);
     see(kThanks);
