@@ -17,13 +17,17 @@ void checkOrderAt(const std::optional<GeocodeMatch> &match)
     ApiRequests::createCheck(true);
 }
 
+// The popup answers once: with the guest's choice, or with nothing when it was closed.
+void geocodeManyResultsPopup_onEvent(const CustomEvent &event)
+{
+    if (event.operation == Operations::APPLY)
+        checkOrderAt(event.item.value<GeocodeManyResultsPopup::Answer>());
+}
+
 void askGuest(const QList<GeocodeMatch> &matches, const QString &mapUrl)
 {
     const auto *popup = PopupLayer::open<GeocodeManyResultsPopup>(matches, mapUrl);
-    QObject::connect(popup, &Presenter::reported, [](const CustomEvent &event) {
-        if (event.operation == Operations::APPLY)
-            checkOrderAt(event.item.value<GeocodeManyResultsPopup::Answer>());
-    });
+    QObject::connect(popup, &Presenter::reported, geocodeManyResultsPopup_onEvent);
 }
 
 bool onGeocode(const ApiEvent &event)

@@ -235,7 +235,8 @@ bool StartupChain::passVersionGate()
     // The owner and the delivery type stay, so that every later pass stops here too. A repeat still asks the server,
     // which may have lowered the minimum meanwhile.
     showLoadScreen(Config::app_state_repeat);
-    PopupLayer::open<UpdateBlockerPopup>(owner.appUrl, owner.appMinVersion);
+    PopupLayer::open<UpdateBlockerPopup>("SCREEN_UPDATE_BLOCKER_TITLE_REQUIRED", "SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED",
+                                         owner.appUrl, owner.appMinVersion);
     return false;
 }
 

@@ -16,16 +16,20 @@ PopupStyle blockerStyle()
 
 } // namespace
 
-UpdateBlockerPopup::UpdateBlockerPopup(QString appUrl, QString appMinVersion)
-    : BasePopup(Screens::POPUP_UPDATE_BLOCKER, "Start/UpdateBlockerView", blockerStyle()), m_appUrl(std::move(appUrl)),
-      m_appMinVersion(std::move(appMinVersion))
+UpdateBlockerPopup::UpdateBlockerPopup(QString titleKey, QString textKey, QString appUrl, QString appMinVersion)
+    : BasePopup(Screens::POPUP_UPDATE_BLOCKER, "Start/UpdateBlockerView", blockerStyle()), m_title(std::move(titleKey)),
+      m_text(std::move(textKey)), m_appUrl(std::move(appUrl)), m_appMinVersion(std::move(appMinVersion))
 {
 }
 
 QString UpdateBlockerPopup::title() const
 {
-    return StringFormatter::replaceFirst(translate("SCREEN_UPDATE_BLOCKER_TITLE_REQUIRED"), Config::pattern_version,
-                                         m_appMinVersion);
+    return StringFormatter::replaceFirst(translate(m_title), Config::pattern_version, m_appMinVersion);
+}
+
+QString UpdateBlockerPopup::text() const
+{
+    return translate(m_text);
 }
 
 QStringList UpdateBlockerPopup::labels() const

@@ -8,7 +8,7 @@ DialogCard {
 
     popup: root.presenter
     title: root.presenter.title
-    text: Tr.texts.of("SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED")
+    text: root.presenter.text
     labels: root.presenter.labels
     loneButtonStyleName: AppTheme.style_button_quiet_gray
     onChosen: index => root.presenter.press(index)
