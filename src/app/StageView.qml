@@ -21,7 +21,7 @@ Item {
     Icon {
         anchors.right: parent.right
         // 40 pixels of the display wide, whatever its density.
-        size: 40 / Screen.devicePixelRatio
+        size: 40 / Math.max(1, Screen.devicePixelRatio)
         name: root.startup.showsAge ? AppTheme.texture_splash_age : ""
         tint: AppColors.black
     }

@@ -151,8 +151,10 @@ bool StartupChain::onGetObjects(const ApiEvent &event)
         return false;
     }
     takeHolder(event.data);
-    if (Place::ownersInfo().isEmpty())
+    if (Place::ownersInfo().isEmpty()) {
         showNoOwnersAlert();
+        showLoadScreen(Config::app_state_repeat);
+    }
     if (settleLanguage())
         updatePlaceInfo();
     else

@@ -8,6 +8,8 @@
 #include "domain/place/Place.h"
 #include "platform/DeviceManager.h"
 #include "platform/NetworkExtension.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/PopupLayer.h"
 
 #include <QFile>
 
@@ -53,6 +55,17 @@ TEST_F(Start, AStoredLanguageThatIsNoLongerOfferedIsAskedForAgain)
     EXPECT_EQ(LocalesManager::shared().current(), "en_US");
     tap(Target::key("POPUP_PLACES_BUTTON"));
     scrollTo("Pizza");
+}
+
+TEST_F(Start, WithoutRestaurantsTheOnlyLanguageIsStillTakenAndARepeatIsOffered)
+{
+    withoutNotifications();
+    sandbox().patchHolder(jsonOf(R"({"items": [], "languages": {"languages": [{"code": "et_EE", "name": "Eesti"}]}})"));
+    launch({});
+    waitFor([] { return PopupLayer::opened<AlertPopup>().size() == 1; }, "the alert");
+    pressBack();
+    see(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
+    EXPECT_EQ(LocalesManager::shared().current(), "et_EE");
 }
 
 TEST_F(Start, RestartAsksNothingAndDownloadsOnlyNewerData)
