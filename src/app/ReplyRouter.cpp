@@ -23,6 +23,13 @@ bool isSilent(const ApiEvent &event)
     return event.type == ApiEvent::SUCCESS && silentCodes.contains(event.resultCode);
 }
 
+// Refused for its token and not carried out. Without a word, the guest who waited could take an order that was never
+// sent for a sent one.
+void tellNotCarriedOut()
+{
+    Toast::showFault();
+}
+
 QList<RequestModel> waitingRequests()
 {
     QList<RequestModel> waiting;
@@ -87,6 +94,8 @@ void ReplyRouter::onRefreshToken(const ApiEvent &event)
         // Only the server can end a sign-in; a lost connection cannot. Either way no waiting request is left for good.
         if (!isSilent(event))
             Toast::showError(event.resultCode);
+        else if (std::ranges::any_of(waitingRequests(), &RequestModel::isBusy))
+            tellNotCarriedOut();
         signOut();
     } else {
         Toast::showFault();
@@ -115,6 +124,8 @@ void ReplyRouter::conclude(const ApiEvent &event)
         Toast::showFault();
         fail(event);
     } else if (isSilent(event)) {
+        if (event.resultCode == kTokenExpired && event.request.isBusy)
+            tellNotCarriedOut();
         // No outcome; but the loading screen, which has no busy popup to come down, is not left waiting for good.
         if (const FailureHandler silence = m_silenceHandlers.value(event.request.method))
             silence(event);

@@ -49,11 +49,10 @@ TEST_F(TokenRefresh, ARequestWaitsForOneRefreshOnly)
     const int asked = sandbox().count("GetProfile");
     sandbox().failNext("GetProfile", Fault::reply("s152").always());
     ApiRequests::getProfile(true);
-    waitForReplies();
+    seeToast(translate("TOAST_FAULT_ERROR"));
     waitForRest();
     EXPECT_EQ(sandbox().count("RefreshToken"), 1);
     EXPECT_EQ(sandbox().count("GetProfile"), asked + 2);
-    EXPECT_THAT(toasts(), testing::IsEmpty());
 }
 
 TEST_F(TokenRefresh, ARefreshWithoutATokenStillSendsTheWaitingRequestAgain)
