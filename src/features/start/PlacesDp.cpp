@@ -12,7 +12,7 @@ constexpr double kUnknownHeightRatio = 0.3;
 
 double heightRatio(const MImage &picture)
 {
-    // A record without a height would give a row that is never there to be tapped.
+    // Without a height the row could never be tapped, and a header without a width would be endlessly high.
     if (picture.width <= 0 || picture.height <= 0)
         return kUnknownHeightRatio;
     return double(picture.height) / picture.width;
