@@ -202,6 +202,7 @@ qint64 Config::getSelfDeliveryOrderTime(int ownerId)
 void Config::setDisplaySettings(const QJsonObject &settings)
 {
     display.hidesCategoryTitle |= Json::isTrue(settings["category_hide_title"]);
+    // A ratio of 0 or less would give a tile of no or negative height, so such a value keeps the current one.
     if (const double ratio = Json::number(settings["category_image_aspect_ratio"]); ratio > 0)
         display.categoryAspectRatio = ratio;
     display.categoryImageType = Json::text(settings["category_image_type"]);
