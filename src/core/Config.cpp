@@ -23,8 +23,8 @@ struct DisplaySettings {
 DisplaySettings display;
 QString replacedApiUrl;
 
-// Picked by the build's own id, not the device record's: the text formats are read ahead while the launch picture
-// shows, before the device record has its id, and would otherwise take the defaults for the whole run.
+// Picked by the build's own id, not the device record's: the text formats are made while the launch picture shows,
+// before the device record has its id, and would otherwise keep the default alignment for the whole run.
 QJsonObject builtInEdition()
 {
     for (const char *text : BuildInfo::kEditions) {
