@@ -29,10 +29,9 @@ bool onSendMessage(const ApiEvent &event)
     return true;
 }
 
-// It comes while the guest is adding and ordering, so it must leave the bar with those buttons free.
 void showGiftHint(const QString &text, const QString &title)
 {
-    Toast::showToast(text, title, "toast-icon-present", 300ms, Toast::Position::AboveBottomBar);
+    Toast::showToast(text, title, "toast-icon-present", 300ms);
 }
 
 } // namespace

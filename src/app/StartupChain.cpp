@@ -42,9 +42,7 @@ void takeHolder(const QJsonValue &holder)
         Place::setting_drawer_navigation_multiaccount_type =
             Json::text(settings[Config::setting_drawer_navigation_multiaccount_type]);
     }
-    QList<OwnerInfoModel> owners = Json::records<OwnerInfoModel>(holder["items"]);
-    owners.removeIf([](const OwnerInfoModel &owner) { return owner.id.isEmpty(); });
-    Place::setOwnersInfo(owners);
+    Place::setOwnersInfo(Json::records<OwnerInfoModel>(holder["items"]));
 }
 
 /// False when the guest has to choose; the holder's default language is then current meanwhile.
@@ -247,6 +245,7 @@ void StartupChain::loadAccountData()
     m_download.clear();
     if (owner.dataVersion > Place::version() || owner.jsonVersion != Place::jsonVersion()) {
         const QString time = QString::number(Clock::now().toMSecsSinceEpoch());
+        // Joined with "&" where the address already has a query, since a second "?" would make another address.
         m_download.load({WebAddress::withQueryItem(owner.dataUrl, "time=" + time)});
         return;
     }

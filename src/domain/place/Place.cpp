@@ -6,6 +6,8 @@
 #include "domain/catalogue/DataManager.h"
 #include "domain/place/PointsWorktime.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
 
 namespace {
@@ -175,7 +177,27 @@ void Place::setData(const std::optional<QJsonObject> &data)
         return;
 
     updateDeliveries();
+    updateFranchises();
     PointsWorktime::shared().add(chosen.points);
+}
+
+void Place::updateFranchises()
+{
+    if (!chosen.data.value(u"franchises").isObject())
+        return;
+    QJsonObject franchises = chosen.data.value(u"franchises").toObject();
+    QJsonArray items;
+    for (const QJsonValue item : Json::list(franchises.value(u"items"))) {
+        QJsonObject entry = item.toObject();
+        if (!item.isObject() || !Json::text(entry[u"source"]).isEmpty() || Json::text(entry[u"src"]).isEmpty()) {
+            items.append(item);
+            continue;
+        }
+        entry[u"source"] = entry.take(u"src");
+        items.append(entry);
+    }
+    franchises[u"items"] = items;
+    chosen.data[u"franchises"] = franchises;
 }
 
 void Place::updateDeliveries()

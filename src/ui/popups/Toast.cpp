@@ -9,12 +9,10 @@ namespace {
 constexpr Scheduler::Duration kLifetime{3500};
 constexpr int kSideMargin = 8;
 constexpr int kBottomMargin = 30;
-constexpr int kBottomBarHeight = 72;
 
-PopupStyle toastStyle(Toast::Position position)
+PopupStyle toastStyle()
 {
-    const int bar = position == Toast::Position::AboveBottomBar ? kBottomBarHeight : 0;
-    const int bottom = std::max(kBottomMargin, Sizes::bottom() + bar + kSideMargin);
+    const int bottom = std::max(kBottomMargin, Sizes::bottom() + kSideMargin);
     return {.placement = AnchorLayoutDataBuilder(AnchorLayoutData::kFree, kSideMargin, bottom, kSideMargin).build(),
             .isModal = false,
             .slidesFrom = PopupStyle::Edge::Bottom,
@@ -23,10 +21,9 @@ PopupStyle toastStyle(Toast::Position position)
 
 } // namespace
 
-void Toast::showToast(const QString &text, const QString &title, const QString &icon, Scheduler::Duration delay,
-                      Position position)
+void Toast::showToast(const QString &text, const QString &title, const QString &icon, Scheduler::Duration delay)
 {
-    const auto open = [=] { PopupLayer::open<Toast>(text, title, icon.isEmpty() ? "toast-icon" : icon, position); };
+    const auto open = [=] { PopupLayer::open<Toast>(text, title, icon.isEmpty() ? "toast-icon" : icon); };
     if (delay == delay.zero())
         open();
     else
@@ -43,8 +40,8 @@ void Toast::showFault()
     showError(QStringLiteral("FAULT_ERROR"));
 }
 
-Toast::Toast(QString text, QString title, QString icon, Position position)
-    : BasePopup(Screens::TOAST, "Ui/popups/ToastView", toastStyle(position)), m_text(std::move(text)),
+Toast::Toast(QString text, QString title, QString icon)
+    : BasePopup(Screens::TOAST, "Ui/popups/ToastView", toastStyle()), m_text(std::move(text)),
       m_title(std::move(title)), m_icon(std::move(icon))
 {
     Scheduler::after(kLifetime, this, [this] { hide(); });

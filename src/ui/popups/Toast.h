@@ -12,17 +12,15 @@ class Toast : public BasePopup {
     Q_PROPERTY(QString icon READ icon CONSTANT)
 
 public:
-    enum class Position { Bottom, AboveBottomBar };
-
     /// The texts come translated; `icon` is the name of a texture.
     static void showToast(const QString &text, const QString &title = {}, const QString &icon = {},
-                          Scheduler::Duration delay = {}, Position position = Position::Bottom);
+                          Scheduler::Duration delay = {});
     /// Tells the guest what a failed request's result code means. A code without a text gives an empty one.
     static void showError(const QString &resultCode);
     /// Tells the guest that a request got no readable answer.
     static void showFault();
 
-    Toast(QString text, QString title, QString icon, Position position);
+    Toast(QString text, QString title, QString icon);
 
     QString text() const { return m_text; }
     QString title() const { return m_title; }

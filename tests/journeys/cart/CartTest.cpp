@@ -157,9 +157,7 @@ TEST_F(CartJourney, AGiftIsEarnedChangedAndLost)
     EXPECT_FALSE(sees(kGiftInvitation));
     tapBeside(kMeatballs, "+");
     see(kGiftInvitation);
-    const QQuickItem *hint = see(Target::ofType("ToastView"));
-    const double buttonTop = see(kCheckOut)->mapToScene({}).y();
-    waitFor([&] { return hint->mapToScene({0, hint->height()}).y() < buttonTop; }, "the hint to clear the button");
+    see(Target::ofType("ToastView"));
     shot("cart-gift-earned");
 
     tap(Target::key("screen_CartScreen_step_add_button"));

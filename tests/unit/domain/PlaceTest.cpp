@@ -88,6 +88,7 @@ TEST(Place, DataOfAnotherFormatVersionIsLoadedButNothingIsDerivedFromIt)
     EXPECT_EQ(LocalesManager::shared().getValue("A"), "courier");
     EXPECT_TRUE(Place::deliveries().isEmpty());
     EXPECT_TRUE(PointsWorktime::shared().items().isEmpty());
+    EXPECT_THAT(Place::franchises(), ElementsAre(Field(&MFranchise::source, ""), Field(&MFranchise::source, "Y")));
 }
 
 TEST(Place, ReadsPointsContentAndStatuses)
