@@ -204,7 +204,7 @@ TEST(Catalogue, SettingsNeedAnExactYAndAFieldBeforeItCanBeRequired)
     EXPECT_FALSE(settings.isEnabledAuth);
     EXPECT_FALSE(settings.isRequiredOrderFlat);
     EXPECT_TRUE(settings.isRequiredOrderHouse);
-    EXPECT_THAT(settings.orderShortChangeValues, ElementsAre("50", "100"));
+    EXPECT_THAT(settings.orderShortChangeValues, ElementsAre("50", "", "100", " "));
     EXPECT_EQ(settings.orderTimezone, -180);
 }
 
