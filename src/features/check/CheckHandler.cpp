@@ -32,7 +32,9 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 
 void CheckHandler::onApply()
 {
-    ApiRequests::createOrder(CurrentCheckManager::shared().getOrderToCreate());
+    const std::optional<QJsonObject> order = CurrentCheckManager::shared().getOrderToCreate();
+    if (order)
+        ApiRequests::createOrder(order);
 }
 
 void CheckHandler::onPay(CheckScreen &screen, int index)
