@@ -10,9 +10,6 @@ OrderRow {
         width: root.halfWidth
         row: root
         input: root.record.persons
-        // The heading right above says the same.
-        caption: ""
-
-        Accessible.name: root.record.persons.caption
+        prompt: ""
     }
 }

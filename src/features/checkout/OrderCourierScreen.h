@@ -18,6 +18,6 @@ protected:
     void checkCurrentData() override;
 
 private:
-    /// From the first refusal on, an input is marked for as long as it is wrong.
-    bool m_showsErrors = false;
+    /// The inputs that the last refused confirm marked.
+    QList<OrderForm::Field> m_marked;
 };
