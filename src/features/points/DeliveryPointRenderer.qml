@@ -28,21 +28,10 @@ ListRow {
         id: texts
 
         x: 16
-        width: radio.x - 24
+        width: root.width - 32
         anchors.verticalCenter: parent.verticalCenter
         nameLines: 2
         point: root.record
-    }
-
-    // The tint alone is too faint to tell the selection.
-    StyledCheck {
-        id: radio
-
-        x: root.width - radio.width - 16
-        anchors.verticalCenter: parent.verticalCenter
-        styleName: AppTheme.style_check_as_radio
-        interactive: false
-        selected: root.record.isSelected
     }
 
     HSep {
