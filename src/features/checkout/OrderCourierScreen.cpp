@@ -7,6 +7,7 @@
 #include "domain/order/OrderTime.h"
 #include "features/checkout/OrderCourierDp.h"
 #include "features/checkout/OrderCourierHandler.h"
+#include "features/checkout/OrderFormHandler.h"
 #include "ui/popups/Toast.h"
 
 using Field = OrderForm::Field;
@@ -34,20 +35,28 @@ void OrderCourierScreen::perform(const CustomEvent &event)
 
 void OrderCourierScreen::checkCurrentData()
 {
-    if (const QList<Field> faults = OrderForm::courierFaults(); !faults.isEmpty()) {
-        // A refused time that has passed moves up to the earliest, so the guest sees what the order holds now.
-        if (faults.contains(Field::Time))
-            OrderTime::keepAhead();
-        // Before the first fill there is no input to mark.
-        if (isBuilt()) {
-            m_marked = faults.contains(Field::City) ? QList<Field>() : faults;
-            update();
-        }
+    if (CurrentOrder::city().id == 0)
+        return OrderFormHandler::askFor(Field::City);
+    const QList<Field> faults = OrderForm::courierFaults();
+    // A refused time that has passed moves up to the earliest, so the guest sees what the order holds now.
+    if (faults.contains(Field::Time))
+        OrderTime::keepAhead();
+    if (!faults.isEmpty())
         Toast::showToast(
             translate(faults.size() > 1 ? "TOAST_ORDER_FILL_INPUT_ERRORS" : OrderForm::messageKey(faults.first())));
+    showErrors();
+    if (!faults.isEmpty())
         return;
-    }
     if (User::isDeliveryAsap())
         CurrentOrder::setDeliveryTimeDate(std::nullopt);
     ApiRequests::geocode("ORDER");
+}
+
+void OrderCourierScreen::showErrors()
+{
+    // Before the first fill there is no input to mark.
+    if (!isBuilt())
+        return;
+    m_marked = OrderForm::courierFaults();
+    update();
 }

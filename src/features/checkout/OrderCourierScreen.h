@@ -18,6 +18,9 @@ protected:
     void checkCurrentData() override;
 
 private:
-    /// The inputs that the last refused confirm marked.
+    /// Marks the inputs that hold a wrong value.
+    void showErrors();
+
+    /// The inputs that the last confirm marked, for as long as they stay wrong.
     QList<OrderForm::Field> m_marked;
 };
