@@ -7,7 +7,7 @@ OrderRow {
     required property orderPersonsRow record
 
     OrderField {
-        width: root.halfWidth
+        width: Math.floor(root.fullWidth / 2)
         row: root
         input: root.record.persons
         prompt: ""
