@@ -5,7 +5,6 @@
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "features/points/PointChoice.h"
-#include "ui/navigation/BaseHandler.h"
 
 using namespace std::chrono_literals;
 
@@ -86,7 +85,7 @@ void DeliveryPointScreen::showTab(int tab)
 
 void DeliveryPointScreen::apply()
 {
-    if (!m_selected || BaseHandler::root().isTransitionActive())
+    if (!m_selected)
         return;
     PointChoice::apply(m_points[*m_selected]);
     send(Operations::APPLY);
