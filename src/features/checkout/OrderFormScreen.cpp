@@ -23,7 +23,8 @@ void OrderFormScreen::setBarData()
 
 void OrderFormScreen::confirm_onEvent()
 {
-    // The modal popup is the busy one of an earlier tap.
+    // Under the busy popup of an earlier confirm, a key or a screen reader could send the address a second time and
+    // open a second choice of its matches.
     if (PopupLayer::shared().hasModal())
         return;
     App::writeToStorage();
