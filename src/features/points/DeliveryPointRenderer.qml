@@ -7,7 +7,7 @@ ListRow {
 
     required property deliveryPointRow record
 
-    implicitHeight: Math.max(root.record.mark ? 96 : 72, texts.height + 16)
+    implicitHeight: root.record.mark ? 96 : 72
     operation: Operations.SET
 
     Accessible.role: Accessible.RadioButton
@@ -28,9 +28,8 @@ ListRow {
         id: texts
 
         x: 16
+        y: 8
         width: root.width - 32
-        anchors.verticalCenter: parent.verticalCenter
-        nameLines: 2
         point: root.record
     }
 
