@@ -39,8 +39,6 @@ void SettingsManager::add(const QJsonValue &settings)
     inviteText = text(u"MODE_ZORVIK_CLUB_LANG_INVITE_REFERRER_TEXT");
     multipleSplitter = text(u"MODE_ZORVIK_CLUB_GROUPING_BY_NAME_SPLITTER");
 
-    const QString changeValues = text(u"MODE_ZORVIK_CLUB_ENABLE_SHORT_CHANGE_VALUES");
-    // An empty setting offers no amounts, rather than one choice that has no amount.
-    orderShortChangeValues = changeValues.isEmpty() ? QStringList() : changeValues.split(u',');
+    orderShortChangeValues = text(u"MODE_ZORVIK_CLUB_ENABLE_SHORT_CHANGE_VALUES").split(u',');
     orderTimezone = qint64{Json::integer(settings[u"SHOW_ORDERS_TIME_UTC"])} * 60;
 }

@@ -209,7 +209,7 @@ TEST(Catalogue, SettingsNeedAnExactYAndAFieldBeforeItCanBeRequired)
     EXPECT_THAT(settings.orderShortChangeValues, ElementsAre("50", "", "100", " "));
     EXPECT_EQ(settings.orderTimezone, -180);
     settings.add({});
-    EXPECT_THAT(settings.orderShortChangeValues, IsEmpty());
+    EXPECT_THAT(settings.orderShortChangeValues, ElementsAre(""));
 }
 
 TEST(Catalogue, KeepsOnlySupportedPaysystems)

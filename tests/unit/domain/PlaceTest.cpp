@@ -121,11 +121,12 @@ TEST(Place, ReadsTheHoldersSettings)
 
     Place::setHolderSettings(jsonOf(R"({
         "MODE_ZORVIK_CLUB_SAVE_ACCOUNT_SELECTION": "N", "MODE_ZORVIK_CLUB_DELIVERY_CHOICE_AT_START": "Y",
-        "deliveries": [{"id": 1, "name": "A", "index": 2}, "7", {"id": "2", "name": "B", "index": "1"}]})"));
+        "deliveries": [{"id": 1, "name": "A", "index": 2}, "7", "1", {"id": "2", "name": "B", "index": 10}]})"));
 
     EXPECT_FALSE(Place::storeOwnerId());
     EXPECT_TRUE(Place::deliveryAtStart());
-    EXPECT_THAT(Place::holderDeliveries(), ElementsAre(MDelivery{2, "B"}, MDelivery{1, "A"}));
+    EXPECT_THAT(Place::holderDeliveries(), ElementsAre(MDelivery{2, "B"}, MDelivery{1, "A"}, MDelivery{1, "A"}))
+        << "a bare id stands for every record of that id, and 10 sorts before 2 as text";
 }
 
 TEST(Place, TheMostSpecificPolicyAddressWins)
