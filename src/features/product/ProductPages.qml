@@ -17,16 +17,14 @@ Item {
         id: strip
 
         x: 20
-        y: 16
+        y: 20
         width: root.width - 2 * x
         height: 4
         count: pager.count
-        currentIndex: pager.currentIndex
-        hasPlainSegments: false
+        currentIndex: root.screen.page
 
-        // One dash per page, also for a single page; pages too many to tell apart share the strip's track.
         Repeater {
-            model: strip.isCrowded ? 0 : strip.count
+            model: strip.count
 
             ProductIndicatorRenderer {}
         }
@@ -57,17 +55,5 @@ Item {
             Component.onCompleted: page.setSource(root.screen.holdsPresents ? "PresentRenderer.qml" : "ProductRenderer.qml",
                                                   { screen: root.screen, index: page.index })
         }
-    }
-
-    // A tap on the edge of a neighbour would change a choice that the guest cannot see.
-    InputShield {
-        width: root.peek
-        height: root.height
-    }
-
-    InputShield {
-        x: root.width - root.peek
-        width: root.peek
-        height: root.height
     }
 }
