@@ -9,7 +9,6 @@
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/StepsManager.h"
 #include "features/cart/CartRows.h"
-#include "features/cart/StepAddDp.h"
 #include "features/menu/MenuDp.h"
 
 namespace {
@@ -79,14 +78,14 @@ Rows stepRows()
         const CartLineRow line = recordOf(gift);
         return {CartStepRow{line.name, line.picture, CurrenciesManager::shared().getPriceString(0)}};
     }
-    return StepAddDp::rows().isEmpty() ? Rows() : Rows{CartStepAddRow{}};
+    return StepsManager::shared().current().id != 0 ? Rows{CartStepAddRow{}} : Rows();
 }
 
 Rows presentRows()
 {
     Rows rows;
     for (const MCart &line : CartManager::shared().getProductsList(true))
-        rows.append(rowOf("CartPresentRenderer", recordOf(line)));
+        rows.append(rowOf(CartDp::CELLID_present, recordOf(line)));
     if (!rows.isEmpty())
         rows.prepend(titleRow("SCREEN_CART_LIST_SUBHEADER_PRESENTS"));
     return rows;
@@ -136,11 +135,8 @@ Rows recommendationRows(const QList<MCart> &lines)
 {
     Rows rows;
     for (const int id : recommendedIds(lines)) {
-        // A present that was taken has its row among the presents.
-        if (const auto line = CartManager::shared().getItem(id); line && line->isPresent)
-            continue;
         for (const CartLineRow &record : recommendationsOf(id, lines))
-            rows.append(rowOf("CartRecRenderer", record));
+            rows.append(rowOf(CartDp::CELLID_rec, record));
     }
     if (!rows.isEmpty())
         rows.prepend(titleRow("screen_CartScreen_list_recommended"));

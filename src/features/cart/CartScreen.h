@@ -29,6 +29,8 @@ protected:
     void commitData() override;
     void cart_onChange() override { commitData(); }
     void perform(const CustomEvent &event) override;
+    /// The cart opens at its top whenever the guest comes back to it.
+    QVariantMap screenProperties() override { return {}; }
 
 private:
     bool m_isEmpty = false;

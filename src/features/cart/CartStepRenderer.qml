@@ -9,6 +9,7 @@ CartItemRow {
 
     name: root.record.name
     picture: root.record.picture
+    fallback: ""
 
     StyledButton {
         horizontalPadding: 16
