@@ -6,10 +6,12 @@ Skin {
     id: root
 
     required property int index
-    readonly property PageIndicator strip: root.parent as PageIndicator
+    // The width of the dash's share of the strip.
+    required property real cellWidth
+    required property int currentIndex
 
-    x: root.index * (root.strip?.cellWidth ?? 0)
-    width: 0.87 * (root.strip?.cellWidth ?? 0)
-    height: root.strip?.height ?? 0
-    name: root.index === root.strip?.currentIndex ? AppTheme.texture_product_indicator_selected : AppTheme.texture_product_indicator
+    x: root.index * root.cellWidth
+    width: 0.87 * root.cellWidth
+    height: 4
+    name: root.index === root.currentIndex ? AppTheme.texture_product_indicator_selected : AppTheme.texture_product_indicator
 }
