@@ -8,7 +8,7 @@ void ProductScreenHandler::add(ProductChoice &choice)
 {
     if (choice.selected().isComplicated) {
         MenuHandler::addToCart(choice.selected());
-    } else if (choice.confirmVariant() && choice.confirmModifiers()) {
+    } else if (choice.confirmModifiers()) {
         CartManager::shared().add(choice.selected(), choice.addedModifiers(), 1);
         choice.resetModifiers();
     }
