@@ -18,7 +18,7 @@ MProduct productOf(int id)
     return ProductsManager::shared().getProduct(id);
 }
 
-QString modifiersText(const MCart &line)
+QString getModifiers(const MCart &line)
 {
     QStringList entries;
     for (const MModifier &modifier : line.modifiers)
@@ -27,7 +27,7 @@ QString modifiersText(const MCart &line)
 }
 
 /// A line at 0 tells what one unit would cost.
-QString priceText(const MCart &line)
+QString getPriceText(const MCart &line)
 {
     const CurrenciesManager &currency = CurrenciesManager::shared();
     const int units = std::max(1, line.amount);
@@ -41,8 +41,8 @@ CartLineRow recordOf(const MCart &line)
     return {
         .name = translate(product.name),
         .picture = ImagesManager::shared().getItem(product.preview).source,
-        .modifiersText = modifiersText(line),
-        .priceText = priceText(line),
+        .modifiersText = getModifiers(line),
+        .priceText = getPriceText(line),
         .amount = line.amount,
         .productId = line.id,
         .modifiersId = line.modifiersId,

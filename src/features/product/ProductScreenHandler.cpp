@@ -4,7 +4,7 @@
 #include "features/choices/ProductChoice.h"
 #include "features/menu/MenuHandler.h"
 
-void ProductScreenHandler::add(ProductChoice &choice)
+void ProductScreenHandler::perform(ProductChoice &choice)
 {
     if (choice.selected().isComplicated) {
         MenuHandler::addToCart(choice.selected());
