@@ -8,8 +8,11 @@ Rows MultipleDp::rows(const ProductChoice &choice)
     rows += ChoiceDp::variantRows(choice);
     // The product decides and not the variant, so the sheet keeps its height while the guest compares.
     const MProduct &product = choice.product();
-    if (product.weight > 0 || product.fats > 0 || product.energy > 0 || product.fibers > 0)
-        rows.append(ChoiceDp::valuesRow(choice.selected()));
+    if (product.weight > 0 || product.fats > 0 || product.energy > 0 || product.fibers > 0) {
+        Row values(ChoiceDp::valuesRow(choice.selected()));
+        values.type = CELLID_values;
+        rows.append(values);
+    }
     return rows;
 }
 

@@ -10,6 +10,8 @@ class ProductChoice;
 class MultipleDp {
 public:
     static constexpr auto CELLID_title = "MultipleTitleRenderer";
+    /// The values row of the product page, under a type of the sheet's own.
+    static constexpr auto CELLID_values = "ProductScreenValuesRenderer";
     /// The heights that the sheet counts for its rows.
     static constexpr int HCell_title = 60;
     static constexpr int HCell_text = 34;
