@@ -41,11 +41,8 @@ void BalanceRow::updateData()
 Rows Tiles::categories(const QList<int> &ids)
 {
     QList<CategoryRow> tiles;
-    for (const int id : ids) {
-        // An id that the catalogue lacks would give a tile without a name that opens an empty section.
-        if (const MCategory section = DataManager::shared().categories().getItem(id); section.id)
-            tiles.append(tileOf(section));
-    }
+    for (const int id : ids)
+        tiles.append(tileOf(DataManager::shared().categories().getItem(id)));
     if (Config::category_image_type() == Config::category_image_type_vertical)
         return {tiles.cbegin(), tiles.cend()};
 

@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "ui/popups/AnchorLayoutData.h"
 
+#include <QEasingCurve>
 #include <QString>
 
 #include <optional>
@@ -36,4 +37,9 @@ struct PopupStyle {
     double opacityAfter = 0;
     Scheduler::Duration entrance{300};
     Scheduler::Duration exit{300};
+    /// How long the popup waits, dimmed, before it comes in.
+    Scheduler::Duration entranceDelay{0};
+    /// One curve for the way in and the way out; without it, the popup slows down as it arrives and speeds up as it
+    /// leaves.
+    std::optional<QEasingCurve::Type> easing;
 };

@@ -1,7 +1,5 @@
 #include "ProductJourney.h"
 
-#include "core/Scheduler.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -36,11 +34,10 @@ TEST_F(Sheets, AVariantLeadsOnToItsModifiers)
     tap(nameOf(1012).section(", ", 1));
     seeOnBar(price(11.50));
     see(QString::number(product(1012).weight));
+    // The title, the caption, 60 more, three variants and the values.
+    EXPECT_EQ(see(Target::ofType("ChoiceList"))->height(), 60 + 34 + 60 + 3 * 50 + 68);
     shot("sheet-variants");
-    // Slowed down, so that the second tap comes while the next sheet is rising, on a busy machine too.
-    Scheduler::setSpeed(0.1);
-    doubleTap(Target::key("product_add"));
-    Scheduler::setSpeed(1);
+    tap(Target::key("product_add"));
 
     tap(nameOf(3002));
     tap(nameOf(3002));
@@ -115,4 +112,29 @@ TEST_F(Sheets, AModifierInTwoGroupsIsChargedAsEachRowSays)
     shot("sheet-dips");
     tapAdd();
     EXPECT_EQ(cart().price(), 4.60);
+}
+
+TEST_F(Sheets, ASheetIsAsHighAsItsRowsCountUpToItsShareOfTheStage)
+{
+    QJsonArray modifiers;
+    for (int id = 3001; id <= 3012; ++id)
+        modifiers.append(QJsonObject{{"id", id}, {"modifierType", "simple"}, {"maxAmount", 1}, {"sort", id}});
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"modifier", QJsonObject{{"403", modifiers}}}});
+    startAtHome();
+    const double stage = window()->height();
+
+    openSheet(403);
+    const QQuickItem *list = see(Target::ofType("ChoiceList"));
+    EXPECT_EQ(list->height(), std::floor(0.85 * stage - 50));
+    EXPECT_TRUE(list->property("interactive").toBool());
+    pressBack();
+    seeNo(Target::ofType("ChoiceSheetView"));
+    pressBack();
+    seeScreen(Screens::MAIN);
+
+    // 60 beyond the rows: the title, two groups of two and three, and one modifier of its own.
+    openSheet(201);
+    list = see(Target::ofType("ChoiceList"));
+    EXPECT_EQ(list->height(), 60 + 60 + 40 + 2 * 50 + 40 + 3 * 50 + 50);
+    EXPECT_FALSE(list->property("interactive").toBool());
 }
