@@ -10,10 +10,9 @@ ListRow {
 
     implicitHeight: Math.round(root.width * 0.36)
 
-    Picture {
+    ZoomedPicture {
         anchors.fill: parent
-        radius: 8
-        fallback: AppTheme.texture_loyaltyBackground
+        name: AppTheme.texture_loyaltyBackground
     }
 
     BalanceLine {
