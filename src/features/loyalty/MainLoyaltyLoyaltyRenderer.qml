@@ -8,9 +8,10 @@ ListRow {
 
     required property balanceCardRow record
 
-    implicitHeight: Math.round(root.width * 0.36)
+    // In the proportions of the background, which so covers the card whole.
+    implicitHeight: Math.round(root.width / 2)
 
-    ZoomedPicture {
+    Skin {
         anchors.fill: parent
         name: AppTheme.texture_loyaltyBackground
     }
