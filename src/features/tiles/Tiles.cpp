@@ -17,7 +17,7 @@ CategoryRow tileOf(const MCategory &section)
         .name = translate(section.name),
         .showsName = !Config::category_hide_title(),
         .picture = section.mediaId ? picture : QString(),
-        .heightRatio = std::clamp(1 / Config::category_image_aspect_ratio(), 0.1, 4.0),
+        .heightRatio = 1 / Config::category_image_aspect_ratio(),
     };
 }
 
@@ -48,6 +48,6 @@ Rows Tiles::categories(const QList<int> &ids)
 
     Rows rows;
     for (qsizetype i = 0; i < tiles.size(); i += 2)
-        rows.append(CategoryPairRow{tiles[i], tiles.value(i + 1)});
+        rows.append(CategoryPairRow{tiles[i], tiles.value(i + 1), i + 1 < tiles.size()});
     return rows;
 }

@@ -124,10 +124,9 @@ void Picture::updatePolish()
     if (m_failed || wanted.isNull() || m_requested.expandedTo(wanted) == m_requested)
         return;
     m_requested = wanted;
-    if (m_source.isEmpty()) {
-        receive({}, false);
+    // No address is no picture; the fallback stands only for one that could not be had.
+    if (m_source.isEmpty())
         return;
-    }
 
     PictureCache &cache = CacheManager::textureCache();
     cache.cancel(this);
