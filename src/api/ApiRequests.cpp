@@ -64,13 +64,11 @@ RequestModel ApiRequests::sign(RequestModel envelope)
 RequestModel ApiRequests::send(const QString &service, const QString &method, Signed signing, bool busy,
                                const QJsonObject &data)
 {
-    return sendRequest({
-        .service = service,
-        .method = method,
-        .data = data,
-        .isSigned = signing == Signed::Always || (signing == Signed::WhileAuthed && AuthManager::shared().isAuthed()),
-        .isBusy = busy,
-    });
+    const bool isSigned =
+        signing == Signed::Always || (signing == Signed::WhileAuthed && AuthManager::shared().isAuthed());
+    RequestModel envelope = RequestModel::make(service, method, data, isSigned);
+    envelope.isBusy = busy;
+    return sendRequest(envelope);
 }
 
 ApiRequests::Sent ApiRequests::sendIfAuthed(const QString &service, const QString &method, bool busy,

@@ -9,6 +9,7 @@
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
+#include "domain/order/PayCards.h"
 #include "transport/ApiNames.h"
 #include "ui/navigation/BaseHandler.h"
 #include "ui/popups/Toast.h"
@@ -95,6 +96,12 @@ bool onGetTransactions(const ApiEvent &event)
     return true;
 }
 
+bool onGetSavedCards(const ApiEvent &event)
+{
+    PayCards::setItems(event.resultCode == "ps_sberbank_800" ? event.data["items"] : QJsonValue());
+    return true;
+}
+
 } // namespace
 
 AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
@@ -106,4 +113,5 @@ AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
     replies.onReply(ApiMethod::GET_ORDERS, onGetOrders);
     replies.onReply(ApiRequests::method_get_balance, onGetBalance);
     replies.onReply(ApiMethod::GET_TRANSACTIONS, onGetTransactions);
+    replies.onReply(ApiMethod::get_saved_cards, onGetSavedCards);
 }

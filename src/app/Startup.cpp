@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQmlEngine>
-#include <QtMath>
 
 using namespace std::chrono_literals;
 
@@ -75,7 +74,7 @@ void Startup::compileFirstViews()
 {
     // The load screen covers the stage with the launch picture.
     ZoomedPicture::scaleAhead(QStringLiteral("splash"), NativeDevice::current().profile().stageSize,
-                              std::max(1, qCeil(m_window->devicePixelRatio())));
+                              ZoomedPicture::scaleFactor(m_window->devicePixelRatio()));
     TextFormat::loadAhead();
     AppTranslates::readAhead();
     for (const char *view : kFirstViews) {

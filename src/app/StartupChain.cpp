@@ -248,6 +248,7 @@ void StartupChain::loadAccountData()
     m_download.clear();
     if (owner.dataVersion > Place::version() || owner.jsonVersion != Place::jsonVersion()) {
         const QString time = QString::number(Clock::now().toMSecsSinceEpoch());
+        // Joined with "&" where the address already has a query, since a second "?" would make another address.
         m_download.load({WebAddress::withQueryItem(owner.dataUrl, "time=" + time)});
         return;
     }

@@ -23,6 +23,8 @@ struct DisplaySettings {
 DisplaySettings display;
 QString replacedApiUrl;
 
+// Picked by the build's own id, not the device record's: the text formats are made while the launch picture shows,
+// before the device record has its id, and would otherwise keep the default alignment for the whole run.
 QJsonObject builtInEdition()
 {
     for (const char *text : BuildInfo::kEditions) {
@@ -202,6 +204,7 @@ qint64 Config::getSelfDeliveryOrderTime(int ownerId)
 void Config::setDisplaySettings(const QJsonObject &settings)
 {
     display.hidesCategoryTitle |= Json::isTrue(settings["category_hide_title"]);
+    // A ratio of 0 or less would give a tile of no or negative height, so such a value keeps the current one.
     if (const double ratio = Json::number(settings["category_image_aspect_ratio"]); ratio > 0)
         display.categoryAspectRatio = ratio;
     display.categoryImageType = Json::text(settings["category_image_type"]);

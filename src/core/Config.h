@@ -51,6 +51,8 @@ public:
     static constexpr int notification_state_ok = 1;
     static constexpr int notification_state_failed = 2;
     static constexpr int notification_state_not_enabled = 8;
+    /// Nothing sets it.
+    static constexpr int notification_state_not_available = 4;
     /// The state of a start notification that the guest has seen.
     static constexpr int notification_state_read = 2;
 
@@ -79,25 +81,42 @@ public:
     static inline const QString DRAWER_TYPE_LINK = QStringLiteral("link");
     static inline const QString ERROR_ORDER_CREATE_NEED_AUTH = QStringLiteral("_needAuth");
     static inline const QString modifier_type_group = QStringLiteral("group");
+    /// Any node that is not a group; nothing compares against it.
+    static inline const QString modifier_type_simple = QStringLiteral("simple");
     static inline const QString category_image_type_vertical = QStringLiteral("vertical");
 
     // Address-component types of the geocoder's results.
+    static inline const QString street_address = QStringLiteral("street_address");
+    static inline const QString route = QStringLiteral("route");
+    static inline const QString political = QStringLiteral("political");
     static inline const QString country = QStringLiteral("country");
     static inline const QString administrative_area_level_1 = QStringLiteral("administrative_area_level_1");
     static inline const QString administrative_area_level_2 = QStringLiteral("administrative_area_level_2");
+    static inline const QString administrative_area_level_3 = QStringLiteral("administrative_area_level_3");
+    static inline const QString administrative_area_level_4 = QStringLiteral("administrative_area_level_4");
+    static inline const QString administrative_area_level_5 = QStringLiteral("administrative_area_level_5");
     static inline const QString locality = QStringLiteral("locality");
-    static inline const QString postal_code = QStringLiteral("postal_code");
-    static inline const QString route = QStringLiteral("route");
-    static inline const QString street_number = QStringLiteral("street_number");
-    static inline const QString light_rail_station = QStringLiteral("light_rail_station");
+    static inline const QString sublocality = QStringLiteral("sublocality");
+    static inline const QString sublocality_level_1 = QStringLiteral("sublocality_level_1");
+    static inline const QString sublocality_level_2 = QStringLiteral("sublocality_level_2");
+    static inline const QString sublocality_level_3 = QStringLiteral("sublocality_level_3");
+    static inline const QString sublocality_level_4 = QStringLiteral("sublocality_level_4");
+    static inline const QString sublocality_level_5 = QStringLiteral("sublocality_level_5");
+    static inline const QString premise = QStringLiteral("premise");
+    static inline const QString subpremise = QStringLiteral("subpremise");
+    static inline const QString natural_feature = QStringLiteral("natural_feature");
     static inline const QString airport = QStringLiteral("airport");
     static inline const QString park = QStringLiteral("park");
     static inline const QString point_of_interest = QStringLiteral("point_of_interest");
     static inline const QString establishment = QStringLiteral("establishment");
     static inline const QString parking = QStringLiteral("parking");
+    static inline const QString street_number = QStringLiteral("street_number");
     static inline const QString bus_station = QStringLiteral("bus_station");
     static inline const QString train_station = QStringLiteral("train_station");
     static inline const QString transit_station = QStringLiteral("transit_station");
+    static inline const QString postal_code = QStringLiteral("postal_code");
+    static inline const QString light_rail_station = QStringLiteral("light_rail_station");
+    static inline const QString moving_company = QStringLiteral("moving_company");
 
     // Keys of stored and run-time maps.
     static inline const QString user_defaults_locale = QStringLiteral("locale");

@@ -6,12 +6,15 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr QStringView kNoTimestamp = u"0000-00-00 00:00:00";
 constexpr int kSecondsPerDay = 86'400;
+// Past this, a year or a count of days or seconds leaves the range of a date.
+constexpr double kLargestPiece = 1e8;
 
 QString toWire(const std::optional<QDateTime> &date, Qt::TimeSpec fields)
 {
@@ -20,14 +23,32 @@ QString toWire(const std::optional<QDateTime> &date, Qt::TimeSpec fields)
     return date->toTimeSpec(fields).toString(u"yyyy-MM-dd HH:mm:ss");
 }
 
+// Each piece is read as a number, and a field past its range carries into the next: "2024-02-30" is 1 March.
 std::optional<QDateTime> fromWire(const QString &timestamp, Qt::TimeSpec fields)
 {
-    static const QRegularExpression layout(R"(^(\d{4})-(\d\d?)-(\d\d?) (\d\d?):(\d\d?):(\d\d?)(\.\d+)?$)");
-    const QRegularExpressionMatch match = layout.match(timestamp);
-    const auto field = [&match](int index) { return match.capturedView(index).toInt(); };
-    const QDate day(field(1), field(2), field(3));
-    const QTime time(field(4), field(5), field(6));
-    if (!day.isValid() || !time.isValid())
+    if (IsEmpty::timestamp(timestamp))
+        return std::nullopt;
+    const QStringList halves = timestamp.split(' ');
+    const QStringList pieces = halves.value(0).split('-') + halves.value(1).split(':');
+    // A text that lacks a piece, or has one that is no number, names no moment, so it gives no date.
+    if (halves.size() < 2 || pieces.size() < 6)
+        return std::nullopt;
+    std::array<qint64, 6> value{};
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        bool isNumber = false;
+        const double number = pieces[static_cast<int>(index)].toDouble(&isNumber);
+        if (!isNumber || std::abs(number) > kLargestPiece)
+            return std::nullopt;
+        value[index] = static_cast<qint64>(number);
+    }
+    const auto [year, month, dayOfMonth, hours, minutes, seconds] = value;
+    const qint64 secondsOfDay = hours * 3600 + minutes * 60 + seconds;
+    const qint64 extraDays =
+        secondsOfDay >= 0 ? secondsOfDay / kSecondsPerDay : -((kSecondsPerDay - 1 - secondsOfDay) / kSecondsPerDay);
+    const QDate day =
+        QDate(static_cast<int>(year), 1, 1).addMonths(static_cast<int>(month - 1)).addDays(dayOfMonth - 1 + extraDays);
+    const QTime time = QTime(0, 0).addSecs(static_cast<int>(secondsOfDay - extraDays * kSecondsPerDay));
+    if (!day.isValid())
         return std::nullopt;
 
     const QDateTime moment(day, time, fields);

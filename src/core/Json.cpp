@@ -99,10 +99,8 @@ QJsonObject record(const QJsonValue &value)
 QList<int> ids(const QJsonValue &value)
 {
     QList<int> result;
-    for (const QJsonValue element : list(value)) {
-        if (const int id = integer(element))
-            result.append(id);
-    }
+    for (const QJsonValue element : list(value))
+        result.append(integer(element));
     return result;
 }
 

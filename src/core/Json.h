@@ -29,7 +29,7 @@ std::optional<int> exactInteger(const QJsonValue &value);
 QJsonArray list(const QJsonValue &value);
 /// A record as it is, or a list keyed by position.
 QJsonObject record(const QJsonValue &value);
-/// The whole numbers of `list`, without the elements that are none or 0.
+/// Each element of `list` as a whole number; one that is no number gives 0.
 QList<int> ids(const QJsonValue &value);
 
 /// `Record::fromJson` of every record in `list`.

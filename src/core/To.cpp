@@ -35,8 +35,7 @@ double To::fixed1(double value)
 
 int mMath::mod(double value, double del)
 {
-    // A divisor of 0 takes nothing away, rather than giving no number at all.
-    if (value < del || del == 0)
+    if (value < del)
         return Json::integer(value);
     const double quotient = value / del;
     if (quotient == std::trunc(quotient))

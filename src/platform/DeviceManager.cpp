@@ -72,5 +72,10 @@ bool DeviceManager::isTablet() const
 void DeviceManager::setFcm(const QString &token, int state)
 {
     m_fcm = {token, state};
+    write();
+}
+
+void DeviceManager::write() const
+{
     DocumentsManager::shared().write(kFcmDocument, m_fcm.toJson());
 }

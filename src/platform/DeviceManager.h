@@ -34,6 +34,8 @@ public:
     const MFcm &fcm() const { return m_fcm; }
     /// Stored at once, for the next run.
     void setFcm(const QString &token, int state);
+    /// Stores the push registration.
+    void write() const;
 
     /// Kept up to date by NetworkExtension.
     int isConnectedNetwork() const { return m_network; }

@@ -1,5 +1,7 @@
 #include "platform/DialogExtension.h"
 
+#include "platform/DeviceManager.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,9 +19,10 @@ DialogExtension &DialogExtension::shared()
     return *installed();
 }
 
-void DialogExtension::install(std::unique_ptr<DialogExtension> extension)
+void DialogExtension::init(std::unique_ptr<DialogExtension> extension)
 {
-    installed() = std::move(extension);
+    if (DeviceManager::shared().isMobile())
+        installed() = std::move(extension);
 }
 
 void DialogExtension::showAlert(const QString &title, const QString &message, const QString &cancelButton)

@@ -8,7 +8,7 @@
 class QObject;
 
 /// The device's dialogs. Each answers its own caller, at most once, and only while `context` lives; a cancelled dialog
-/// does not answer. Until dialogs are installed, nothing is shown.
+/// does not answer. Until `init` takes the device's dialogs, and on a desktop, which has none, nothing is shown.
 class DialogExtension {
 public:
     using ActionCallback = std::function<void(const MAlertAction &pressed)>;
@@ -19,7 +19,8 @@ public:
     virtual ~DialogExtension() = default;
 
     static DialogExtension &shared();
-    static void install(std::unique_ptr<DialogExtension> extension);
+    /// Takes the dialogs that the device offers; only a phone or a tablet has them.
+    static void init(std::unique_ptr<DialogExtension> extension);
 
     /// An alert that only informs.
     void showAlert(const QString &title, const QString &message, const QString &cancelButton);

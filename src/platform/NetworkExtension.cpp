@@ -9,13 +9,13 @@ namespace {
 
 int stateOf(const QNetworkInformation *network)
 {
-    using enum QNetworkInformation::Reachability;
-    if (!network || network->reachability() == Unknown)
+    if (!network)
         return DeviceManager::kNetworkUnknown;
-    if (network->reachability() == Disconnected)
-        return DeviceManager::kNetworkNone;
-    const bool isCellular = network->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
-    return isCellular ? DeviceManager::kNetworkCellular : DeviceManager::kNetworkReachable;
+    if (network->transportMedium() == QNetworkInformation::TransportMedium::Cellular)
+        return DeviceManager::kNetworkCellular;
+    using enum QNetworkInformation::Reachability;
+    const bool isReachable = network->reachability() != Disconnected && network->reachability() != Unknown;
+    return isReachable ? DeviceManager::kNetworkReachable : DeviceManager::kNetworkNone;
 }
 
 } // namespace

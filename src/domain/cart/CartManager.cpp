@@ -104,8 +104,10 @@ void CartManager::changeAmount(const MCart &line, int change)
 void CartManager::addFromOrder(const QList<OrderDetailsProduct> &products)
 {
     clear();
-    for (const OrderDetailsProduct &entry : products)
-        add(ProductsManager::shared().getProduct(entry.id), {}, entry.amount);
+    for (const OrderDetailsProduct &entry : products) {
+        if (const MProduct product = ProductsManager::shared().getProduct(entry.id); product.id != 0)
+            add(product, {}, entry.amount);
+    }
 }
 
 void CartManager::clear()

@@ -16,5 +16,5 @@ public:
     MImage getItem(int id) const;
 
 private:
-    RecordIndex m_images;
+    RecordIndex m_images{RecordIndex::IdZero::Kept};
 };

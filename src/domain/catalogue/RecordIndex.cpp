@@ -8,7 +8,8 @@ void RecordIndex::add(const QJsonValue &records)
         m_records.reserve(m_records.size() + elements.size());
         for (const auto &element : elements) {
             QJsonObject record = element.toObject();
-            if (const int id = Json::integer(record.value(QLatin1String("id"))))
+            const int id = Json::integer(record.value(QLatin1String("id")));
+            if (id != 0 || m_idZero == IdZero::Kept)
                 m_records.emplace(id, std::move(record));
         }
     };

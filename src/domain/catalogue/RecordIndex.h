@@ -7,7 +7,11 @@
 /// does not pay for reading the many that the guest never looks at.
 class RecordIndex {
 public:
-    /// Adds the records of a list or record. One without an id is skipped; of a repeated id the later one counts.
+    enum class IdZero { Skipped, Kept };
+    explicit RecordIndex(IdZero idZero = IdZero::Skipped) : m_idZero(idZero) {}
+
+    /// Adds the records of a list or record; of a repeated id the later one counts. One with id 0 (or none) is skipped
+    /// unless the index keeps it.
     void add(const QJsonValue &records);
     void clear() { m_records.clear(); }
 
@@ -16,5 +20,6 @@ public:
     QJsonObject find(int id) const { return m_records.value(id); }
 
 private:
+    IdZero m_idZero;
     QHash<int, QJsonObject> m_records;
 };

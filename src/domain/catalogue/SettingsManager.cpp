@@ -40,6 +40,5 @@ void SettingsManager::add(const QJsonValue &settings)
     multipleSplitter = text(u"MODE_ZORVIK_CLUB_GROUPING_BY_NAME_SPLITTER");
 
     orderShortChangeValues = text(u"MODE_ZORVIK_CLUB_ENABLE_SHORT_CHANGE_VALUES").split(u',');
-    orderShortChangeValues.removeIf([](const QString &value) { return value.trimmed().isEmpty(); });
     orderTimezone = qint64{Json::integer(settings[u"SHOW_ORDERS_TIME_UTC"])} * 60;
 }

@@ -38,5 +38,5 @@ MDrawerEntry MDrawerEntry::fromJson(const QJsonObject &record)
 
 MFranchise MFranchise::fromJson(const QJsonObject &record)
 {
-    return {.name = Json::text(record[u"name"]), .source = Json::text(record[u"source"], Json::text(record[u"src"]))};
+    return {.name = Json::text(record[u"name"]), .source = Json::text(record[u"source"])};
 }

@@ -40,7 +40,9 @@ void recover(const QString &folder)
     QDir().rename(retiredPath(folder), folder);
 }
 
-/// Puts the unpacked folder in place of the old one whole, so that no cached menu is ever a mix of two archives.
+/// Puts the unpacked folder in place of the old one whole. Unpacked in place, an archive found damaged part way would
+/// leave the entries written before it, its menu among them, for the next start to open as good data. Since only the
+/// menu is ever read, the swap also keeps no file of an older archive.
 bool swapIn(const QString &fresh, const QString &folder)
 {
     QDir retired(retiredPath(folder));
@@ -68,7 +70,7 @@ FileManager::SaveResult FileManager::save(const QString &type, const QByteArray 
         return NotWritten;
     const QString owner = ownerPath(Place::ownerInfo().id);
     if (owner.isEmpty())
-        return Damaged;
+        return NotWritten;
 
     const QString folder = owner + "/data";
     recover(folder);
@@ -117,7 +119,8 @@ QString FileManager::defaultPath()
 
 QString FileManager::ownerPath(const QString &ownerId)
 {
-    static const QRegularExpression plainSegment(QRegularExpression::anchoredPattern(R"([\w-][\w.-]{0,99})"));
+    // The id comes from the server and names a folder, so one that is not a plain segment could reach out of the cache.
+    static const QRegularExpression plainSegment(QRegularExpression::anchoredPattern(R"(([\w-][\w.-]{0,99})?)"));
     if (!plainSegment.match(ownerId).hasMatch())
         return {};
     return Folders::cache() + u'/' + defaultPath() + serverFolder() + u'/' + ownerId;

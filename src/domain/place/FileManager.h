@@ -25,7 +25,8 @@ public:
 
     /// What keeps the editions apart in a desktop's cache folder; "" on a phone.
     static QString defaultPath();
-    /// The owner's folder for the server in use. "" for an id that is not one plain path segment.
+    /// The owner's folder for the server in use; an owner without an id has the server's folder. "" for an id that is
+    /// not one plain path segment.
     static QString ownerPath(const QString &ownerId);
     static QString themePath();
 };

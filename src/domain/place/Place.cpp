@@ -6,6 +6,8 @@
 #include "domain/catalogue/DataManager.h"
 #include "domain/place/PointsWorktime.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
 
 namespace {
@@ -119,17 +121,22 @@ bool Place::deliveryAtStart()
 
 QList<MDelivery> Place::holderDeliveries()
 {
-    // A bare id in the list only repeats one of its records.
     const QJsonArray list = Json::list(holder.settings.value(u"deliveries"));
-    QList<QJsonValue> entries(list.begin(), list.end());
-    // By number, so that 10 comes after 2.
-    std::ranges::stable_sort(entries, {}, [](const QJsonValue &entry) { return Json::number(entry[u"index"]); });
-
-    QList<MDelivery> deliveries;
-    for (const QJsonValue &entry : entries) {
+    QList<QJsonObject> records;
+    for (const QJsonValue &entry : list) {
         if (entry.isObject())
-            deliveries.append(MDelivery::fromJson(entry.toObject()));
+            records.append(entry.toObject());
+        else if (entry.isString()) {
+            for (const QJsonValue &record : list) {
+                if (record.isObject() && Json::text(record[u"id"]) == entry.toString())
+                    records.append(record.toObject());
+            }
+        }
     }
+    std::ranges::stable_sort(records, {}, [](const QJsonObject &record) { return Json::text(record[u"index"]); });
+    QList<MDelivery> deliveries;
+    for (const QJsonObject &record : records)
+        deliveries.append(MDelivery::fromJson(record));
     return deliveries;
 }
 
@@ -175,7 +182,27 @@ void Place::setData(const std::optional<QJsonObject> &data)
         return;
 
     updateDeliveries();
+    updateFranchises();
     PointsWorktime::shared().add(chosen.points);
+}
+
+void Place::updateFranchises()
+{
+    if (!chosen.data.value(u"franchises").isObject())
+        return;
+    QJsonObject franchises = chosen.data.value(u"franchises").toObject();
+    QJsonArray items;
+    for (const QJsonValue item : Json::list(franchises.value(u"items"))) {
+        QJsonObject entry = item.toObject();
+        if (!item.isObject() || !Json::text(entry[u"source"]).isEmpty() || Json::text(entry[u"src"]).isEmpty()) {
+            items.append(item);
+            continue;
+        }
+        entry[u"source"] = entry.take(u"src");
+        items.append(entry);
+    }
+    franchises[u"items"] = items;
+    chosen.data[u"franchises"] = franchises;
 }
 
 void Place::updateDeliveries()

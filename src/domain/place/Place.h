@@ -98,6 +98,8 @@ public:
 
 private:
     static void updateDeliveries();
+    /// An entry that names its address only under "src" gets it as "source".
+    static void updateFranchises();
 
     /// The unshifted week of each point that has hours, by point id, from the account data in hand.
     static inline QHash<int, WorkWeek> m_worktimes;

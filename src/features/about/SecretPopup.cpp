@@ -13,7 +13,7 @@ PopupStyle withoutFade()
 
 } // namespace
 
-SecretPopup::SecretPopup() : BasePopup(Screens::POPUP_SECRET, "About/SecretView", withoutFade())
+SecretPopup::SecretPopup() : BasePopup(Screens::NONE, "About/SecretView", withoutFade())
 {
     const QString stored = App::customServer().value_or(QString());
     m_server = App::isServerAddress(stored) ? stored : Config::API_URL();

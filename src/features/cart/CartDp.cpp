@@ -9,7 +9,6 @@
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/StepsManager.h"
 #include "features/cart/CartRows.h"
-#include "features/cart/StepAddDp.h"
 #include "features/menu/MenuDp.h"
 
 namespace {
@@ -19,7 +18,7 @@ MProduct productOf(int id)
     return ProductsManager::shared().getProduct(id);
 }
 
-QString modifiersText(const MCart &line)
+QString getModifiers(const MCart &line)
 {
     QStringList entries;
     for (const MModifier &modifier : line.modifiers)
@@ -28,7 +27,7 @@ QString modifiersText(const MCart &line)
 }
 
 /// A line at 0 tells what one unit would cost.
-QString priceText(const MCart &line)
+QString getPriceText(const MCart &line)
 {
     const CurrenciesManager &currency = CurrenciesManager::shared();
     const int units = std::max(1, line.amount);
@@ -42,8 +41,8 @@ CartLineRow recordOf(const MCart &line)
     return {
         .name = translate(product.name),
         .picture = ImagesManager::shared().getItem(product.preview).source,
-        .modifiersText = modifiersText(line),
-        .priceText = priceText(line),
+        .modifiersText = getModifiers(line),
+        .priceText = getPriceText(line),
         .amount = line.amount,
         .productId = line.id,
         .modifiersId = line.modifiersId,
@@ -79,14 +78,14 @@ Rows stepRows()
         const CartLineRow line = recordOf(gift);
         return {CartStepRow{line.name, line.picture, CurrenciesManager::shared().getPriceString(0)}};
     }
-    return StepAddDp::rows().isEmpty() ? Rows() : Rows{CartStepAddRow{}};
+    return StepsManager::shared().current().id != 0 ? Rows{CartStepAddRow{}} : Rows();
 }
 
 Rows presentRows()
 {
     Rows rows;
     for (const MCart &line : CartManager::shared().getProductsList(true))
-        rows.append(rowOf("CartPresentRenderer", recordOf(line)));
+        rows.append(rowOf(CartDp::CELLID_present, recordOf(line)));
     if (!rows.isEmpty())
         rows.prepend(titleRow("SCREEN_CART_LIST_SUBHEADER_PRESENTS"));
     return rows;
@@ -136,11 +135,8 @@ Rows recommendationRows(const QList<MCart> &lines)
 {
     Rows rows;
     for (const int id : recommendedIds(lines)) {
-        // A present that was taken has its row among the presents.
-        if (const auto line = CartManager::shared().getItem(id); line && line->isPresent)
-            continue;
         for (const CartLineRow &record : recommendationsOf(id, lines))
-            rows.append(rowOf("CartRecRenderer", record));
+            rows.append(rowOf(CartDp::CELLID_rec, record));
     }
     if (!rows.isEmpty())
         rows.prepend(titleRow("screen_CartScreen_list_recommended"));

@@ -10,6 +10,8 @@ ListRow {
     property string picture
     property string icon
     property real minimumHeight: 156
+    // Shown when the picture cannot be had.
+    property string fallback: AppTheme.texture_default
     default property alias controls: controls.data
 
     implicitHeight: Math.max(root.minimumHeight, column.height + 32)
@@ -19,10 +21,11 @@ ListRow {
 
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(136, Math.round(0.36 * root.width))
+        width: 136
         height: Math.min(image.width, root.minimumHeight - 20)
         visible: root.icon === ""
         source: root.picture
+        fallback: root.picture !== "" ? root.fallback : ""
     }
 
     Icon {
@@ -53,18 +56,11 @@ ListRow {
             text: root.details
         }
 
-        // A long price moves under the buttons.
-        Flow {
+        Row {
             id: controls
 
-            width: column.width
             topPadding: 8
             spacing: 10
         }
-    }
-
-    HSep {
-        anchors.bottom: parent.bottom
-        width: root.width
     }
 }

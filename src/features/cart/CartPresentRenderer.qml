@@ -4,4 +4,5 @@ import Zorvik.Cart
 CartProductRenderer {
     minimumHeight: 116
     currencyIcon: AppTheme.texture_loyaltyCurrency
+    priceFollowsStepper: false
 }

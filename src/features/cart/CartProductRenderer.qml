@@ -9,14 +9,20 @@ CartItemRow {
     required property cartLineRow record
     property alias currencyIcon: price.icon
     readonly property bool hasUnits: root.record.amount > 0
-    property real stepperShare: root.hasUnits ? 1 : 0
+    // The price stands after the stepper while it shows, else after the add button.
+    property bool priceFollowsStepper: true
+    // Both controls come in from nothing when the row is first shown.
+    property bool isShown
+    property real stepperShare: root.isShown && root.hasUnits ? 1 : 0
+    property real addShare: root.isShown && !root.hasUnits ? 1 : 0
 
     name: root.record.name
     details: root.record.modifiersText
     picture: root.record.picture
     // A row that comes back for another line shows that line's state at once.
-    ListView.onPooled: fade.enabled = false
-    ListView.onReused: fade.enabled = true
+    ListView.onPooled: fade.enabled = addFade.enabled = false
+    ListView.onReused: fade.enabled = addFade.enabled = true
+    Component.onCompleted: root.isShown = true
 
     Behavior on stepperShare {
         id: fade
@@ -26,8 +32,16 @@ CartItemRow {
         }
     }
 
+    Behavior on addShare {
+        id: addFade
+
+        NumberAnimation {
+            duration: AppTheme.ms(300)
+        }
+    }
+
     Item {
-        width: root.hasUnits ? stepper.width : addButton.width
+        width: root.hasUnits && root.priceFollowsStepper ? stepper.width : addButton.width
         height: addButton.height
 
         StyledButton {
@@ -35,8 +49,9 @@ CartItemRow {
 
             horizontalPadding: 16
             textKey: "screen_CartScreen_button_add"
-            opacity: 1 - root.stepperShare
-            visible: !root.hasUnits
+            opacity: root.addShare
+            visible: root.addShare > 0
+            enabled: !root.hasUnits
             onClicked: root.send(Operations.ADD, 1)
         }
 
@@ -46,7 +61,8 @@ CartItemRow {
             anchors.verticalCenter: parent.verticalCenter
             value: root.record.amount
             opacity: root.stepperShare
-            visible: root.hasUnits
+            visible: root.stepperShare > 0
+            enabled: root.hasUnits
             onStepped: change => root.send(Operations.ADD, change)
         }
     }

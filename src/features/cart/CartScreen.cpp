@@ -24,10 +24,15 @@ bool CartScreen::canOrder() const
 
 void CartScreen::commitData()
 {
-    // Lines at 0 keep their rows, so the guest who removes the last unit can still take it back.
-    rows()->setRows(CartDp::rows());
+    updateRows();
     m_isEmpty = rows()->count() == 0;
     emit committed();
+}
+
+void CartScreen::updateRows()
+{
+    // Lines at 0 keep their rows, so the guest who removes the last unit can still take it back.
+    rows()->setRows(CartDp::rows());
     // Signing out drops the presents without a notification.
     emit cartChanged();
 }

@@ -27,9 +27,14 @@ signals:
 
 protected:
     void commitData() override;
-    void cart_onChange() override { commitData(); }
+    /// The rows follow the cart; whether the empty state shows is decided only by a commit.
+    void cart_onChange() override { updateRows(); }
     void perform(const CustomEvent &event) override;
+    /// The cart opens at its top whenever the guest comes back to it.
+    QVariantMap screenProperties() override { return {}; }
 
 private:
+    void updateRows();
+
     bool m_isEmpty = false;
 };

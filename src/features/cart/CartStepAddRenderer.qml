@@ -5,6 +5,7 @@ import Zorvik.Ui
 CartItemRow {
     id: root
 
+    implicitHeight: 156
     name: Tr.texts.of("screen_CartScreen_step_add_title")
     icon: AppTheme.texture_cart_steps_icon_add
 

@@ -7,8 +7,10 @@ CartItemRow {
 
     required property cartStepRow record
 
+    implicitHeight: 156
     name: root.record.name
     picture: root.record.picture
+    fallback: ""
 
     StyledButton {
         horizontalPadding: 16

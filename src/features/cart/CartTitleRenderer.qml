@@ -15,6 +15,5 @@ ListRow {
         width: root.width - 32
         styleName: LabelStyles.cart_title
         text: root.record.title
-        maximumLineCount: 1
     }
 }

@@ -7,6 +7,7 @@ CartItemRow {
 
     required property stepAddRow record
 
+    implicitHeight: 156
     name: root.record.name
     picture: root.record.picture
 

@@ -10,4 +10,6 @@ public:
 protected:
     void commitData() override;
     void perform(const CustomEvent &event) override;
+    /// The choice always opens at its top.
+    QVariantMap screenProperties() override { return {}; }
 };

@@ -7,7 +7,6 @@ StyledButton {
 
     required property int index
 
-    width: Math.max(56, root.implicitWidth)
     horizontalPadding: 12
     styleName: ButtonStyles.toggle
 }

@@ -19,15 +19,13 @@ ListRow {
         styleName: LabelStyles.renderer_ordercourier_title
     }
 
-    // From edge to edge of the screen, so that a cut-off cell shows that there are more.
     Flickable {
         id: strip
 
-        x: -root.x
         y: title.y + title.height + 8
-        width: root.width + 2 * root.x
+        width: root.width
         height: line.height
-        contentWidth: line.width + 2 * root.x
+        contentWidth: line.width
         interactive: strip.contentWidth > strip.width
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -36,7 +34,6 @@ ListRow {
         Row {
             id: line
 
-            x: root.x
             spacing: 8
         }
     }

@@ -9,7 +9,7 @@
 void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 {
     // From the send to the end of the order, a popup or another screen always covers the check. That stops a finger,
-    // but not a screen reader's press or a key that was already down.
+    // but a screen reader's press or a key that was already down could still send a second order.
     if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
         return;
     switch (event.operation) {
@@ -32,7 +32,9 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 
 void CheckHandler::onApply()
 {
-    ApiRequests::createOrder(CurrentCheckManager::shared().getOrderToCreate());
+    const std::optional<QJsonObject> order = CurrentCheckManager::shared().getOrderToCreate();
+    if (order)
+        ApiRequests::createOrder(order);
 }
 
 void CheckHandler::onPay(CheckScreen &screen, int index)

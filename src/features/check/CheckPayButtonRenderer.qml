@@ -6,9 +6,8 @@ StyledButton {
     id: root
 
     required property int index
-    required property int lines
 
-    height: Math.max(50, root.lines * AppTheme.getFontTextFormat(ButtonStyles.toggle).lineHeight + 14)
+    height: 50
     horizontalPadding: 8
     styleName: ButtonStyles.toggle
 }

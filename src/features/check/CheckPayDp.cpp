@@ -2,20 +2,11 @@
 
 #include "domain/order/CurrentCheckManager.h"
 
-#include <algorithm>
-
-namespace {
-constexpr int kMostButtonLines = 3;
-} // namespace
-
 CheckPayRow CheckPayDp::row()
 {
     const CurrentCheckManager &check = CurrentCheckManager::shared();
     CheckPayRow row{.selectedIndex = check.getCurrentPaysystemIndex()};
-    for (const MPaysystem &paysystem : check.paysystems()) {
-        const QStringList words = paysystem.name.split(' ');
-        row.labels.append(words.join('\n'));
-        row.mostLines = std::clamp(int(words.size()), row.mostLines, kMostButtonLines);
-    }
+    for (const MPaysystem &paysystem : check.paysystems())
+        row.labels.append(QString(paysystem.name).replace(' ', '\n'));
     return row;
 }

@@ -62,15 +62,12 @@ struct CheckPayRow {
     Q_GADGET
     QML_VALUE_TYPE(checkPayRow)
     Q_PROPERTY(QStringList labels MEMBER labels)
-    Q_PROPERTY(int mostLines MEMBER mostLines)
     Q_PROPERTY(int selectedIndex MEMBER selectedIndex)
 
 public:
     static constexpr auto kType = "CheckPayRenderer";
 
     QStringList labels;
-    /// All buttons are as high as the one with the most words.
-    int mostLines = 1;
     int selectedIndex = -1;
 
     bool operator==(const CheckPayRow &) const = default;

@@ -9,7 +9,7 @@ ListRow {
 
     implicitHeight: backing.y + backing.height
 
-    // The warning's text is nearly white.
+    // The warning's style writes in #F1F1F1, which cannot be read on the screen's cream ground of about #FBF8F2.
     Skin {
         id: backing
 

@@ -17,10 +17,17 @@ OrderRow {
 
     OrderField { row: root; input: root.record.city }
     OrderField { row: root; input: root.record.street }
-    OrderField { row: root; input: root.record.house; width: root.halfWidth }
-    OrderField { row: root; input: root.record.entrance; width: root.halfWidth }
-    OrderField { row: root; input: root.record.floor; width: root.halfWidth }
-    OrderField { row: root; input: root.record.flat; width: root.halfWidth }
-    OrderField { row: root; input: root.record.intercom; width: root.halfWidth }
-    OrderField { row: root; input: root.record.structure; width: root.halfWidth }
+    // Two to a line; a hidden one takes no room.
+    Flow {
+        visible: implicitHeight > 0
+        width: root.fullWidth
+        spacing: root.pairGap
+
+        OrderField { row: root; input: root.record.house; width: root.halfWidth }
+        OrderField { row: root; input: root.record.entrance; width: root.halfWidth }
+        OrderField { row: root; input: root.record.floor; width: root.halfWidth }
+        OrderField { row: root; input: root.record.flat; width: root.halfWidth }
+        OrderField { row: root; input: root.record.intercom; width: root.halfWidth }
+        OrderField { row: root; input: root.record.structure; width: root.halfWidth }
+    }
 }

@@ -7,12 +7,9 @@ OrderRow {
     required property orderPersonsRow record
 
     OrderField {
-        width: root.halfWidth
+        width: Math.floor(root.fullWidth / 2)
         row: root
         input: root.record.persons
-        // The heading right above says the same.
-        caption: ""
-
-        Accessible.name: root.record.persons.caption
+        prompt: ""
     }
 }

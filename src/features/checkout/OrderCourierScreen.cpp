@@ -1,11 +1,14 @@
 #include "features/checkout/OrderCourierScreen.h"
 
 #include "api/ApiRequests.h"
+#include "core/LocalesManager.h"
 #include "domain/account/User.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/order/OrderTime.h"
 #include "features/checkout/OrderCourierDp.h"
 #include "features/checkout/OrderCourierHandler.h"
+#include "features/checkout/OrderFormHandler.h"
+#include "ui/popups/Toast.h"
 
 using Field = OrderForm::Field;
 
@@ -13,12 +16,15 @@ OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIE
 
 void OrderCourierScreen::update()
 {
-    rows()->setRows(OrderCourierDp::rows(m_showsErrors ? OrderForm::courierFaults() : QList<Field>()));
+    // A mark goes once its input is right; only a confirm sets one.
+    m_marked.removeIf([faults = OrderForm::courierFaults()](Field field) { return !faults.contains(field); });
+    rows()->setRows(OrderCourierDp::rows(m_marked));
 }
 
 void OrderCourierScreen::commitData()
 {
     OrderForm::applyCourierDefaults();
+    setBarData();
     update();
 }
 
@@ -29,17 +35,28 @@ void OrderCourierScreen::perform(const CustomEvent &event)
 
 void OrderCourierScreen::checkCurrentData()
 {
-    if (const QList<Field> faults = OrderForm::courierFaults(); !faults.isEmpty()) {
-        m_showsErrors = !faults.contains(Field::City);
-        // A refused time that has passed moves up to the earliest, so the guest sees what the order holds now.
-        if (faults.contains(Field::Time))
-            OrderTime::keepAhead();
-        update();
-        refuse(faults.size() > 1 ? "TOAST_ORDER_FILL_INPUT_ERRORS" : OrderForm::messageKey(faults.first()),
-               faults.first());
+    if (CurrentOrder::city().id == 0)
+        return OrderFormHandler::askFor(Field::City);
+    const QList<Field> faults = OrderForm::courierFaults();
+    // A refused time that has passed moves up to the earliest, so the guest sees what the order holds now.
+    if (faults.contains(Field::Time))
+        OrderTime::keepAhead();
+    if (!faults.isEmpty())
+        Toast::showToast(
+            translate(faults.size() > 1 ? "TOAST_ORDER_FILL_INPUT_ERRORS" : OrderForm::messageKey(faults.first())));
+    showErrors();
+    if (!faults.isEmpty())
         return;
-    }
     if (User::isDeliveryAsap())
         CurrentOrder::setDeliveryTimeDate(std::nullopt);
     ApiRequests::geocode("ORDER");
+}
+
+void OrderCourierScreen::showErrors()
+{
+    // Before the first fill there is no input to mark.
+    if (!isBuilt())
+        return;
+    m_marked = OrderForm::courierFaults();
+    update();
 }

@@ -18,6 +18,9 @@ protected:
     void checkCurrentData() override;
 
 private:
-    /// From the first refusal on, an input is marked for as long as it is wrong.
-    bool m_showsErrors = false;
+    /// Marks the inputs that hold a wrong value.
+    void showErrors();
+
+    /// The inputs that the last confirm marked, for as long as they stay wrong.
+    QList<OrderForm::Field> m_marked;
 };

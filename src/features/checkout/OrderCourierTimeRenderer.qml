@@ -27,6 +27,10 @@ OrderRow {
         onClicked: root.send(Operations.SET, false)
     }
 
-    OrderField { row: root; input: root.record.date; width: root.fullWidth - root.gap - root.timeWidth }
-    OrderField { row: root; input: root.record.time; width: root.timeWidth }
+    Row {
+        spacing: root.pairGap
+
+        OrderField { row: root; input: root.record.date; width: root.halfWidth }
+        OrderField { row: root; input: root.record.time; width: root.halfWidth }
+    }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Zorvik.Checkout
 import Zorvik.Ui
 
-FormField {
+StyledInput {
     id: root
 
     required property OrderRow row
@@ -17,7 +17,7 @@ FormField {
 
     width: root.row.fullWidth
     visible: root.input.isShown
-    caption: root.input.caption
+    prompt: root.input.phoneMask || root.input.caption
     text: root.input.text
     error: root.input.hasError
     readOnly: root.isPicker || root.input.isLocked
@@ -26,6 +26,8 @@ FormField {
     inputMethodHints: root.input.isNumeric ? Qt.ImhDigitsOnly : Qt.ImhNone
     onEdited: text => root.row.send(Operations.SET, { field: root.input.field, text: text })
     onClicked: root.row.send(root.input.operation, undefined)
+    Accessible.name: root.input.caption
+
     onActiveFocusChanged: {
         if (root.activeFocus && (root.focusReason === Qt.TabFocusReason || root.focusReason === Qt.BacktabFocusReason))
             root.scrollIntoView();

@@ -9,10 +9,11 @@ class OrderFormScreen : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
-    Q_PROPERTY(QString cartPrice READ cartPrice NOTIFY cartChanged)
+    Q_PROPERTY(QString cartPrice READ cartPrice NOTIFY barChanged)
 
 public:
-    QString cartPrice() const;
+    /// The cart's price when the bar was last set, not the cart's of now.
+    QString cartPrice() const { return m_cartPrice; }
 
     /// Shows the order as it is. Unlike `refresh` it applies no defaults, so an input that the guest has just emptied
     /// stays empty.
@@ -24,6 +25,12 @@ protected:
 
     /// Sends the order on its way, or refuses it.
     virtual void checkCurrentData() = 0;
-    /// Tells the guest why, and brings the field into view.
-    void refuse(const QString &messageKey, OrderForm::Field field);
+    /// Shows the bar's texts with the cart's price of now.
+    void setBarData();
+
+signals:
+    void barChanged();
+
+private:
+    QString m_cartPrice;
 };

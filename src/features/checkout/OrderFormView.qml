@@ -8,10 +8,11 @@ Item {
 
     required property OrderFormScreen presenter
 
-    LateFill {
+    // Empty until the first fill.
+    Item {
         anchors.fill: parent
         anchors.bottomMargin: bar.height
-        screen: root.presenter
+        visible: root.presenter.isBuilt
 
         RowList {
             anchors.fill: parent

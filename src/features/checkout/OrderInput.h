@@ -23,6 +23,7 @@ struct OrderInput {
 public:
     /// An `OrderForm::Field`, by which an edit finds its way back.
     int field = 0;
+    /// What the input is called: its prompt, but for the phone, whose prompt is the mask.
     QString caption;
     QString text;
     /// What a tap asks for. `NONE` for an input that the guest types into.

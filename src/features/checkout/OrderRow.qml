@@ -8,9 +8,8 @@ ListRow {
     default property alias content: flow.data
     readonly property real gap: 8
     readonly property real fullWidth: root.width - 56 - 16
-    readonly property real halfWidth: Math.floor((root.fullWidth - root.gap) / 2)
-    // A date is much longer than a time of day.
-    readonly property real timeWidth: 80
+    readonly property real pairGap: 16
+    readonly property real halfWidth: Math.floor((root.fullWidth - root.pairGap) / 2)
 
     implicitHeight: flow.height + root.gap
 

@@ -14,10 +14,9 @@ BottomBar {
     StyledLabel {
         x: 16
         anchors.verticalCenter: amount.verticalCenter
-        width: Math.min(root.width * 0.75, amount.x - 8) - x
+        width: root.width * 0.75 - x
         styleName: LabelStyles.bottompanel_title
         textKey: "SCREEN_ORDER_SELF_POINT_BOTTOM_PANEL_TITLE"
-        maximumLineCount: 2
     }
 
     StyledLabel {

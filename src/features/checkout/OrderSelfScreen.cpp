@@ -1,9 +1,11 @@
 #include "features/checkout/OrderSelfScreen.h"
 
 #include "api/ApiRequests.h"
+#include "core/LocalesManager.h"
 #include "domain/order/OrderTime.h"
 #include "features/checkout/OrderSelfDp.h"
 #include "features/checkout/OrderSelfHandler.h"
+#include "ui/popups/Toast.h"
 
 OrderSelfScreen::OrderSelfScreen() : OrderFormScreen(Screens::ORDER_SELF, "SCREEN_ORDER_SELF_TITLE") {}
 
@@ -15,6 +17,7 @@ void OrderSelfScreen::update()
 void OrderSelfScreen::commitData()
 {
     OrderForm::applyPickUpDefaults();
+    setBarData();
     update();
 }
 
@@ -26,7 +29,7 @@ void OrderSelfScreen::perform(const CustomEvent &event)
 void OrderSelfScreen::checkCurrentData()
 {
     if (const QList<OrderForm::Field> faults = OrderForm::pickUpFaults(); !faults.isEmpty())
-        refuse(OrderForm::messageKey(faults.first()), faults.first());
+        Toast::showToast(translate(OrderForm::messageKey(faults.first())));
     // The form's first fill sets the time; a tap before it has nothing to send and nothing to tell.
     else if (OrderTime::value())
         ApiRequests::createCheck(true);

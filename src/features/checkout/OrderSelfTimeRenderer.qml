@@ -6,6 +6,10 @@ OrderRow {
 
     required property orderSelfTimeRow record
 
-    OrderField { row: root; input: root.record.date; width: root.fullWidth - root.gap - root.timeWidth }
-    OrderField { row: root; input: root.record.time; width: root.timeWidth }
+    Row {
+        spacing: root.pairGap
+
+        OrderField { row: root; input: root.record.date; width: root.halfWidth }
+        OrderField { row: root; input: root.record.time; width: root.halfWidth }
+    }
 }

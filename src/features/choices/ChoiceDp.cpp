@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kUnknownHeightRatio = 0.4;
+constexpr int kCountedFooter = 50;
+constexpr double kSheetShare = 0.85;
 
 /// "Margherita/30 cm" is the dish "Margherita" in the variant "30 cm". A name that does not split stands for both.
 struct SplitName {
@@ -30,7 +32,7 @@ SplitName splitName(const MProduct &product)
     const qsizetype at = settings.isEnabledMultiple && !splitter.isEmpty() ? name.indexOf(splitter) : -1;
     if (at < 0)
         return {name, name};
-    return {name.first(at).trimmed(), name.sliced(at + splitter.size()).trimmed()};
+    return {name.first(at), name.sliced(at + splitter.size())};
 }
 
 QString priceText(double price)
@@ -144,4 +146,12 @@ ProductAddRow ChoiceDp::addRow(const MProduct &selected)
     const bool hasOnePrice = !selected.hasModifiers && !selected.hasMultiple && !selected.isComplicated;
     return {.priceText = offerText(selected, ProductsManager::getProductPrice(selected)),
             .oldPriceText = hasOnePrice && selected.oldPrice > 0 ? priceText(selected.oldPrice) : QString()};
+}
+
+ListSize ChoiceDp::listSize(int counted, double stageHeight)
+{
+    const double room = kSheetShare * stageHeight;
+    if (counted + kCountedFooter > room)
+        return {.height = static_cast<int>(room - kCountedFooter), .scrolls = true};
+    return {.height = counted};
 }

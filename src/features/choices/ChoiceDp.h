@@ -6,6 +6,12 @@
 class ProductChoice;
 struct MProduct;
 
+/// The height of a sheet's list, in points.
+struct ListSize {
+    int height = 0;
+    bool scrolls = false;
+};
+
 /// Makes the rows that the product page and the two sheets have in common.
 class ChoiceDp {
 public:
@@ -21,4 +27,6 @@ public:
     static ProductValuesRow valuesRow(const MProduct &product);
     /// What the cart will ask for one unit.
     static ProductAddRow addRow(const MProduct &selected);
+    /// A sheet's list of `counted` points, cut so that the list and a footer of 50 take at most 0.85 of the stage.
+    static ListSize listSize(int counted, double stageHeight);
 };

@@ -16,5 +16,6 @@ RowList {
     DelegateChoice { roleValue: "ModifierSimpleCheckRenderer"; ModifierSimpleCheckRenderer {} }
     DelegateChoice { roleValue: "ProductDescriptionRenderer"; ProductDescriptionRenderer {} }
     DelegateChoice { roleValue: "ProductValuesRenderer"; ProductValuesRenderer {} }
+    DelegateChoice { roleValue: "ProductScreenValuesRenderer"; ProductValuesRenderer {} }
     DelegateChoice { roleValue: "ProductPropertiesRenderer"; ProductPropertiesRenderer {} }
 }

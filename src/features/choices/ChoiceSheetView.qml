@@ -2,51 +2,57 @@ import QtQuick
 import Zorvik.Choices
 import Zorvik.Ui
 
-BottomSheet {
+// The rows of a sheet over its price and Add button. The list is as high as the sheet counts for its rows.
+Item {
     id: root
 
     required property ChoiceSheet presenter
+    // The bar of the variant sheet reaches up over the end of the list.
+    readonly property real overlap: root.presenter.asksForModifiers ? 0 : 10
 
-    popup: root.presenter
-    // The name stands in the first row, which scrolls with the others.
+    implicitHeight: list.height + footer.height - root.overlap
+
+    Accessible.role: Accessible.Dialog
     Accessible.name: root.presenter.title
 
-    footer: Quad {
+    Quad {
         width: root.width
-        height: bar.height + 8
-        styleName: QuadStyles.footer_bg
+        height: list.height
+        styleName: QuadStyles.popup_bg_modifiers
+    }
 
-        BarShadow {
-            upwards: true
-        }
+    ChoiceList {
+        id: list
+
+        width: root.width
+        height: root.presenter.listHeight
+        interactive: root.presenter.listScrolls
+        rows: root.presenter.rows
+    }
+
+    Item {
+        id: footer
+
+        y: list.height - root.overlap
+        width: root.width
+        height: root.presenter.asksForModifiers ? modifiersBar.height : productBar.height
 
         ModifiersAddRenderer {
-            id: bar
+            id: modifiersBar
 
-            x: 12
-            y: 4
-            width: root.width - 2 * bar.x
+            width: root.width
             visible: root.presenter.asksForModifiers
             record: root.presenter.bar
             onAdded: root.presenter.add()
         }
 
         ProductAddRenderer {
-            x: bar.x
-            y: bar.y
-            width: bar.width
+            id: productBar
+
+            width: root.width
             visible: !root.presenter.asksForModifiers
             record: root.presenter.bar
             onAdded: root.presenter.add()
         }
-    }
-
-    ChoiceList {
-        id: list
-
-        width: root.contentWidth
-        height: list.fullHeight
-        interactive: false
-        rows: root.presenter.rows
     }
 }

@@ -7,6 +7,7 @@ TextRow {
 
     required property modifierGroupRow record
 
+    fixedHeight: 40
     styleName: LabelStyles.popup_ModifiersPopup_GroupRenderer_Title
     text: root.record.title
 }

@@ -14,7 +14,7 @@ OptionRow {
     isRadio: false
     nameStyle: LabelStyles.popup_ModifiersPopup_SimpleRenderer_Title
     priceStyle: LabelStyles.popup_ModifiersPopup_SimpleRenderer_Price
-    trailingRoom: stepper.visible ? stepper.width + 6 : 0
+    trailingRoom: stepper.visible ? stepper.width + 10 : 0
 
     // A finger that just misses a button must not toggle the row. The strip stays where the buttons would be when the
     // row has none, so that every check row answers the same touch alike.
@@ -27,7 +27,7 @@ OptionRow {
     Stepper {
         id: stepper
 
-        x: root.width - 12 - stepper.width
+        x: root.width - 16 - stepper.width
         anchors.verticalCenter: parent.verticalCenter
         visible: root.record.hasStepper
         styleName: LabelStyles.popup_ModifiersPopup_SimpleRenderer_amount

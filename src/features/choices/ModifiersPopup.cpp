@@ -18,3 +18,8 @@ void ModifiersPopup::add()
     if (choice().confirmModifiers())
         finish(Operations::APPLY, QVariant::fromValue(choice().selected()), 1);
 }
+
+ListSize ModifiersPopup::updateListSize() const
+{
+    return ModifiersDp::updateListSize(rowList(), stageHeight());
+}

@@ -17,3 +17,8 @@ void MultiplePopup::add()
     if (choice().confirmVariant())
         finish(Operations::APPLY, QVariant::fromValue(choice().variants().at(choice().variantPosition())));
 }
+
+ListSize MultiplePopup::updateListSize() const
+{
+    return MultipleDp::updateListSize(choice(), stageHeight());
+}

@@ -11,4 +11,7 @@ public:
 
     ProductAddRow bar() const override;
     void add() override;
+
+protected:
+    ListSize updateListSize() const override;
 };

@@ -13,4 +13,8 @@ OptionRow {
     selected: root.record.isSelected
     nameStyle: LabelStyles.popup_MultiplePopup_SelectRenderer_Title
     priceStyle: root.nameStyle
+    markX: 12
+    nameX: 46
+    priceInset: 12
+    textOffset: 0
 }

@@ -13,8 +13,13 @@ ListRow {
     property alias priceStyle: price.styleName
     // Kept free to the right of the price.
     property real trailingRoom
+    property real markX: 16
+    property real nameX: 50
+    property real priceInset: 16
+    // Where the name and the price stand from the row's middle.
+    property real textOffset: -3
 
-    implicitHeight: Math.max(50, nameLabel.height + 16)
+    implicitHeight: 50
 
     Accessible.role: root.isRadio ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.name: root.name
@@ -23,7 +28,7 @@ ListRow {
     Accessible.onPressAction: root.send(root.operation, undefined)
 
     StyledCheck {
-        x: 16
+        x: root.markX
         anchors.verticalCenter: parent.verticalCenter
         styleName: root.isRadio ? AppTheme.style_button_radio : AppTheme.style_button_check_no_text
         interactive: false
@@ -36,18 +41,19 @@ ListRow {
     StyledLabel {
         id: nameLabel
 
-        x: 50
-        width: price.x - 12 - nameLabel.x
+        x: root.nameX
+        width: price.x - 16 - nameLabel.x
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.textOffset
         text: root.name
-        maximumLineCount: 4
     }
 
     StyledLabel {
         id: price
 
-        x: root.width - 16 - root.trailingRoom - price.width
+        x: root.width - root.priceInset - root.trailingRoom - price.width
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.textOffset
         text: root.priceText
     }
 }

@@ -2,55 +2,63 @@ import QtQuick
 import Zorvik.Choices
 import Zorvik.Ui
 
-// The price and the Add button. Its host gives it a ground.
+// The price and the Add button, on the bar's own ground.
 Item {
     id: root
 
     required property productAddRow record
-    // Put before the price, which is then not money.
+    // Put before the price, which is then a number of points.
     property string currencyIcon
+    readonly property bool isPoints: root.currencyIcon !== ""
+    // The middle of the part of the bar above the bottom inset.
+    readonly property real middle: 28
 
     signal added
 
-    implicitHeight: 56
+    implicitHeight: 56 + Sizes.bottom
+
+    Skin {
+        anchors.fill: parent
+        anchors.margins: -4
+        anchors.bottomMargin: 0
+        name: AppTheme.texture_product_add_bg
+    }
 
     Icon {
         id: pointsSign
 
         x: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: root.middle - pointsSign.height / 2
+        visible: root.isPoints
         name: root.currencyIcon
         size: 18
         tint: AppTheme.getFontColor(AppTheme.style_button_menu_add)
     }
 
-    Column {
-        id: prices
+    OldPrice {
+        x: 12
+        anchors.bottom: price.top
+        visible: root.record.oldPriceText !== ""
+        styleName: LabelStyles.product_price_old
+        text: root.record.oldPriceText
+    }
 
-        x: root.currencyIcon !== "" ? pointsSign.x + pointsSign.width + 6 : 12
-        width: button.x - 8 - prices.x
-        anchors.verticalCenter: parent.verticalCenter
+    StyledLabel {
+        id: price
 
-        OldPrice {
-            visible: root.record.oldPriceText !== ""
-            styleName: LabelStyles.product_price_old
-            text: root.record.oldPriceText
-        }
-
-        StyledLabel {
-            width: prices.width
-            styleName: LabelStyles.product_price
-            text: root.record.priceText
-            maximumLineCount: 2
-        }
+        x: root.isPoints ? 36 : 12
+        y: root.middle - price.height / 2 + (root.record.oldPriceText !== "" ? 6 : 0) - (root.isPoints ? 3 : 0)
+        width: button.x - 8 - price.x
+        styleName: LabelStyles.product_price
+        text: root.record.priceText
     }
 
     StyledButton {
         id: button
 
         x: root.width - 12 - button.width
-        height: 42
-        anchors.verticalCenter: parent.verticalCenter
+        y: 8
+        height: root.height - button.y - 6 - (root.isPoints ? Sizes.bottom / 2 : Sizes.bottom)
         horizontalPadding: 27
         textKey: "product_add"
         onClicked: root.added()

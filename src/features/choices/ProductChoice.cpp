@@ -37,11 +37,8 @@ QString modifierName(const MModifier &modifier)
 
 ProductChoice::ProductChoice(const MProduct &product) : m_product(product)
 {
-    for (const int id : product.multiple) {
-        // An id that the catalogue lacks would offer a variant without a name at price 0.
-        if (MProduct variant = ProductsManager::shared().getProduct(id); variant.id != 0)
-            m_variants.append(std::move(variant));
-    }
+    for (const int id : product.multiple)
+        m_variants.append(ProductsManager::shared().getProduct(id));
     startFrom(m_variants.value(0, product));
 }
 

@@ -7,15 +7,17 @@ ListRow {
     id: root
 
     required property productImageRow record
+    // 3 points in from either side of the row.
+    readonly property real pictureWidth: root.width - 6
 
-    implicitHeight: Math.floor(Math.min(root.width * root.record.heightRatio, 0.6 * root.Window.height))
+    implicitHeight: Math.min(Math.floor(root.pictureWidth * root.record.heightRatio), 0.6 * root.Window.height)
 
     Picture {
-        anchors.fill: parent
-        radius: standard.radius
+        x: 3
+        width: root.pictureWidth
+        height: root.height
         source: root.record.preview
-        // A row without pictures stays empty; only a picture that does not come is replaced.
-        fallback: standard.failed && root.record.standard !== "" ? AppTheme.texture_default : ""
+        fallback: root.record.standard !== "" ? AppTheme.texture_default : ""
         opacity: standard.ready ? 0 : 1
 
         // It stays under the large picture until that has faded in.
@@ -30,9 +32,10 @@ ListRow {
     Picture {
         id: standard
 
-        anchors.fill: parent
-        radius: 12
+        x: 3
+        width: root.pictureWidth
+        height: root.height
         source: root.record.standard
-        fallback: ""
+        fallback: root.record.standard !== "" ? AppTheme.texture_default : ""
     }
 }

@@ -9,4 +9,5 @@ TextRow {
 
     styleName: LabelStyles.product_title
     text: root.record.name
+    spaceAbove: 12
 }

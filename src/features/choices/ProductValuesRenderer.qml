@@ -4,59 +4,53 @@ import QtQuick
 import Zorvik.Choices
 import Zorvik.Ui
 
+// Five columns of a fifth of the row each: an amount at the top and its name at the bottom, between two lines.
 ListRow {
     id: root
 
     required property productValuesRow record
+    readonly property real columnWidth: root.width / 5
 
-    implicitHeight: 8 + table.height
+    implicitHeight: 68
 
-    Item {
-        id: table
-
+    HSep {
         x: 16
-        y: 8
-        width: root.width - 2 * table.x
-        height: 68
+        width: root.width - 2 * x
+    }
 
-        HSep {
-            width: table.width
-        }
+    HSep {
+        x: 16
+        anchors.bottom: parent.bottom
+        width: root.width - 2 * x
+    }
 
-        HSep {
-            anchors.bottom: parent.bottom
-            width: table.width
-        }
+    Repeater {
+        model: root.record.names.length
 
-        Repeater {
-            model: root.record.names.length
+        Item {
+            id: column
 
-            Column {
-                id: column
+            required property int index
 
-                required property int index
+            x: column.index * root.columnWidth
+            width: root.columnWidth
+            height: root.height
 
-                x: column.index * column.width
-                width: table.width / root.record.names.length
-                anchors.verticalCenter: table.verticalCenter
-                spacing: 4
+            StyledLabel {
+                y: 12
+                width: column.width
+                styleName: LabelStyles.product_value_amount
+                text: root.record.amounts[column.index]
+                wrapMode: Text.NoWrap
+            }
 
-                StyledLabel {
-                    width: column.width
-                    styleName: LabelStyles.product_value_amount
-                    text: root.record.amounts[column.index]
-                    maximumLineCount: 1
-                }
-
-                StyledLabel {
-                    width: column.width
-                    styleName: LabelStyles.product_value
-                    text: root.record.names[column.index]
-                    maximumLineCount: 1
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
-                    wrapMode: Text.NoWrap
-                }
+            StyledLabel {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
+                width: column.width
+                styleName: LabelStyles.product_value
+                text: root.record.names[column.index]
+                wrapMode: Text.NoWrap
             }
         }
     }

@@ -33,9 +33,9 @@ public:
     QString title;
     QString icon;
     int operation = 0;
-    /// Where the address leads on the map; 0 when that is unknown.
-    double latitude = 0;
-    double longitude = 0;
+    /// Where the address leads on the map, as the point gives it; "" when that is unknown.
+    QString latitude;
+    QString longitude;
     QString placeId;
 
     bool operator==(const AboutButtonRow &) const = default;

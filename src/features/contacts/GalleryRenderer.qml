@@ -10,17 +10,8 @@ MouseArea {
     Accessible.role: Accessible.Button
     Accessible.name: "Photo"
 
-    Spinner {
-        anchors.centerIn: parent
-        visible: picture.visible && !picture.ready && !picture.failed
-        color: AppColors.white
-    }
-
     Picture {
-        id: picture
-
         anchors.fill: parent
-        visible: root.modelData !== ""
         fill: Picture.Fit
         source: root.modelData
     }

@@ -7,7 +7,7 @@ AboutRow {
 
     required property aboutButtonRow record
 
-    implicitHeight: Math.max(Sizes.button_sm, label.height + 12)
+    implicitHeight: Sizes.button_sm
     operation: root.record.operation
     Accessible.role: Accessible.Button
     Accessible.name: root.record.title
@@ -27,8 +27,6 @@ AboutRow {
     }
 
     StyledLabel {
-        id: label
-
         anchors.left: icon.right
         anchors.right: parent.right
         anchors.margins: root.inset

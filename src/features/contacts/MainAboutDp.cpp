@@ -1,5 +1,6 @@
 #include "features/contacts/MainAboutDp.h"
 
+#include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "domain/place/Place.h"
 #include "domain/place/PointsWorktime.h"
@@ -8,7 +9,11 @@
 #include "features/contacts/MainAboutLinksDp.h"
 #include "features/tiles/InfoBlocks.h"
 
+#include <QLocale>
+
 namespace {
+
+const QString kClosed = QStringLiteral("worktime_closed");
 
 QString daysText(const QString &title)
 {
@@ -17,6 +22,13 @@ QString daysText(const QString &title)
     for (QString &day : days)
         day = translate(day);
     return days.join(separator);
+}
+
+/// A degree of 0 is a place on the map like any other.
+QString coordinateOf(const QJsonValue &degrees)
+{
+    return degrees.isDouble() ? QString::number(degrees.toDouble(), 'f', QLocale::FloatingPointShortest)
+                              : Json::text(degrees);
 }
 
 AboutWorkRow hoursOf(const MPoint &point)
@@ -29,7 +41,7 @@ AboutWorkRow hoursOf(const MPoint &point)
     QStringList times;
     for (const WorktimeRow &group : groups) {
         days.append(daysText(group.title));
-        times.append(translateOrKeep(group.text));
+        times.append(group.text == kClosed ? translate(kClosed) : group.text);
     }
     return {.days = days.join(u'\n'), .times = times.join(u'\n')};
 }
@@ -40,7 +52,8 @@ Rows contactRows(const MPoint &point)
     if (const QString name = translate(point.name); !name.isEmpty())
         rows.append(AboutTitleRow{name});
     if (const QString address = translate(point.address); !address.isEmpty()) {
-        rows.append(AboutButtonRow{address, "about-address", Operations::ADDRESS, point.latitude, point.longitude,
+        rows.append(AboutButtonRow{address, "about-address", Operations::ADDRESS,
+                                   coordinateOf(point.record[u"latitude"]), coordinateOf(point.record[u"longitude"]),
                                    point.googleId});
     }
     if (!point.phone.isEmpty())
@@ -56,13 +69,15 @@ Rows contactRows(const MPoint &point)
 
 } // namespace
 
-Rows MainAboutDp::rows(const InfoBlocks &infoBlocks)
+void MainAboutDp::update(RowModel &list)
 {
+    if (list.count() > 0)
+        return;
     Rows rows;
     for (const MPoint &point : Place::points()) {
         rows += contactRows(point);
-        rows += infoBlocks.rows(point.info, point.id, "MainAboutInfoRenderer");
+        rows += InfoBlocks::rows(point.info, point.id, "MainAboutInfoRenderer");
         rows.append(AboutSepRow{});
     }
-    return rows;
+    list.setRows(rows);
 }

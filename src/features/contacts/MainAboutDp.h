@@ -2,10 +2,9 @@
 
 #include "ui/lists/RowModel.h"
 
-class InfoBlocks;
-
 /// The rows of the contacts tab: one block for each of the owner's points.
 class MainAboutDp {
 public:
-    static Rows rows(const InfoBlocks &infoBlocks);
+    /// Fills a list that has no rows; a list with rows keeps them, and its place.
+    static void update(RowModel &list);
 };

@@ -13,9 +13,6 @@ MouseArea {
 
     Picture {
         anchors.fill: parent
-        visible: root.modelData !== ""
-        opacity: root.pressed ? 0.85 : 1
-        radius: 4
         source: root.modelData
     }
 }

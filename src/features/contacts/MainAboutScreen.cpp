@@ -1,27 +1,24 @@
 #include "features/contacts/MainAboutScreen.h"
 
-#include "features/contacts/ContactsHandler.h"
 #include "features/contacts/MainAboutDp.h"
-#include "ui/theme/Sizes.h"
+#include "features/tiles/InfoBlocks.h"
 
 // The rows overlap by a point, so that no seam shows between their backgrounds.
 MainAboutScreen::MainAboutScreen()
-    : TabScreen(Screens::MAIN_ABOUT, "Contacts/MainAboutView",
-                VerticalLayoutBuilder().setGap(-1).setPadding(8).setPaddingBottom(8 + Sizes::bottom()).build())
+    : TabScreen(Screens::MAIN_ABOUT, "Contacts/MainAboutView", VerticalLayoutBuilder().setGap(-1).setPadding(8).build())
 {
 }
 
 void MainAboutScreen::commitData()
 {
-    rows()->setRows(MainAboutDp::rows(m_infoBlocks));
+    MainAboutDp::update(*rows());
 }
 
 void MainAboutScreen::perform(const CustomEvent &event)
 {
     if (event.operation == Operations::OPEN) {
-        m_infoBlocks.toggle(event.item.value<InfoRow>());
-        commitData();
+        InfoBlocks::toggle(*rows(), event.item.value<InfoRow>());
     } else {
-        ContactsHandler::perform(event);
+        TabScreen::perform(event);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/tiles/InfoBlocks.h"
 #include "ui/navigation/TabScreen.h"
 
 /// The contacts tab of the main screen.
@@ -12,7 +11,4 @@ public:
 
 protected:
     void perform(const CustomEvent &event) override;
-
-private:
-    InfoBlocks m_infoBlocks;
 };

@@ -1,13 +1,6 @@
-import QtQuick
 import Zorvik.Ui
 
+// The gap after a point.
 ListRow {
-    id: root
-
     implicitHeight: 16
-
-    HSep {
-        anchors.centerIn: parent
-        width: root.width - 16
-    }
 }

@@ -7,13 +7,11 @@ AboutRow {
 
     required property aboutTitleRow record
 
-    implicitHeight: Math.max(Sizes.button_sm, title.height + 16)
+    implicitHeight: Sizes.button_sm
 
     StyledLabel {
-        id: title
-
         x: root.inset
-        y: 10
+        anchors.verticalCenter: parent.verticalCenter
         width: root.width - 2 * root.inset
         styleName: LabelStyles.fragment_title
         text: root.record.title

@@ -16,7 +16,6 @@ ListRow {
     Card {
         anchors.fill: parent
         styleName: QuadStyles.menu_product_bg
-        opacity: root.pressed ? 0.7 : 1
 
         Icon {
             id: icon

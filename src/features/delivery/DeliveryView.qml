@@ -16,7 +16,6 @@ Item {
 
     RowList {
         anchors.fill: parent
-        anchors.bottomMargin: Sizes.bottom
         rows: root.presenter.rows
 
         DelegateChoice { roleValue: "DeliveryRenderer"; DeliveryRenderer {} }

@@ -2,14 +2,14 @@
 
 void FeedbackField::edit(const QString &text)
 {
-    m_typed = text;
+    m_text = text;
     m_error = false;
     emit changed();
 }
 
-void FeedbackField::suggest(const QString &text)
+void FeedbackField::setText(const QString &text)
 {
-    m_suggested = text;
+    m_text = text;
     emit changed();
 }
 

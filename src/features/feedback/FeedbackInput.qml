@@ -3,7 +3,7 @@ import Zorvik.Feedback
 import Zorvik.Ui
 
 // A one-line input that shows and edits one field of the form.
-FormField {
+StyledInput {
     id: root
 
     required property FeedbackField field

@@ -48,27 +48,6 @@ void FeedbackScreen::commitData()
     AuthManager &login = AuthManager::shared();
     if (!login.isAuthed())
         return;
-    m_phone.suggest(StringFormatter::getPhoneNumberWithFormat(login.auth().login, phoneMask()));
-    m_name.suggest(User::client().name.left(kLongestName));
-}
-
-QVariantMap FeedbackScreen::screenProperties()
-{
-    QVariantMap typed;
-    for (const auto &[key, field] : fields().asKeyValueRange()) {
-        if (field->typed())
-            typed.insert(key, *field->typed());
-    }
-    return typed;
-}
-
-void FeedbackScreen::restoreProperties()
-{
-    for (const auto &[key, text] : restoredProperties().asKeyValueRange())
-        fields().value(key)->edit(text.toString());
-}
-
-QMap<QString, FeedbackField *> FeedbackScreen::fields()
-{
-    return {{"phone", &m_phone}, {"name", &m_name}, {"subject", &m_subject}, {"message", &m_message}};
+    m_phone.setText(StringFormatter::getPhoneNumberWithFormat(login.auth().login, phoneMask()));
+    m_name.setText(User::client().name.left(kLongestName));
 }

@@ -4,7 +4,7 @@
 #include "ui/navigation/BaseScreen.h"
 
 /// The form on which the guest writes to the restaurant. It stays, with all that was typed, until the server has
-/// accepted the message.
+/// accepted the message; each commit fills phone and name from the login and the profile anew.
 class FeedbackScreen : public BaseScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -37,14 +37,10 @@ signals:
 
 protected:
     void commitData() override;
-    QVariantMap screenProperties() override;
-    void restoreProperties() override;
 
 private:
     static constexpr int kLongestName = 50;
     static constexpr int kLongestMessage = 1000;
-
-    QMap<QString, FeedbackField *> fields();
 
     FeedbackField m_phone;
     FeedbackField m_name;

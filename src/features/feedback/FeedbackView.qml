@@ -15,28 +15,26 @@ Quad {
         width: root.width
         sidePadding: 16
         verticalPadding: 16
-        spacing: 4
+        spacing: 12
 
         FeedbackInput {
             field: root.presenter.phone
-            captionKey: "SCREEN_LOGIN_INPUT_LOGIN"
             phoneMask: root.presenter.phoneMask
         }
 
         FeedbackInput {
             field: root.presenter.name
-            captionKey: "screen_feedback_prompt_name"
+            promptKey: "screen_feedback_prompt_name"
             maximumLength: root.presenter.longestName
         }
 
         FeedbackInput {
             field: root.presenter.subject
-            captionKey: "screen_feedback_prompt_title"
+            promptKey: "screen_feedback_prompt_title"
         }
 
         Column {
             width: parent.width
-            topPadding: 20
             bottomPadding: 8
             spacing: 8
 

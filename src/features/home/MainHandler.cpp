@@ -8,10 +8,14 @@
 #include "domain/account/Birthday.h"
 #include "domain/account/User.h"
 #include "domain/catalogue/SettingsManager.h"
+#include "features/contacts/AboutRows.h"
+#include "features/contacts/GalleryPopup.h"
 #include "features/home/MainScreen.h"
 #include "features/tiles/TileRows.h"
+#include "platform/DeviceManager.h"
 #include "platform/LinkOpener.h"
 #include "platform/ShareExtension.h"
+#include "ui/popups/PopupLayer.h"
 #include "ui/popups/Toast.h"
 
 namespace {
@@ -66,6 +70,28 @@ void onShare(const QString &tileId)
         shareInvitation();
 }
 
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+// Every part is encoded, since an "&" or "#" in an address or a coordinate would break the maps link.
+QString mapsLink(const AboutButtonRow &address)
+{
+    const QString position = encoded(address.latitude) + ',' + encoded(address.longitude);
+    if (DeviceManager::shared().isIos())
+        return "https://" + Config::iosMapsHost() + "/?q=" + encoded(address.title) + "&sll=" + position + "&z=17&t=s";
+
+    const QString search = "https://" + Config::webMapsHost() + "/maps/search/?api=1&query=" + position;
+    return address.placeId.isEmpty() ? search : search + "&query_place_id=" + encoded(address.placeId);
+}
+
+void showOnMap(const AboutButtonRow &address)
+{
+    if (!address.latitude.isEmpty() && !address.longitude.isEmpty())
+        LinkOpener::open(mapsLink(address));
+}
+
 } // namespace
 
 void MainHandler::perform(const CustomEvent &event)
@@ -90,6 +116,24 @@ void MainHandler::perform(const CustomEvent &event)
         return onShare(event.value.toString());
     case Operations::WHATSAPP:
         LinkOpener::open(event.item.value<BannerRow>().link);
+        return;
+    case Operations::SITE:
+    case Operations::SOCIALS_VK:
+    case Operations::SOCIALS_OK:
+    case Operations::SOCIALS_INSTAGRAM:
+    case Operations::SOCIALS_FB:
+        LinkOpener::open(event.value.toString());
+        return;
+    case Operations::EMAIL:
+        LinkOpener::mail(event.value.toString());
+        return;
+    case Operations::CALL:
+        LinkOpener::call(event.item.value<AboutButtonRow>().title);
+        return;
+    case Operations::ADDRESS:
+        return showOnMap(event.item.value<AboutButtonRow>());
+    case Operations::GALLERY:
+        PopupLayer::open<GalleryPopup>(event.item.value<AboutGalleryRow>().pictures, event.value.toInt());
         return;
     default:
         return;

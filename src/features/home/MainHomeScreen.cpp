@@ -1,11 +1,12 @@
 #include "features/home/MainHomeScreen.h"
 
+#include "api/ApiRequests.h"
 #include "core/AppManager.h"
 #include "core/Config.h"
 #include "core/Scheduler.h"
-#include "domain/account/AuthManager.h"
 #include "features/home/MainHomeDp.h"
-#include "ui/theme/Sizes.h"
+#include "transport/ApiEvent.h"
+#include "transport/ApiNames.h"
 
 using namespace std::chrono_literals;
 
@@ -14,39 +15,52 @@ constexpr auto kSlideFade = 300ms;
 }
 
 MainHomeScreen::MainHomeScreen()
-    : TabScreen(Screens::MAIN_HOME, "Home/MainHomeView",
-                VerticalLayoutBuilder().setPadding(8).setPaddingBottom(16 + Sizes::bottom()).build())
+    : TabScreen(Screens::MAIN_HOME, "Home/MainHomeView", VerticalLayoutBuilder().setPadding(8).build())
 {
 }
 
 // The refresh and the banner's timer die with the tab, which goes when another tab is shown.
 void MainHomeScreen::updateData()
 {
-    // The server can end a sign-in while the tab is on show, and its banners must not outlive it.
-    if (AuthManager::shared().isAuthed() != m_wasAuthed)
-        rows()->setRows({});
-    if (rows()->count() == 0) {
+    if (rows()->count() == 0)
         m_news = MainHomeDp::news();
-        m_wasAuthed = AuthManager::shared().isAuthed();
-    }
     MainHomeDp::update(*rows(), m_news);
     if (std::exchange(m_isRefreshing, true))
         return;
     // In step with the clock that the countdowns read, so that none of them skips or repeats a second.
     connect(&AppManager::shared(), &AppManager::ticked, this, &MainHomeScreen::updateData);
-    if (m_news.size() > 1 && rows()->indexOfKey(MainHomeDp::kNewsBanner) >= 0)
-        Scheduler::every(std::chrono::seconds(Config::newsTimerDelay) + kSlideFade, this, [this] { turnNews(); });
+    if (m_news.size() < 2 || rows()->indexOfKey(MainHomeDp::kNewsBanner) < 0)
+        return;
+    // Each slide stays for the delay and then takes the fade to give way to the next.
+    const std::chrono::seconds shown(Config::newsTimerDelay);
+    Scheduler::after(shown, this, [this, shown] {
+        turnNews();
+        Scheduler::every(shown + kSlideFade, this, [this] { turnNews(); });
+    });
 }
 
-// Only the banner changes.
+void MainHomeScreen::api_eventHandler(const ApiEvent &event)
+{
+    const RequestModel &request = event.request;
+    const bool isLoyalty =
+        request.service == ApiController::LOYALTY &&
+        (request.method == ApiMethod::GET_TRANSACTIONS || request.method == ApiRequests::method_get_balance);
+    const bool isProfile = request.service == ApiController::PROFILE && request.method == ApiMethod::GET_PROFILE;
+    if (rows()->count() > 0 && (isLoyalty || isProfile))
+        updateData();
+}
+
+// Only the banners change, each of them, since a section may stand twice.
 void MainHomeScreen::turnNews()
 {
-    const int at = rows()->indexOfKey(MainHomeDp::kNewsBanner);
     const std::optional<Row> banner = MainHomeDp::newsBanner(m_news, ++m_newsTurn);
-    if (at < 0 || !banner)
+    if (!banner)
         return;
     Rows shown = rows()->rows();
-    shown[at] = *banner;
+    for (Row &row : shown) {
+        if (row.key == MainHomeDp::kNewsBanner)
+            row = *banner;
+    }
     rows()->setRows(shown);
 }
 

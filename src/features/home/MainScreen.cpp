@@ -65,17 +65,16 @@ void MainScreen::scrollToMenu()
         fill(tab);
 }
 
-void MainScreen::api_eventHandler(const ApiEvent &)
+void MainScreen::api_eventHandler(const ApiEvent &event)
 {
-    // A reply may have changed the balance or its history, or signed the guest out.
-    refresh();
+    if (!isBuilt())
+        return;
+    if (TabScreen *tab = m_tabs.selectedTab(); tab && tab->id() == Screens::MAIN_HOME)
+        static_cast<MainHomeScreen *>(tab)->api_eventHandler(event);
 }
 
 void MainScreen::commitData()
 {
-    // The server can end a sign-in while this screen is on show.
-    if (!MainLoyaltyScreen::isOffered())
-        m_tabs.removeTab(page_loyalty);
     if (TabScreen *tab = m_tabs.selectedTab(); tab && tab->isShown())
         tab->commitData();
 }

@@ -16,7 +16,7 @@ public:
     bool operator==(const BalanceCardRow &) const = default;
 };
 
-/// A way to earn bonuses. One without an id stands for no tile.
+/// A way to earn bonuses.
 struct ShareTile {
     Q_GADGET
     QML_VALUE_TYPE(shareTile)
@@ -41,12 +41,14 @@ struct ShareRow {
     QML_VALUE_TYPE(shareRow)
     Q_PROPERTY(ShareTile first MEMBER first)
     Q_PROPERTY(ShareTile second MEMBER second)
+    Q_PROPERTY(bool hasSecond MEMBER hasSecond)
 
 public:
     static constexpr auto kType = "MainLoyaltyShareRenderer";
 
     ShareTile first;
     ShareTile second;
+    bool hasSecond = false;
 
     bool operator==(const ShareRow &) const = default;
 };

@@ -21,7 +21,7 @@ Rows shareRows()
     }
     Rows rows;
     for (qsizetype i = 0; i < tiles.size(); i += 2)
-        rows.append(ShareRow{tiles[i], tiles.value(i + 1)});
+        rows.append(ShareRow{tiles[i], tiles.value(i + 1), i + 1 < tiles.size()});
     return rows;
 }
 
@@ -42,9 +42,12 @@ Rows section(const QString &titleKey, const Rows &rows)
 
 } // namespace
 
-Rows MainLoyaltyDp::rows(const InfoBlocks &infoBlocks)
+void MainLoyaltyDp::update(RowModel &list)
 {
-    return Rows{BalanceCardRow{Tiles::balanceText()}} + section("fragment_main_loyalty_share_title", shareRows()) +
-           section("fragment_main_loyalty_info_title", infoBlocks.rows(Place::loyaltyInfo())) +
-           section("FRAGMENT_MAIN_LOYALTY_HISTORY_TITLE", historyRows());
+    if (list.count() > 0)
+        return;
+    list.setRows(Rows{BalanceCardRow{Tiles::balanceText()}} +
+                 section("fragment_main_loyalty_share_title", shareRows()) +
+                 section("fragment_main_loyalty_info_title", InfoBlocks::rows(Place::loyaltyInfo())) +
+                 section("FRAGMENT_MAIN_LOYALTY_HISTORY_TITLE", historyRows()));
 }

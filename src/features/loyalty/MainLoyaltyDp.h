@@ -2,10 +2,9 @@
 
 #include "ui/lists/RowModel.h"
 
-class InfoBlocks;
-
 /// The rows of the loyalty tab: the balance, the ways to earn more, the rules, and the history.
 class MainLoyaltyDp {
 public:
-    static Rows rows(const InfoBlocks &infoBlocks);
+    /// Fills a list that has no rows from the stores as they are; a list with rows stays as it is.
+    static void update(RowModel &list);
 };

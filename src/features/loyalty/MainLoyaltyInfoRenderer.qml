@@ -21,7 +21,6 @@ ListRow {
 
         NumberAnimation {
             duration: AppTheme.ms(300)
-            easing.type: Easing.OutCubic
         }
     }
 
@@ -65,9 +64,12 @@ ListRow {
         x: root.sideInset
         y: header.height
         width: root.width - 2 * root.sideInset
-        opacity: root.openShare
         visible: root.openShare > 0
         styleName: LabelStyles.style_regular_gray
         text: root.record.text
+
+        transform: Scale {
+            yScale: root.openShare
+        }
     }
 }

@@ -8,12 +8,12 @@ ListRow {
 
     required property balanceCardRow record
 
-    implicitHeight: Math.round(root.width * 0.36)
+    // In the proportions of the background, which so covers the card whole.
+    implicitHeight: Math.round(root.width / 2)
 
-    Picture {
+    Skin {
         anchors.fill: parent
-        radius: 8
-        fallback: AppTheme.texture_loyaltyBackground
+        name: AppTheme.texture_loyaltyBackground
     }
 
     BalanceLine {

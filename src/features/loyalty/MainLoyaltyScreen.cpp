@@ -3,6 +3,7 @@
 #include "domain/account/AuthManager.h"
 #include "domain/catalogue/SettingsManager.h"
 #include "features/loyalty/MainLoyaltyDp.h"
+#include "features/tiles/InfoBlocks.h"
 #include "ui/theme/Sizes.h"
 
 MainLoyaltyScreen::MainLoyaltyScreen()
@@ -19,14 +20,13 @@ bool MainLoyaltyScreen::isOffered()
 
 void MainLoyaltyScreen::commitData()
 {
-    rows()->setRows(MainLoyaltyDp::rows(m_infoBlocks));
+    MainLoyaltyDp::update(*rows());
 }
 
 void MainLoyaltyScreen::perform(const CustomEvent &event)
 {
     if (event.operation == Operations::OPEN) {
-        m_infoBlocks.toggle(event.item.value<InfoRow>());
-        commitData();
+        InfoBlocks::toggle(*rows(), event.item.value<InfoRow>());
     } else {
         TabScreen::perform(event);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "features/tiles/InfoBlocks.h"
 #include "ui/navigation/TabScreen.h"
 
-/// The loyalty tab of the main screen.
+/// The loyalty tab of the main screen. Its rows show the stores as they were when the tab was made.
 class MainLoyaltyScreen : public TabScreen {
 public:
     MainLoyaltyScreen();
@@ -15,7 +14,4 @@ public:
 
 protected:
     void perform(const CustomEvent &event) override;
-
-private:
-    InfoBlocks m_infoBlocks;
 };

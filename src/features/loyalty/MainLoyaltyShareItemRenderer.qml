@@ -14,7 +14,6 @@ TappablePicture {
 
     TileStrip {
         height: 32
-        radius: root.radius
         visible: root.tile.priceText !== ""
 
         Row {

@@ -2,24 +2,27 @@ import QtQuick
 import Zorvik.Loyalty
 import Zorvik.Ui
 
+// Two tiles, each on its half of the row.
 ListRow {
     id: root
 
     required property shareRow record
-    readonly property int tileWidth: (root.width - 8) / 2
+    readonly property int half: Math.floor(root.width / 2)
 
-    implicitHeight: root.tileWidth + 4
+    implicitHeight: Math.round(root.width / 2)
 
     MainLoyaltyShareItemRenderer {
-        width: root.tileWidth
+        width: root.half
+        height: root.height
         tile: root.record.first
         onClicked: root.send(Operations.SHARE, root.record.first.id)
     }
 
     MainLoyaltyShareItemRenderer {
-        anchors.right: parent.right
-        width: root.tileWidth
-        visible: root.record.second.id !== ""
+        x: root.half
+        width: root.width - root.half
+        height: root.height
+        visible: root.record.hasSecond
         tile: root.record.second
         onClicked: root.send(Operations.SHARE, root.record.second.id)
     }

@@ -19,7 +19,7 @@ PopupStyle bannerStyle()
 } // namespace
 
 CartAddPopup::CartAddPopup(const QString &productName)
-    : BasePopup(Screens::POPUP_CART_ADD, "Menu/CartAddView", bannerStyle()), m_text(translate(productName))
+    : BasePopup(Screens::NONE, "Menu/CartAddView", bannerStyle()), m_text(translate(productName))
 {
     for (CartAddPopup *earlier : PopupLayer::opened<CartAddPopup>())
         earlier->hide();

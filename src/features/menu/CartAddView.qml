@@ -28,7 +28,6 @@ MouseArea {
         width: root.width - 30
         styleName: LabelStyles.popup_CartAddPopup_Title
         textKey: "popup_CartAddPopup_title"
-        maximumLineCount: 1
     }
 
     StyledLabel {
@@ -39,6 +38,5 @@ MouseArea {
         width: title.width
         styleName: LabelStyles.popup_CartAddPopup_Text
         text: root.presenter.text
-        maximumLineCount: 4
     }
 }

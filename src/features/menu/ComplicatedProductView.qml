@@ -15,6 +15,8 @@ DialogCard {
     title: Tr.texts.of("popup_complicated_product_title")
     text: Tr.texts.of("popup_complicated_product_text")
     hasCloseButton: true
+    titleInset: 48
+    bottomSpace: 16
 
     Column {
         spacing: 8

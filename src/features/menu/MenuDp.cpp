@@ -43,19 +43,28 @@ QString getOldPriceString(const MProduct &product)
 
 Rows MenuDp::rows(const MCategory &section)
 {
-    return section.categories.isEmpty() ? products(section.products) : Tiles::categories(section.categories);
+    if (!section.categories.isEmpty())
+        return Tiles::categories(section.categories);
+    Rows rows;
+    rows.reserve(section.products.size());
+    for (const int id : section.products)
+        rows.append(productRow(id));
+    return rows;
 }
 
 Rows MenuDp::products(const QList<int> &ids)
 {
     Rows rows;
-    rows.reserve(ids.size());
     for (const int id : ids) {
-        // An id that the catalogue lacks would give a row without a name at price 0, which could be put into the cart.
         if (ProductsManager::shared().hasProduct(id))
-            rows.append(Row::deferred([id] { return rowOf(ProductsManager::shared().getProduct(id)); }));
+            rows.append(productRow(id));
     }
     return rows;
+}
+
+Row MenuDp::productRow(int id)
+{
+    return Row::deferred([id] { return rowOf(ProductsManager::shared().getProduct(id)); });
 }
 
 MenuProductRow MenuDp::rowOf(const MProduct &product)

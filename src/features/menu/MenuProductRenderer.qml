@@ -25,6 +25,7 @@ ListRow {
         width: 136
         height: Math.min(width, root.height - 16)
         source: root.record.picture
+        fallback: root.record.picture !== "" ? AppTheme.texture_default : ""
         deferred: root.isScrolling
     }
 

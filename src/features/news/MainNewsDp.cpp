@@ -15,7 +15,7 @@ enum Status { BeforeStart, Running, Ended };
 // An end that is half a year away is nothing to count down to.
 constexpr qint64 kLongestCountdownSeconds = 15'768'000;
 
-void addCountdown(NewsRow &row, const MNews &news)
+void addCountdown(NewsRow &row)
 {
     row.countdown.clear();
     row.countdownColor = QColor();
@@ -24,10 +24,10 @@ void addCountdown(NewsRow &row, const MNews &news)
         row.countdownColor = AppColors::news_status[status];
     };
     const QDateTime now = AppManager::shared().now();
-    if (news.dateStartDate && now < *news.dateStartDate) {
-        show(BeforeStart, "RENDERER_NEWS_TITLE_TIME_BEFORE", now.secsTo(*news.dateStartDate));
-    } else if (news.dateEndDate) {
-        const qint64 seconds = now.secsTo(*news.dateEndDate);
+    if (row.start && now < *row.start) {
+        show(BeforeStart, "RENDERER_NEWS_TITLE_TIME_BEFORE", now.secsTo(*row.start));
+    } else if (row.end) {
+        const qint64 seconds = now.secsTo(*row.end);
         if (seconds <= 0)
             show(Ended, "RENDERER_NEWS_TITLE_TIME_ENDED", 0);
         else if (seconds < kLongestCountdownSeconds)
@@ -58,7 +58,7 @@ void MainNewsDp::update(RowModel &list)
 
 void NewsRow::updateData()
 {
-    addCountdown(*this, DataManager::shared().news().getNewsById(id));
+    addCountdown(*this);
 }
 
 NewsRow MainNewsDp::rowOf(const MNews &news)
@@ -68,7 +68,9 @@ NewsRow MainNewsDp::rowOf(const MNews &news)
         .name = translate(news.name),
         .picture = news.previewImage.source,
         .heightRatio = news.previewImage.heightRatio(Tiles::kBannerHeightRatio),
+        .start = news.dateStartDate,
+        .end = news.dateEndDate,
     };
-    addCountdown(row, news);
+    addCountdown(row);
     return row;
 }

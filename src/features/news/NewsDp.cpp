@@ -5,7 +5,7 @@
 #include "features/menu/MenuDp.h"
 #include "features/news/NewsPageRows.h"
 
-Rows NewsDp::rows(const MNews &news)
+void NewsDp::update(RowModel &list, const MNews &news)
 {
     Rows rows;
     if (const MImage &image = news.standardImage; !image.source.isEmpty())
@@ -13,5 +13,5 @@ Rows NewsDp::rows(const MNews &news)
     rows.append(NewsTitleRow{translate(news.name)});
     if (const QString description = translate(news.description); !description.isEmpty())
         rows.append(NewsDescriptionRow{description});
-    return rows + MenuDp::products(news.elementsAsArray);
+    list.setRows(rows + MenuDp::products(news.elementsAsArray));
 }

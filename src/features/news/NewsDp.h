@@ -7,5 +7,6 @@ struct MNews;
 /// The rows of a news page: picture, title, description and the linked products.
 class NewsDp {
 public:
-    static Rows rows(const MNews &news);
+    /// Fills the list, or brings the rows that it has up to date in place.
+    static void update(RowModel &list, const MNews &news);
 };

@@ -17,7 +17,6 @@ ListRow {
         width: root.width - 32
         height: root.height
         fill: Picture.Fit
-        radius: 8
         source: root.record.picture
     }
 }

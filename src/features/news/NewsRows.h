@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QtQml/qqml.h>
+
+#include <optional>
 
 /// The picture of a news item, with its countdown if it has one.
 struct NewsRow {
@@ -30,6 +33,9 @@ public:
     QColor countdownColor;
     /// Whether the picture sets the row's height; without it, it takes the size that it is given.
     bool isMeassure = false;
+    /// What the countdown counts to, as the item had it when the row was made.
+    std::optional<QDateTime> start;
+    std::optional<QDateTime> end;
 
     /// Counts down to the item's start or end as it stands now.
     void updateData();

@@ -14,7 +14,7 @@ NewsScreen::NewsScreen()
 
 void NewsScreen::commitData()
 {
-    rows()->setRows(NewsDp::rows(NewsManager::shared().getNewsById(data().toInt())));
+    NewsDp::update(*rows(), NewsManager::shared().getNewsById(data().toInt()));
 }
 
 void NewsScreen::perform(const CustomEvent &event)

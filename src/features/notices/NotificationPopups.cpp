@@ -15,7 +15,7 @@ PopupStyle cardStyle()
 } // namespace
 
 NotificationPopup::NotificationPopup(MNotification notification, const QString &view, PopupStyle style)
-    : BasePopup(Screens::POPUP_NOTIFICATION, view, std::move(style)), m_notification(std::move(notification))
+    : BasePopup(Screens::NONE, view, std::move(style)), m_notification(std::move(notification))
 {
 }
 

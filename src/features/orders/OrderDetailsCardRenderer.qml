@@ -2,17 +2,14 @@ import QtQuick
 import Zorvik.Orders
 import Zorvik.Ui
 
-ListRow {
+// What the order is, above its products.
+Card {
     id: root
 
     required property orderCardRow record
 
     implicitHeight: lines.height + 32
-
-    Card {
-        anchors.fill: parent
-        styleName: QuadStyles.menu_product_bg
-    }
+    styleName: QuadStyles.menu_product_bg
 
     Column {
         id: lines

@@ -7,7 +7,6 @@
 #include "domain/account/OrderDetails.h"
 #include "domain/catalogue/CurrenciesManager.h"
 #include "domain/place/Place.h"
-#include "features/orders/OrderDetailsRows.h"
 
 namespace {
 
@@ -16,7 +15,9 @@ QString lineOf(const QString &key, const QString &value)
     return StringFormatter::replaceFirst(translate(key), Config::pattern_value, value);
 }
 
-OrderCardRow cardOf(const OrderDetails &order)
+} // namespace
+
+OrderCardRow OrderDetailsDp::card(const OrderDetails &order)
 {
     QString number =
         StringFormatter::replaceFirst(translate("SCREEN_ORDER_DETAILS_ORDER_ID"), Config::pattern_order_id, order.id);
@@ -36,11 +37,9 @@ OrderCardRow cardOf(const OrderDetails &order)
     };
 }
 
-} // namespace
-
 Rows OrderDetailsDp::rows(const OrderDetails &order)
 {
-    Rows rows{cardOf(order)};
+    Rows rows;
     for (const OrderDetailsProduct &product : order.products) {
         rows.append(OrderDetailsProductRow{product.name, CurrenciesManager::shared().getPriceString(product.price),
                                            product.preview, product.amount});

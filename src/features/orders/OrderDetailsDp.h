@@ -1,11 +1,13 @@
 #pragma once
 
+#include "features/orders/OrderDetailsRows.h"
 #include "ui/lists/RowModel.h"
 
 struct OrderDetails;
 
-/// The rows of a past order: its card, then its products.
+/// What a past order shows: its card, and its products as rows.
 class OrderDetailsDp {
 public:
+    static OrderCardRow card(const OrderDetails &order);
     static Rows rows(const OrderDetails &order);
 };

@@ -7,7 +7,7 @@ ListRow {
 
     required property orderDetailsProductRow record
 
-    implicitHeight: Math.max(64, texts.height + 16)
+    implicitHeight: 64
 
     Card {
         anchors.fill: parent
@@ -16,22 +16,28 @@ ListRow {
 
     Picture {
         x: 8
-        anchors.verticalCenter: parent.verticalCenter
-        width: 48
-        height: 48
+        y: 8
+        width: root.height - 16
+        height: root.height - 16
         source: root.record.picture
     }
 
-    Column {
-        id: texts
+    StyledLabel {
+        x: 64
+        y: 8
+        width: root.width - 64 - 40
+        clip: true
+        wrapMode: Text.NoWrap
+        styleName: LabelStyles.menu_product_name
+        text: root.record.name
+    }
 
-        x: 68
-        anchors.verticalCenter: parent.verticalCenter
-        width: badge.x - texts.x - 8
-        spacing: 4
-
-        StyledLabel { width: texts.width; styleName: LabelStyles.menu_product_name; text: root.record.name }
-        StyledLabel { width: texts.width; styleName: LabelStyles.menu_product_price; text: root.record.priceText }
+    StyledLabel {
+        x: 64
+        y: root.height - 8 - height
+        width: root.width - 64 - 40
+        styleName: LabelStyles.menu_product_price
+        text: root.record.priceText
     }
 
     Icon {

@@ -18,11 +18,17 @@ bool OrderDetailsScreen::canRepeat() const
 {
     const auto isStillPlain = [](const OrderDetailsProduct &line) {
         const MProduct product = DataManager::shared().products().getProduct(line.id);
+        // A price-on-request product would reach the cart at 0.
         return product.id != 0 && !product.hasModifiers && !product.isComplicated;
     };
     const OrderDetails past = order();
     return past.syncSystem == Place::syncSystem() && !past.products.isEmpty() &&
            std::ranges::all_of(past.products, isStillPlain);
+}
+
+OrderCardRow OrderDetailsScreen::card() const
+{
+    return OrderDetailsDp::card(order());
 }
 
 void OrderDetailsScreen::review()
@@ -36,6 +42,7 @@ void OrderDetailsScreen::review()
 void OrderDetailsScreen::api_eventHandler(const ApiEvent &event)
 {
     OrderDetails reviewed = order();
+    // A review of another order, sent from a push message over this screen, is not this order's.
     if (OrderReviewPopup::acceptedOrderOf(event) != reviewed.id.toInt())
         return;
     ++reviewed.reviewsCount;

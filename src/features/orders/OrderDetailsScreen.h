@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/account/OrderDetails.h"
+#include "features/orders/OrderDetailsRows.h"
 #include "ui/navigation/ListScreen.h"
 
 /// One past order, which the guest can review or repeat. Its data is an `OrderDetails`; it reports "REPEAT" with that.
@@ -10,6 +11,7 @@ class OrderDetailsScreen : public ListScreen {
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY orderChanged)
     Q_PROPERTY(bool canReview READ canReview NOTIFY orderChanged)
+    Q_PROPERTY(OrderCardRow card READ card NOTIFY orderChanged)
 
 public:
     OrderDetailsScreen();
@@ -17,6 +19,7 @@ public:
     /// Only when every product can still be ordered as it was.
     bool canRepeat() const;
     bool canReview() const { return order().reviewsCount == 0; }
+    OrderCardRow card() const;
 
     Q_INVOKABLE void repeat() { send(Operations::REPEAT, data()); }
     Q_INVOKABLE void review();

@@ -8,33 +8,40 @@ Item {
 
     required property OrderDetailsScreen presenter
 
+    OrderDetailsCardRenderer {
+        id: card
+
+        x: 16
+        y: 16
+        width: root.width - 32
+        record: root.presenter.card
+    }
+
     RowList {
-        anchors.fill: parent
-        anchors.bottomMargin: footer.visible ? footer.height : Sizes.bottom
+        anchors.top: card.bottom
+        anchors.bottom: footer.top
+        width: root.width
+        clip: true
         rows: root.presenter.rows
 
-        DelegateChoice { roleValue: "OrderDetailsCardRenderer"; OrderDetailsCardRenderer {} }
         DelegateChoice { roleValue: "OrderDetailsProductRenderer"; OrderDetailsProductRenderer {} }
     }
 
-    BottomBar {
+    Quad {
         id: footer
 
-        visible: root.presenter.canRepeat || root.presenter.canReview
-        contentHeight: Sizes.button_df + 16
+        anchors.bottom: parent.bottom
+        width: root.width
+        height: repeat.visible ? repeat.height + 16 : 16
+        styleName: QuadStyles.footer_bg
 
-        StyledButton {
-            x: 8
-            y: 8
-            width: Sizes.button_df
-            height: Sizes.button_df
-            visible: root.presenter.canReview
-            styleName: AppTheme.style_button_quiet
-            iconName: AppTheme.texture_screenOrderDetailsReview
-            iconSize: Sizes.button_df
-            iconTint: AppColors.primary
-            textKey: "POPUP_ORDER_REVIEW_TITLE"
-            onClicked: root.presenter.review()
+        BarShadow {
+            upwards: true
+        }
+
+        // Also keeps taps from reaching the list under the bar.
+        MouseArea {
+            anchors.fill: parent
         }
 
         StyledButton {
@@ -46,5 +53,20 @@ Item {
             textKey: "SCREEN_ORDER_DETAILS_BUTTON_REPEAT"
             onClicked: root.presenter.repeat()
         }
+    }
+
+    StyledButton {
+        x: 8
+        y: root.height - 8 - Sizes.button_df
+        width: Sizes.button_df
+        height: Sizes.button_df
+        visible: root.presenter.canReview
+        styleName: AppTheme.style_button_quiet
+        showsLabel: false
+        iconName: AppTheme.texture_screenOrderDetailsReview
+        iconSize: Sizes.button_df
+        iconTint: AppColors.primary
+        textKey: "POPUP_ORDER_REVIEW_TITLE"
+        onClicked: root.presenter.review()
     }
 }

@@ -15,18 +15,23 @@ Item {
     StyledLabel {
         id: title
 
+        x: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: stars.x - 8
+        width: root.width * 0.3
         styleName: LabelStyles.fragment_OrderReviewFragment_title
     }
 
     RatingBar {
         id: stars
 
-        anchors.right: parent.right
+        x: title.x + title.width + 16
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(200, root.width * 0.6)
+        width: root.width - 8 - stars.x
+        height: stars.pictureSize.width > 0
+                ? stars.pictureSize.height * (0.7 * root.width - 24) / stars.pictureSize.width : 0
         ratesBeyondEdges: true
+        ratesWhileMoving: true
+        unratedFill: 2
         onRated: value => root.rated(value)
     }
 }

@@ -9,7 +9,6 @@ Picture {
 
     width: 128
     height: 128
-    radius: 8
 
     StyledButton {
         anchors.right: parent.right

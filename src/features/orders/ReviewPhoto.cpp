@@ -20,7 +20,7 @@ QImage ReviewPhoto::fromFile(const QByteArray &file)
     const QImage picture = PictureDecoder::decode(file, {});
     if (picture.isNull())
         return {};
-    return picture.scaled(limited(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(limited(picture.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QByteArray ReviewPhoto::toJpeg(const QImage &photo)

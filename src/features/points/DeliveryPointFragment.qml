@@ -10,7 +10,8 @@ Item {
     implicitHeight: 104
 
     PointTexts {
-        anchors.centerIn: parent
+        x: 16
+        y: 8
         width: root.width - 32
         point: root.point
     }

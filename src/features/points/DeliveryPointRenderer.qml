@@ -7,7 +7,7 @@ ListRow {
 
     required property deliveryPointRow record
 
-    implicitHeight: Math.max(root.record.mark ? 96 : 72, texts.height + 16)
+    implicitHeight: root.record.mark ? 96 : 72
     operation: Operations.SET
 
     Accessible.role: Accessible.RadioButton
@@ -28,21 +28,9 @@ ListRow {
         id: texts
 
         x: 16
-        width: radio.x - 24
-        anchors.verticalCenter: parent.verticalCenter
-        nameLines: 2
+        y: 8
+        width: root.width - 32
         point: root.record
-    }
-
-    // The tint alone is too faint to tell the selection.
-    StyledCheck {
-        id: radio
-
-        x: root.width - radio.width - 16
-        anchors.verticalCenter: parent.verticalCenter
-        styleName: AppTheme.style_check_as_radio
-        interactive: false
-        selected: root.record.isSelected
     }
 
     HSep {

@@ -5,7 +5,6 @@
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "features/points/PointChoice.h"
-#include "ui/navigation/BaseHandler.h"
 
 using namespace std::chrono_literals;
 
@@ -38,15 +37,20 @@ void DeliveryPointScreen::initialize()
     // Back leads to the choice of the restaurant.
     if (Place::ownersInfo().size() <= 1)
         setButtons({});
-    m_points = PointChoice::candidates();
-    fitMap();
     Scheduler::after(kPreselectionDelay, this, [this] { preselect(); });
 }
 
 void DeliveryPointScreen::commitData()
 {
     setTitleKey("screen_delivery_point_title");
+    updateMap();
+    showSelection();
+    if (m_isPreselected)
+        revealSelection();
+}
 
+void DeliveryPointScreen::showSelection()
+{
     Rows list;
     QList<MapMarker> markers;
     for (int index = 0; index < m_points.size(); ++index) {
@@ -76,12 +80,12 @@ void DeliveryPointScreen::showTab(int tab)
 {
     m_tab = tab;
     emit tabChanged();
-    revealSelection();
+    refresh();
 }
 
 void DeliveryPointScreen::apply()
 {
-    if (!m_selected || BaseHandler::root().isTransitionActive())
+    if (!m_selected)
         return;
     PointChoice::apply(m_points[*m_selected]);
     send(Operations::APPLY);
@@ -100,19 +104,23 @@ DeliveryPointRow DeliveryPointScreen::rowAt(int index) const
     };
 }
 
-// With nowhere at all to look, the map stays on the whole world.
-void DeliveryPointScreen::fitMap()
+void DeliveryPointScreen::updateMap()
 {
+    if (!m_points.isEmpty())
+        return;
+    m_points = PointChoice::candidates();
     QList<QPointF> places;
     for (const MPoint &point : std::as_const(m_points)) {
         if (point.hasCoordinates())
             places.append(worldOf(point));
     }
-    if (const auto centre = Config::getAppMapCenterPoint(); centre && places.isEmpty())
-        places.append(Mercator::toWorld({.latitude = centre->y(), .longitude = centre->x()}));
-    if (places.isEmpty())
+    if (places.isEmpty()) {
+        const auto centre = Config::getAppMapCenterPoint();
+        m_map.jumpTo(centre ? Mercator::toWorld({.latitude = centre->y(), .longitude = centre->x()})
+                            : m_map.camera().centre(),
+                     1);
         return;
-
+    }
     // A box without extent fits at any scale, so the map shows it as closely as it can.
     const QRectF box = Mercator::boundsOf(places);
     m_map.frame(box.center(), [box](QSizeF view) { return kFitShare * MapCamera::scaleToFit(box.size(), view); });
@@ -120,18 +128,20 @@ void DeliveryPointScreen::fitMap()
 
 void DeliveryPointScreen::preselect()
 {
+    m_isPreselected = true;
     const int id = CurrentOrder::point().id;
     const auto chosen = std::ranges::find(m_points, id, &MPoint::id);
-    if (m_selected || !id || chosen == m_points.end())
-        return;
-    select(static_cast<int>(chosen - m_points.begin()));
+    if (!m_selected && id && chosen != m_points.end())
+        m_selected = static_cast<int>(chosen - m_points.begin());
+    showSelection();
     revealSelection();
 }
 
 void DeliveryPointScreen::select(int index)
 {
     m_selected = index;
-    refresh();
+    if (isBuilt())
+        showSelection();
 }
 
 void DeliveryPointScreen::revealSelection()

@@ -41,13 +41,19 @@ protected:
 
 private:
     DeliveryPointRow rowAt(int index) const;
-    void fitMap();
+    /// Loads the points while there are none, and fits the map to them.
+    void updateMap();
+    /// The rows, the markers and the panel as the selection has them.
+    void showSelection();
     void preselect();
     void select(int index);
+    /// Brings the selection into view: the map moves to it, or the list scrolls to it.
     void revealSelection();
 
     QList<MPoint> m_points;
     std::optional<int> m_selected;
+    /// Until the delayed preselection has run, a refresh leaves the view where it is.
+    bool m_isPreselected = false;
     int m_tab = ListTab;
     MapModel m_map;
 };

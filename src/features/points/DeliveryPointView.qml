@@ -3,13 +3,11 @@ import Qt.labs.qmlmodels
 import Zorvik.Points
 import Zorvik.Ui
 
-Quad {
+Item {
     id: root
 
     required property DeliveryPointScreen presenter
     readonly property bool showsMap: root.presenter.tab === DeliveryPointScreen.MapTab
-
-    styleName: QuadStyles.screen_bg
 
     StyledTabBar {
         id: tabs
@@ -59,7 +57,6 @@ Quad {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             horizontalPadding: 32
-            enabled: root.presenter.selection.isSelected
             textKey: "screen_delivery_point_button_apply"
             onClicked: root.presenter.apply()
         }

@@ -13,13 +13,6 @@ namespace {
 constexpr auto kZoomDuration = 1s;
 // Zoom level 16: single buildings.
 constexpr double kMatchScale = 1.0 / 8;
-// The map opens this much wider than the level that just fits, which leaves room for the pins and their surroundings.
-constexpr int kSpareLevels = 2;
-
-bool isLocated(const GeocodeMatch &match)
-{
-    return match.lat != 0 || match.lng != 0;
-}
 
 QPointF worldOf(const GeocodeMatch &match)
 {
@@ -34,7 +27,7 @@ GeocodeManyResultsPopup::GeocodeManyResultsPopup(QList<GeocodeMatch> matches, QS
       m_rows(VerticalLayoutBuilder().useVirtualLayout(false).build())
 {
     connect(&m_rows, &RowModel::reported, this,
-            [this](const CustomEvent &event) { select(event.item.value<GeocodeMatchRow>().index); });
+            [this](const CustomEvent &event) { list_changeHandler(event.item.value<GeocodeMatchRow>().index); });
     fitMap();
     commitData();
 }
@@ -52,53 +45,71 @@ void GeocodeManyResultsPopup::apply()
         Toast::showToast(translate("toast_popup_geocode_many_results_not_selected"));
 }
 
+int GeocodeManyResultsPopup::getBoundsZoomLevel(QSizeF box, QSizeF map)
+{
+    // A direction in which all matches lie on one line sets no limit.
+    const auto level = [](double extent, double worldFraction) {
+        return worldFraction > 0 ? int(std::floor(std::log2(extent / Mercator::kTileSize / worldFraction) + 0.5))
+                                 : ZOOM_MAX;
+    };
+    const int fit = std::min({level(map.height(), box.height() / Mercator::kWorldSize),
+                              level(map.width(), box.width() / Mercator::kWorldSize), ZOOM_MAX});
+    return ZOOM_MAX - fit;
+}
+
 void GeocodeManyResultsPopup::fitMap()
 {
+    if (m_matches.isEmpty())
+        return;
     QList<QPointF> places;
     GeoPoint sum;
     for (const GeocodeMatch &match : std::as_const(m_matches)) {
-        if (!isLocated(match))
-            continue;
         places.append(worldOf(match));
         sum.latitude += match.lat;
         sum.longitude += match.lng;
     }
-    if (places.isEmpty())
-        return;
-
     const QPointF mean = Mercator::toWorld({sum.latitude / places.size(), sum.longitude / places.size()});
     m_map.frame(mean, [box = Mercator::boundsOf(places).size()](QSizeF view) {
-        return std::exp2(std::floor(std::log2(MapCamera::scaleToFit(box, view)) + 0.5) - kSpareLevels);
+        return std::exp2(-getBoundsZoomLevel(box, view));
     });
 }
 
-void GeocodeManyResultsPopup::select(int index)
+void GeocodeManyResultsPopup::list_changeHandler(int index)
 {
+    if (index == m_selected)
+        return;
     m_selected = index;
     commitData();
-    if (const GeocodeMatch &match = m_matches[index]; isLocated(match)) {
-        m_map.jumpTo(worldOf(match), m_map.camera().scale());
-        m_map.moveTo(worldOf(match), kMatchScale, kZoomDuration);
-    }
 }
 
 void GeocodeManyResultsPopup::commitData()
 {
     Rows rows;
-    QList<MapMarker> markers;
     for (int index = 0; index < m_matches.size(); ++index) {
-        const GeocodeMatch &match = m_matches[index];
         const bool isSelected = index == m_selected;
-        rows.append(GeocodeMatchRow{.address = match.formattedAddress, .isSelected = isSelected, .index = index});
-        if (isLocated(match)) {
-            markers.append({
-                .id = index,
-                .icon = isSelected ? "google-mark-selected" : "google-mark",
-                .isSelected = isSelected,
-                .world = worldOf(match),
-            });
-        }
+        rows.append(
+            GeocodeMatchRow{.address = m_matches[index].formattedAddress, .isSelected = isSelected, .index = index});
     }
     m_rows.setRows(rows);
+    updateMarkers();
+}
+
+void GeocodeManyResultsPopup::updateMarkers()
+{
+    QList<MapMarker> markers;
+    for (int index = 0; index < m_matches.size(); ++index) {
+        const bool isSelected = index == m_selected;
+        markers.append({
+            .id = index,
+            .icon = isSelected ? "google-mark-selected" : "google-mark",
+            .isSelected = isSelected,
+            .world = worldOf(m_matches[index]),
+        });
+    }
     m_map.setMarkers(markers);
+    if (m_selected) {
+        const QPointF match = worldOf(m_matches[*m_selected]);
+        m_map.jumpTo(match, m_map.camera().scale());
+        m_map.moveTo(match, kMatchScale, kZoomDuration);
+    }
 }

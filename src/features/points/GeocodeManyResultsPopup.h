@@ -29,10 +29,17 @@ public:
     Q_INVOKABLE void keepTypedAddress();
     Q_INVOKABLE void apply();
 
+    /// The deepest zoom level that the fit may reach, in a pyramid of 256-point tiles.
+    static constexpr int ZOOM_MAX = 21;
+    /// How many levels below `ZOOM_MAX` a box of world points just fits a map of that size.
+    static int getBoundsZoomLevel(QSizeF box, QSizeF map);
+
 private:
     void fitMap();
-    void select(int index);
+    void list_changeHandler(int index);
     void commitData();
+    /// Draws the markers and, with a match selected, takes the map to it.
+    void updateMarkers();
 
     QList<GeocodeMatch> m_matches;
     QString m_mapUrl;

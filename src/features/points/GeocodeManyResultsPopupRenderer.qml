@@ -27,6 +27,7 @@ ListRow {
         x: 32
         width: root.width - label.x
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -3
         styleName: LabelStyles.style_regular
         text: root.record.address
     }

@@ -8,13 +8,12 @@ Column {
     id: root
 
     required property deliveryPointRow point
-    property int nameLines: 1
 
     spacing: 4
 
     StyledLabel {
         width: root.width
-        maximumLineCount: root.nameLines
+        maximumLineCount: 1
         styleName: LabelStyles.style_large
         text: root.point.name
     }

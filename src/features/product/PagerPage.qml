@@ -1,7 +1,6 @@
 import QtQuick
 import Zorvik.Choices
 import Zorvik.Product
-import Zorvik.Ui
 
 // One page of a pager: rows that scroll under the bar, which the page's type puts in.
 Item {
@@ -21,28 +20,19 @@ Item {
     }
 
     ChoiceList {
-        id: list
-
-        x: 5
-        width: root.width - 2 * list.x
+        width: root.width
         height: root.height
         rows: page.rows
     }
 
+    // Takes the touches that miss the bar's button, so that they reach no row under the bar.
     MouseArea {
         id: ground
 
         x: 17
         y: root.height - ground.height
         width: root.width - 2 * ground.x
-        height: holder.height + Sizes.bottom
-
-        Skin {
-            anchors.fill: parent
-            anchors.margins: -4
-            anchors.bottomMargin: 0
-            name: AppTheme.texture_product_add_bg
-        }
+        height: holder.height
 
         Item {
             id: holder

@@ -40,5 +40,6 @@ QVariantMap PagerScreen::screenProperties()
 
 void PagerScreen::restoreProperties()
 {
-    m_page = std::min(restoredProperties()[kPageIndex].toInt(), pageCount() - 1);
+    if (const int page = restoredProperties()[kPageIndex].toInt(); page > 0)
+        m_page = std::min(page, pageCount() - 1);
 }

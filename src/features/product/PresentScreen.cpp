@@ -11,7 +11,7 @@ PresentScreen::PresentScreen() : PagerScreen(Screens::PRESENT)
 
 void PresentScreen::add(ProductChoice &choice)
 {
-    PresentScreenHandler::add(choice);
+    PresentScreenHandler::perform(choice);
 }
 
 Rows PresentScreen::pageRows(const ProductChoice &choice) const

@@ -3,7 +3,7 @@
 #include "domain/cart/CartManager.h"
 #include "features/choices/ProductChoice.h"
 
-void PresentScreenHandler::add(const ProductChoice &choice)
+void PresentScreenHandler::perform(const ProductChoice &choice)
 {
     CartManager::shared().add(choice.selected(), {}, 1);
 }

@@ -8,5 +8,5 @@ class ProductChoice;
 class PresentScreenHandler : public BaseHandler {
 public:
     /// A present leaves nothing to choose, so it goes into the cart at once.
-    static void add(const ProductChoice &choice);
+    static void perform(const ProductChoice &choice);
 };

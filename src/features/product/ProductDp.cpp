@@ -1,7 +1,6 @@
 #include "features/product/ProductDp.h"
 
 #include "domain/catalogue/CategoriesManager.h"
-#include "domain/catalogue/ProductsManager.h"
 
 PagerPages ProductDp::pages(const MCategory &section, int tapped)
 {
@@ -14,7 +13,5 @@ PagerPages ProductDp::around(QList<int> productIds, int tapped)
     // wants to see the product that was tapped.
     if (!productIds.contains(tapped))
         productIds = {tapped};
-    // An id that the catalogue lacks would give a page without a name at price 0, which could be put into the cart.
-    productIds.removeIf([](int id) { return !ProductsManager::shared().hasProduct(id); });
     return {productIds, static_cast<int>(std::max<qsizetype>(0, productIds.lastIndexOf(tapped)))};
 }

@@ -8,7 +8,8 @@ constexpr int kBarRoom = 72;
 } // namespace
 
 ProductPage::ProductPage(QObject *parent)
-    : QObject(parent), m_rows(VerticalLayoutBuilder().setPaddingBottom(kBarRoom + Sizes::bottom()).build())
+    : QObject(parent),
+      m_rows(VerticalLayoutBuilder().setHorizontalPadding(2).setPaddingBottom(kBarRoom + Sizes::bottom()).build())
 {
     connect(&m_rows, &RowModel::reported, this, &ProductPage::perform);
 }

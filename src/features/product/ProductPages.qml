@@ -13,22 +13,29 @@ Item {
 
     clip: true
 
-    PageIndicator {
+    // One dash per page, each at the start of an equal share of the strip.
+    Item {
         id: strip
 
+        readonly property int count: pager.count
+        readonly property int currentIndex: root.screen.page
+        readonly property real cellWidth: strip.width / Math.max(1, strip.count)
+
         x: 20
-        y: 16
+        y: 20
         width: root.width - 2 * x
         height: 4
-        count: pager.count
-        currentIndex: pager.currentIndex
-        hasPlainSegments: false
 
-        // One dash per page, also for a single page; pages too many to tell apart share the strip's track.
+        Accessible.role: Accessible.Indicator
+        Accessible.name: (strip.currentIndex + 1) + "/" + strip.count
+
         Repeater {
-            model: strip.isCrowded ? 0 : strip.count
+            model: strip.count
 
-            ProductIndicatorRenderer {}
+            ProductIndicatorRenderer {
+                cellWidth: strip.cellWidth
+                currentIndex: strip.currentIndex
+            }
         }
     }
 
@@ -57,17 +64,5 @@ Item {
             Component.onCompleted: page.setSource(root.screen.holdsPresents ? "PresentRenderer.qml" : "ProductRenderer.qml",
                                                   { screen: root.screen, index: page.index })
         }
-    }
-
-    // A tap on the edge of a neighbour would change a choice that the guest cannot see.
-    InputShield {
-        width: root.peek
-        height: root.height
-    }
-
-    InputShield {
-        x: root.width - root.peek
-        width: root.peek
-        height: root.height
     }
 }

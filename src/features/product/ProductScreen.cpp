@@ -12,7 +12,7 @@ void ProductScreen::initialize()
 
 void ProductScreen::add(ProductChoice &choice)
 {
-    ProductScreenHandler::add(choice);
+    ProductScreenHandler::perform(choice);
 }
 
 Rows ProductScreen::pageRows(const ProductChoice &choice) const

@@ -4,11 +4,11 @@
 #include "features/choices/ProductChoice.h"
 #include "features/menu/MenuHandler.h"
 
-void ProductScreenHandler::add(ProductChoice &choice)
+void ProductScreenHandler::perform(ProductChoice &choice)
 {
     if (choice.selected().isComplicated) {
         MenuHandler::addToCart(choice.selected());
-    } else if (choice.confirmVariant() && choice.confirmModifiers()) {
+    } else if (choice.confirmModifiers()) {
         CartManager::shared().add(choice.selected(), choice.addedModifiers(), 1);
         choice.resetModifiers();
     }

@@ -9,5 +9,5 @@ class ProductScreenHandler : public BaseHandler {
 public:
     /// Puts the choice into the cart and starts it again from the default modifiers, or tells the guest what is
     /// missing. A product whose price is on request leads to the call-back request instead.
-    static void add(ProductChoice &choice);
+    static void perform(ProductChoice &choice);
 };

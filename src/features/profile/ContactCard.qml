@@ -18,7 +18,7 @@ Card {
         x: 16
         y: 16
         width: root.width - 32
-        spacing: 4
+        spacing: 8
 
         Item {
             width: parent.width
@@ -42,21 +42,21 @@ Card {
 
         ContactInput {
             iconName: AppTheme.texture_profilePerson
-            captionKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_NAME"
+            promptKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_NAME"
             text: root.contact.name
             onEdited: text => root.contact.editName(text)
         }
 
         ContactInput {
             iconName: AppTheme.texture_profilePhone
-            captionKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_PHONE"
+            promptKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_PHONE"
             text: root.contact.phone
             readOnly: true
         }
 
         ContactInput {
             iconName: AppTheme.texture_profileCalendar
-            captionKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_DATE"
+            promptKey: "FRAGMENT_PROFILE_INFO_PANEL_INPUT_PROMPT_DATE"
             text: root.contact.birthday
             readOnly: true
             onClicked: root.contact.pickBirthday()
@@ -64,7 +64,7 @@ Card {
 
         ContactInput {
             iconName: AppTheme.texture_profileCode
-            captionKey: "fragment_profile_info_panel_input_prompt_code"
+            promptKey: "fragment_profile_info_panel_input_prompt_code"
             text: root.contact.code
             readOnly: true
         }

@@ -2,7 +2,7 @@ import QtQuick
 import Zorvik.Ui
 
 // A field of the contact card, led by its icon.
-FormField {
+StyledInput {
     id: root
 
     property alias iconName: icon.name
@@ -15,6 +15,5 @@ FormField {
 
         x: 10
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: root.captionHeight / 2
     }
 }

@@ -16,7 +16,8 @@ public:
 
     /// Also asks for the addresses, until the server has answered once.
     void commitData() override;
-    void showAddresses();
+    /// The indicator, the list and the empty view follow the request for the addresses.
+    void checkLoadingStatus() { emit loadingChanged(); }
 
 signals:
     void loadingChanged();

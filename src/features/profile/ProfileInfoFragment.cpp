@@ -41,9 +41,6 @@ void ProfileInfoFragment::commitData()
 {
     if (m_edits.name == User::client().name)
         m_edits.name.reset();
-    // A birthday that has reached the profile meanwhile is final.
-    if (!IsEmpty::timestamp(User::client().birthday))
-        m_edits.birthday.reset();
     emit changed();
 }
 

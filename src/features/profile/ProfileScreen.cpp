@@ -28,17 +28,29 @@ ProfileScreen::ProfileScreen()
 
 void ProfileScreen::api_eventHandler(const ApiEvent &event)
 {
+    if (!isBuilt())
+        return;
+    const QString &code = event.resultCode;
     // The server's record has the name that was sent; a birthday that it lacks stays picked, ready to be saved again.
-    if (event.resultCode == "prc300")
+    if (code == "prc300")
         m_info->contact()->setEdits({.birthday = m_info->contact()->edits().birthday});
-    m_orders->commitData();
-    // Not a commit: that would answer every lost request for the addresses with another.
-    m_addresses->showAddresses();
+    if ((code == "cus800" || code == "cus_1300") && shows(ADDRESSES))
+        m_addresses->commitData();
+
+    if (code == "prc200" || code == "prc300") {
+        if (shows(INFO))
+            m_info->commitData();
+    } else if (code == "clc_200" || code == "clc_201") {
+        if (shows(ORDERS))
+            m_orders->commitData();
+    } else if (shows(ADDRESSES)) {
+        m_addresses->checkLoadingStatus();
+    }
 }
 
 void ProfileScreen::commitData()
 {
-    m_tabs.commitData();
+    m_tabs.selectedTab()->commitData();
 }
 
 QVariantMap ProfileScreen::screenProperties()

@@ -16,6 +16,9 @@ class ProfileScreen : public BaseScreen {
     Q_PROPERTY(TabNavigator *tabs READ tabs CONSTANT)
 
 public:
+    /// The tabs, in the order of the bar.
+    enum Tab { INFO, ORDERS, ADDRESSES };
+
     ProfileScreen();
 
     TabNavigator *tabs() { return &m_tabs; }
@@ -28,6 +31,7 @@ protected:
 
 private:
     void showTitle();
+    bool shows(Tab tab) const { return m_tabs.selectedIndex() == tab; }
 
     TabNavigator m_tabs;
     ProfileInfoScreen *m_info;

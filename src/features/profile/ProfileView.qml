@@ -13,6 +13,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: footer.top
         width: root.width
+        highlightMoveDuration: AppTheme.ms(400)
         tabs: root.presenter.tabs
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Zorvik.Ui
 
-// A line of the rank card. Without a text it leaves no lone icon behind.
+// A line of the rank card, led by its icon.
 StyledLabel {
     id: root
 
@@ -10,7 +10,6 @@ StyledLabel {
     width: parent.width
     height: Math.max(root.implicitHeight, icon.height)
     leftPadding: icon.width + 12
-    visible: root.text !== ""
     styleName: LabelStyles.style_title
 
     Icon {

@@ -27,10 +27,11 @@ Quad {
             width: parent.width
             styleName: InputStyles.input_lg
             digitsOnly: true
+            // Only the number asks for the keyboard of digits; the code takes the one that comes.
+            inputMethodHints: input.phoneMask ? Qt.ImhDigitsOnly : Qt.ImhNone
             focus: true
             text: root.presenter.text
             onEdited: text => root.presenter.text = text
-            onAccepted: root.presenter.submit()
         }
 
         PolicyLine {

@@ -5,12 +5,8 @@
 #include "domain/account/AuthManager.h"
 #include "features/signin/LoginHandler.h"
 
-namespace {
-const QString kText = QStringLiteral("text");
-}
-
-LoginScreen::LoginScreen(Screens::Id id, const QString &view, Operations::Operation step, QString text)
-    : BaseScreen(id, view), m_step(step), m_text(std::move(text))
+LoginScreen::LoginScreen(Screens::Id id, const QString &view, Operations::Operation step)
+    : BaseScreen(id, view), m_step(step)
 {
     setTitleKey("SCREEN_LOGIN_TITLE");
 }
@@ -35,13 +31,8 @@ void LoginScreen::openPolicy()
     LoginHandler::perform({Operations::CONFIDENCE});
 }
 
-QVariantMap LoginScreen::screenProperties()
+void LoginScreen::setText(const QString &text)
 {
-    return {{kText, m_text}};
-}
-
-void LoginScreen::restoreProperties()
-{
-    m_text = restoredProperties()[kText].toString();
+    m_text = text;
     emit textChanged();
 }

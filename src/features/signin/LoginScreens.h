@@ -2,7 +2,7 @@
 
 #include "ui/navigation/BaseScreen.h"
 
-/// One step of signing in: an input, the policy line and a button. What was typed outlasts a look at the policy.
+/// One step of signing in: an input, the policy line and a button.
 class LoginScreen : public BaseScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -23,24 +23,26 @@ signals:
     void textChanged();
 
 protected:
-    LoginScreen(Screens::Id id, const QString &view, Operations::Operation step, QString text);
+    LoginScreen(Screens::Id id, const QString &view, Operations::Operation step);
 
-    QVariantMap screenProperties() override;
-    void restoreProperties() override;
+    void setText(const QString &text);
 
 private:
     Operations::Operation m_step;
     QString m_text;
 };
 
-/// Asks for the phone number, starting from the one that was used last.
+/// Asks for the phone number. Each commit shows the one that was used last.
 class Login1Screen : public LoginScreen {
 public:
-    Login1Screen() : LoginScreen(Screens::LOGIN1, "SignIn/Login1View", Operations::PIN, phone()) {}
+    Login1Screen() : LoginScreen(Screens::LOGIN1, "SignIn/Login1View", Operations::PIN) {}
+
+protected:
+    void commitData() override { setText(phone()); }
 };
 
 /// Asks for the code from the SMS.
 class Login2Screen : public LoginScreen {
 public:
-    Login2Screen() : LoginScreen(Screens::LOGIN2, "SignIn/Login2View", Operations::LOGIN, {}) {}
+    Login2Screen() : LoginScreen(Screens::LOGIN2, "SignIn/Login2View", Operations::LOGIN) {}
 };

@@ -60,7 +60,10 @@ bool OwnerChoice::takeWithoutAsking()
         return true;
     }
     // A stored owner that does not serve the type chosen at start could not take the guest's order.
-    if (const auto stored = findCandidate(App::storedOwnerId().value_or("")); stored && Place::storeOwnerId()) {
+    // No stored id is not the id of an owner that has none, which would be taken though nobody chose it.
+    const QString storedId = App::storedOwnerId().value_or("");
+    if (const auto stored = storedId.isEmpty() ? std::nullopt : findCandidate(storedId);
+        stored && Place::storeOwnerId()) {
         take(*stored);
         return true;
     }

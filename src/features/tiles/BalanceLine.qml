@@ -9,7 +9,7 @@ Row {
     required property real maximumWidth
 
     scale: Math.min(1, root.maximumWidth / root.implicitWidth)
-    spacing: 8
+    spacing: 4
 
     StyledLabel {
         styleName: LabelStyles.renderer_MainHomeScreenLoyaltyRenderer_label

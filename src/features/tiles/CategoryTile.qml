@@ -12,17 +12,15 @@ TappablePicture {
     heightRatio: root.section.heightRatio
 
     TileStrip {
-        height: label.implicitHeight + 12
-        radius: root.radius
+        height: label.implicitHeight + 6
         visible: root.section.showsName
 
         StyledLabel {
             id: label
 
             x: 8
-            y: 6
+            y: 2
             width: root.width - 16
-            maximumLineCount: 2
             styleName: LabelStyles.menu_category_name
             text: root.name
         }

@@ -2,20 +2,26 @@
 
 #include "core/LocalesManager.h"
 
-Rows InfoBlocks::rows(const QList<MInfo> &blocks, int group, const QString &renderer) const
+Rows InfoBlocks::rows(const QList<MInfo> &blocks, int group, const QString &renderer)
 {
     Rows rows;
     for (const MInfo &block : blocks) {
         const QString key = QString("info-%1-%2").arg(group).arg(rows.size());
-        Row row(InfoRow{translate(block.title), translate(block.text), !m_folded.contains(key), key}, key);
+        Row row(InfoRow{translate(block.title), translate(block.text), true, key}, key);
         row.type = renderer;
         rows.append(row);
     }
     return rows;
 }
 
-void InfoBlocks::toggle(const InfoRow &row)
+void InfoBlocks::toggle(RowModel &list, const InfoRow &row)
 {
-    if (!m_folded.remove(row.key))
-        m_folded.insert(row.key);
+    const int at = list.indexOfKey(row.key);
+    if (at < 0)
+        return;
+    Rows rows = list.rows();
+    InfoRow toggled = rows[at].ready().value<InfoRow>();
+    toggled.isOpen = !toggled.isOpen;
+    rows[at].record = QVariant::fromValue(toggled);
+    list.setRows(rows);
 }

@@ -4,7 +4,6 @@
 #include "ui/lists/RowModel.h"
 
 #include <QObject>
-#include <QSet>
 #include <QtQml/qqml.h>
 
 /// A heading with a text that folds away. A tap on the heading asks for `OPEN`.
@@ -26,13 +25,12 @@ public:
     bool operator==(const InfoRow &) const = default;
 };
 
-/// Makes the information rows of one list, and remembers which of them the guest has folded.
+/// Makes the information rows of a list, and folds and unfolds them there.
 class InfoBlocks {
 public:
-    /// `group` tells apart several runs of blocks in the list. `renderer` names the row that a list shows them with.
-    Rows rows(const QList<MInfo> &blocks, int group = 0, const QString &renderer = InfoRow::kType) const;
-    void toggle(const InfoRow &row);
-
-private:
-    QSet<QString> m_folded;
+    /// Each starts open. `group` tells apart several runs of blocks in the list. `renderer` names the row that a list
+    /// shows them with.
+    static Rows rows(const QList<MInfo> &blocks, int group = 0, const QString &renderer = InfoRow::kType);
+    /// Only that row changes.
+    static void toggle(RowModel &list, const InfoRow &row);
 };

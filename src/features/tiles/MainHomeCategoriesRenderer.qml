@@ -23,7 +23,7 @@ ListRow {
 
         anchors.right: parent.right
         width: root.tileWidth
-        visible: second.section.id !== 0
+        visible: root.record.hasSecond
         section: root.record.second
         onClicked: root.send(Operations.CATEGORY, second.section.id)
     }

@@ -7,11 +7,9 @@ ListRow {
 
     required property titleRow record
 
-    implicitHeight: Math.max(40, title.implicitHeight + 20)
+    implicitHeight: 40
 
     StyledLabel {
-        id: title
-
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: 4
         width: root.width

@@ -1,7 +1,7 @@
 import QtQuick
 import Zorvik.Ui
 
-// A picture with rounded corners that works as a button. Its height follows from its width.
+// A picture that works as a button. Its height follows from its width.
 MouseArea {
     id: root
 
@@ -9,7 +9,6 @@ MouseArea {
     required property string source
     required property real heightRatio
     property alias deferred: picture.deferred
-    readonly property real radius: 8
 
     implicitHeight: Math.round(root.width * root.heightRatio)
     Accessible.role: Accessible.Button
@@ -19,8 +18,6 @@ MouseArea {
         id: picture
 
         anchors.fill: parent
-        opacity: root.pressed ? 0.85 : 1
-        radius: root.radius
         source: root.source
     }
 }

@@ -68,7 +68,7 @@ public:
     bool operator==(const BalanceRow &) const = default;
 };
 
-/// A section of the menu as a picture tile. An `id` of 0 stands for no tile.
+/// A section of the menu as a picture tile. A section that the catalogue lacks has the `id` 0.
 struct CategoryRow {
     Q_GADGET
     QML_VALUE_TYPE(categoryRow)
@@ -96,12 +96,14 @@ struct CategoryPairRow {
     QML_VALUE_TYPE(categoryPairRow)
     Q_PROPERTY(CategoryRow first MEMBER first)
     Q_PROPERTY(CategoryRow second MEMBER second)
+    Q_PROPERTY(bool hasSecond MEMBER hasSecond)
 
 public:
     static constexpr auto kType = "MainHomeCategoriesRenderer";
 
     CategoryRow first;
     CategoryRow second;
+    bool hasSecond = false;
 
     bool operator==(const CategoryPairRow &) const = default;
 };

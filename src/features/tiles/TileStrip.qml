@@ -1,21 +1,10 @@
 import QtQuick
 import Zorvik.Ui
 
-// The translucent band along the bottom of the tile that is its parent. Only its lower corners are round.
-Item {
-    id: root
-
-    required property real radius
-
+// The translucent band along the bottom of the tile that is its parent.
+Quad {
     anchors.left: parent.left
     anchors.right: parent.right
     anchors.bottom: parent.bottom
-    clip: true
-
-    Quad {
-        anchors.fill: parent
-        anchors.topMargin: -root.radius
-        radius: root.radius
-        styleName: QuadStyles.menu_category_bg
-    }
+    styleName: QuadStyles.menu_category_bg
 }

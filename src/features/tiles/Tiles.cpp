@@ -17,7 +17,7 @@ CategoryRow tileOf(const MCategory &section)
         .name = translate(section.name),
         .showsName = !Config::category_hide_title(),
         .picture = section.mediaId ? picture : QString(),
-        .heightRatio = std::clamp(1 / Config::category_image_aspect_ratio(), 0.1, 4.0),
+        .heightRatio = 1 / Config::category_image_aspect_ratio(),
     };
 }
 
@@ -41,16 +41,13 @@ void BalanceRow::updateData()
 Rows Tiles::categories(const QList<int> &ids)
 {
     QList<CategoryRow> tiles;
-    for (const int id : ids) {
-        // An id that the catalogue lacks would give a tile without a name that opens an empty section.
-        if (const MCategory section = DataManager::shared().categories().getItem(id); section.id)
-            tiles.append(tileOf(section));
-    }
+    for (const int id : ids)
+        tiles.append(tileOf(DataManager::shared().categories().getItem(id)));
     if (Config::category_image_type() == Config::category_image_type_vertical)
         return {tiles.cbegin(), tiles.cend()};
 
     Rows rows;
     for (qsizetype i = 0; i < tiles.size(); i += 2)
-        rows.append(CategoryPairRow{tiles[i], tiles.value(i + 1)});
+        rows.append(CategoryPairRow{tiles[i], tiles.value(i + 1), i + 1 < tiles.size()});
     return rows;
 }

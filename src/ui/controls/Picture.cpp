@@ -126,10 +126,9 @@ void Picture::updatePolish()
     if (m_failed || wanted.isNull() || m_requested.expandedTo(wanted) == m_requested)
         return;
     m_requested = wanted;
-    if (m_source.isEmpty()) {
-        receive({}, false);
+    // No address is no picture; the fallback stands only for one that could not be had.
+    if (m_source.isEmpty())
         return;
-    }
 
     cache().cancel(this);
     if (const QImage held = cache().find(m_source, wanted); !held.isNull())

@@ -11,7 +11,8 @@
 class PictureCache;
 
 /// The one control for pictures from the web. It takes them from the shared cache at the size shown, fades in those
-/// that it had to wait for, and shows a texture of the theme when there is no address or the picture cannot be had.
+/// that it had to wait for, and shows a texture of the theme when the picture cannot be had. Without an address it
+/// shows nothing.
 class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -9,6 +9,11 @@ Item {
     property int value
     /// Whether a pointer that slides off the stars still rates, with the star nearest to where it is lifted.
     property bool ratesBeyondEdges: false
+    /// Whether every move of a pointer over the stars, pressed or hovering, rates at once.
+    property bool ratesWhileMoving: false
+    /// How wide the fill is before the first rating.
+    property real unratedFill: 0
+    readonly property size pictureSize: Qt.size(stars.implicitWidth, stars.implicitHeight)
     readonly property int steps: 5
     readonly property bool isTracking: root.ratesBeyondEdges ? area.pressed : area.containsPress
     readonly property int shownValue: root.isTracking ? root.valueAt(area.mouseX) : root.value
@@ -33,7 +38,7 @@ Item {
         styleName: QuadStyles.RatingBar_gray
 
         Quad {
-            width: Math.max(0, root.width * root.shownValue / root.steps - 4)
+            width: root.shownValue > 0 ? Math.max(0, root.width * root.shownValue / root.steps - 4) : root.unratedFill
             height: parent.height
             styleName: QuadStyles.RatingBar_primary
         }
@@ -52,6 +57,15 @@ Item {
 
         anchors.fill: parent
         preventStealing: true
+        hoverEnabled: root.ratesWhileMoving
+        onPressed: mouse => {
+            if (root.ratesWhileMoving)
+                root.rated(root.valueAt(mouse.x));
+        }
+        onPositionChanged: mouse => {
+            if (root.ratesWhileMoving)
+                root.rated(root.valueAt(mouse.x));
+        }
         onReleased: mouse => {
             const isOver = mouse.x >= 0 && mouse.x <= area.width && mouse.y >= 0 && mouse.y <= area.height;
             if (isOver || root.ratesBeyondEdges)

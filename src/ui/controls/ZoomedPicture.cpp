@@ -1,5 +1,6 @@
 #include "ui/controls/ZoomedPicture.h"
 
+#include "platform/DeviceManager.h"
 #include "transport/ImageScaler.h"
 #include "ui/theme/Textures.h"
 
@@ -93,6 +94,12 @@ void ZoomedPicture::geometryChange(const QRectF &now, const QRectF &before)
         scale();
 }
 
+// A simulated phone's factor on a desktop window would make a texture up to nine times as large as what it covers.
+int ZoomedPicture::scaleFactor(qreal windowPixelsPerPoint)
+{
+    return std::min(DeviceManager::shared().scaleFactor(), std::max(1, qCeil(windowPixelsPerPoint)));
+}
+
 void ZoomedPicture::scale()
 {
     m_isNew = true;
@@ -106,10 +113,8 @@ QSGNode *ZoomedPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto *node = static_cast<QSGSimpleTextureNode *>(old);
     if (std::exchange(m_isNew, false) || !node) {
         const QSize points = size().toSize();
-        // The window's own pixels per point, which on a phone is the device's scale factor: a simulated phone's factor
-        // on a desktop window would make a texture up to nine times as large as what it covers.
-        const int scaleFactor = std::max(1, qCeil(window()->effectiveDevicePixelRatio()));
-        const QImage bitmap = m_name.isEmpty() || points.isEmpty() ? QImage() : scaled(m_name, points, scaleFactor);
+        const int factor = scaleFactor(window()->effectiveDevicePixelRatio());
+        const QImage bitmap = m_name.isEmpty() || points.isEmpty() ? QImage() : scaled(m_name, points, factor);
         if (bitmap.isNull()) {
             delete node;
             return nullptr;

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 
 /// A large picture of the theme that covers the item, cut around its centre. It is scaled once for the item's size at
-/// the window's pixels per point, and its texture goes with the item.
+/// the device's scale factor, and its texture goes with the item.
 class ZoomedPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +17,8 @@ public:
     static void scaleAhead(const QString &name, QSize points, int scaleFactor);
     /// The picture for such an item: the one scaled ahead for it, else one scaled now.
     static QImage scaled(const QString &name, QSize points, int scaleFactor);
+    /// The device's scale factor, at most the pixels per point of the window that shows the picture.
+    static int scaleFactor(qreal windowPixelsPerPoint);
     /// Frees the pictures scaled ahead that no item took. Waits for those still being scaled.
     static void forgetAhead();
 

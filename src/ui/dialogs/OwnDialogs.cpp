@@ -65,7 +65,7 @@ public:
 
 void installOwnDialogs()
 {
-    DialogExtension::install(std::make_unique<OwnDialogs>());
+    DialogExtension::init(std::make_unique<OwnDialogs>());
     CameraExtension::install(std::make_unique<FileCamera>());
     ShareExtension::install(std::make_unique<ShareStandIn>());
 }

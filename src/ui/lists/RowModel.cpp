@@ -40,6 +40,35 @@ RowModel::RowModel(const ListLayout &layout, QObject *parent) : QAbstractListMod
 
 void RowModel::setRows(const Rows &rows)
 {
+    m_pendingRows = rows;
+    applyPending();
+}
+
+void RowModel::updateData()
+{
+    m_pendingRefresh = true;
+    applyPending();
+}
+
+// The views that a change makes or destroys can reach code that changes the same rows again: a QML animation that
+// starts in a new view makes Qt step every running animation at once, and a popup whose exit ends there leaves the
+// popup layer. Such a change waits for the running one to end, since the walk of `merge` holds places in the rows.
+// The rows asked for last stand for all that were asked for before them.
+void RowModel::applyPending()
+{
+    if (std::exchange(m_changing, true))
+        return;
+    while (m_pendingRows || m_pendingRefresh) {
+        if (m_pendingRows)
+            replaceAll(*std::exchange(m_pendingRows, std::nullopt));
+        else if (std::exchange(m_pendingRefresh, false))
+            refreshShownRows();
+    }
+    m_changing = false;
+}
+
+void RowModel::replaceAll(const Rows &rows)
+{
     const int countBefore = count();
     if (m_rows.isEmpty())
         insertRun(0, rows);
@@ -51,11 +80,16 @@ void RowModel::setRows(const Rows &rows)
         emit countChanged();
 }
 
-void RowModel::updateData()
+void RowModel::refreshShownRows()
 {
     m_shownRows.clear();
     emit shownRowsWanted();
     for (const int at : std::exchange(m_shownRows, {})) {
+        // Rows asked for meanwhile have moved the places; the refresh follows them.
+        if (m_pendingRows) {
+            m_pendingRefresh = true;
+            return;
+        }
         if (at < 0 || at >= count() || !m_rows.at(at).update || !m_rows.at(at).record.isValid())
             continue;
         Row updated = m_rows.at(at);

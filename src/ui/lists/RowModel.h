@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 
 /// A record that can bring what it shows up to date from the stores by itself, so that its row is refreshed in place.
 template <typename Record>
@@ -117,6 +118,10 @@ signals:
     void shownRowsWanted();
 
 private:
+    /// Applies the rows and the refresh asked for, unless a change is running: that one applies them once it ends.
+    void applyPending();
+    void replaceAll(const Rows &rows);
+    void refreshShownRows();
     void merge(const Rows &rows);
     void removeRun(int first, int length);
     void insertRun(int first, const Rows &rows);
@@ -126,4 +131,7 @@ private:
     ListLayout m_layout;
     QPointF m_position;
     QList<int> m_shownRows;
+    bool m_changing = false;
+    std::optional<Rows> m_pendingRows;
+    bool m_pendingRefresh = false;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-// A marker whose tip is this far outside the view may still reach into it.
+// A marker whose centre is this far outside the view may still reach into it.
 constexpr double kMarkerReach = 64;
 } // namespace
 
@@ -98,7 +98,7 @@ void MapModel::advanceMove()
 
 void MapModel::placeMarkers()
 {
-    const QRectF reach = QRectF({}, m_camera.size()).adjusted(-kMarkerReach, 0, kMarkerReach, kMarkerReach);
+    const QRectF reach = QRectF({}, m_camera.size()).adjusted(-kMarkerReach, -kMarkerReach, kMarkerReach, kMarkerReach);
     Rows rows;
     for (MapMarker marker : std::as_const(m_markers)) {
         marker.place = m_camera.toView(marker.world);

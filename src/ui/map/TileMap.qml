@@ -54,7 +54,6 @@ Item {
         Repeater {
             model: root.map.markersInView
 
-            // The pin's tip marks the place.
             Icon {
                 id: marker
 
@@ -62,7 +61,7 @@ Item {
                 required property mapMarker record
 
                 x: Math.round(marker.record.place.x - marker.width / 2)
-                y: Math.round(marker.record.place.y - marker.height)
+                y: Math.round(marker.record.place.y - marker.height / 2)
                 z: marker.record.isSelected ? 1 : 0
                 name: marker.record.icon
 

@@ -5,19 +5,25 @@ BasePopup::BasePopup(Screens::Id id, const QString &view, PopupStyle style)
 {
     connect(&m_presence, &Tween::changed, this, &BasePopup::moved);
     connect(&m_dimming, &Tween::changed, this, &BasePopup::moved);
-    connect(&m_presence, &Tween::arrived, this, [this] {
-        if (!m_isClosing)
-            return;
-        emit closed();
-        reportClosed();
-    });
+    connect(&m_presence, &Tween::arrived, this, &BasePopup::onArrived);
+    connect(&m_dimming, &Tween::arrived, this, &BasePopup::onArrived);
 }
 
 void BasePopup::show()
 {
     m_isClosing = false;
     emit moved();
-    m_presence.moveTo(1, m_style.entrance, m_style.entranceEasing);
+    const int move = ++m_moves;
+    const auto enter = [this] {
+        m_presence.moveTo(1, m_style.entrance, m_style.easing.value_or(QEasingCurve::OutCubic));
+    };
+    if (m_style.entranceDelay.count() > 0)
+        Scheduler::after(m_style.entranceDelay, this, [this, move, enter] {
+            if (move == m_moves)
+                enter();
+        });
+    else
+        enter();
     if (m_style.dimming)
         m_dimming.moveTo(1, *m_style.dimming);
 }
@@ -27,15 +33,26 @@ void BasePopup::hide()
     if (std::exchange(m_isClosing, true))
         return;
     emit moved();
-    m_presence.moveTo(0, m_style.exit, m_style.exitEasing);
+    ++m_moves;
+    const QEasingCurve::Type easing = m_style.exitEasing.value_or(m_style.easing.value_or(QEasingCurve::InQuad));
+    m_presence.moveTo(0, m_style.exit, easing);
     if (m_style.dimming)
-        m_dimming.moveTo(0, m_style.exit, QEasingCurve::InQuad);
+        m_dimming.moveTo(0, *m_style.dimming, easing);
 }
 
 void BasePopup::tapOutside()
 {
     if (m_style.closesOnOutsideTap)
         hide();
+}
+
+void BasePopup::onArrived()
+{
+    const bool isGone = m_presence.value() == 0 && (!m_style.dimming || m_dimming.value() == 0);
+    if (!m_isClosing || !isGone || std::exchange(m_hasClosed, true))
+        return;
+    emit closed();
+    reportClosed();
 }
 
 bool BasePopup::beginClosing()

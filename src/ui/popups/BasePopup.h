@@ -35,6 +35,7 @@ public:
     bool isClosing() const { return m_isClosing; }
     /// Whether it stands still in its place.
     bool isAtRest() const { return !m_isClosing && m_presence.value() == 1; }
+    double stageHeight() const { return m_stageHeight; }
 
     QString overlayPicture() const { return m_style.overlayPicture; }
     double opacity() const;
@@ -56,9 +57,15 @@ protected:
     virtual void reportClosed() { send(Operations::DESTROY); }
 
 private:
+    /// Reports the end once both the popup and its overlay have gone.
+    void onArrived();
+
     PopupStyle m_style;
     Tween m_presence;
     Tween m_dimming;
     double m_stageHeight = 0;
     bool m_isClosing = false;
+    bool m_hasClosed = false;
+    /// Counts the moves, so that a delayed entrance does not outlive the move that asked for it.
+    int m_moves = 0;
 };

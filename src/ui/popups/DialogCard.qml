@@ -17,6 +17,10 @@ PopupSurface {
     // The part of the stage's height that the content may take.
     property real maximumShare: 0.6
     property real sidePadding: 24
+    // From either side to the title.
+    property real titleInset: 24
+    // Below the content, when the card has no answers.
+    property real bottomSpace: 24
     readonly property real contentWidth: root.width - 2 * root.sidePadding
     default property alias content: body.content
 
@@ -29,9 +33,9 @@ PopupSurface {
     Column {
         id: header
 
-        x: 24
+        x: root.titleInset
         y: 24
-        width: root.width - 48
+        width: root.width - 2 * root.titleInset
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -41,7 +45,7 @@ PopupSurface {
 
         StyledLabel {
             width: parent.width
-            rightPadding: root.hasCloseButton ? 24 : 0
+            rightPadding: root.hasCloseButton ? Math.max(0, 48 - root.titleInset) : 0
             visible: root.icon === ""
             styleName: LabelStyles.dialog_title
             text: root.title
@@ -69,7 +73,7 @@ PopupSurface {
 
         StyledLabel {
             x: 24 - root.sidePadding
-            width: header.width
+            width: root.width - 48
             visible: root.text !== ""
             styleName: LabelStyles.dialog_text
             text: root.text
@@ -81,7 +85,7 @@ PopupSurface {
 
         y: root.height - footer.height
         width: root.width
-        height: buttons.labels.length > 0 ? 16 + buttons.implicitHeight : 24
+        height: buttons.labels.length > 0 ? 16 + buttons.implicitHeight : root.bottomSpace
 
         StyledButtonGroup {
             id: buttons

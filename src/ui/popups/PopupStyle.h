@@ -37,6 +37,11 @@ struct PopupStyle {
     double opacityAfter = 0;
     Scheduler::Duration entrance{300};
     Scheduler::Duration exit{300};
-    QEasingCurve::Type entranceEasing = QEasingCurve::OutCubic;
-    QEasingCurve::Type exitEasing = QEasingCurve::InQuad;
+    /// How long the popup waits, dimmed, before it comes in.
+    Scheduler::Duration entranceDelay{0};
+    /// One curve for the way in and the way out; without it, the popup slows down as it arrives and speeds up as it
+    /// leaves.
+    std::optional<QEasingCurve::Type> easing;
+    /// A curve of its own for the way out.
+    std::optional<QEasingCurve::Type> exitEasing;
 };

@@ -12,7 +12,7 @@ PopupStyle drawerStyle()
             .slidesOut = true,
             .opacityBefore = 1,
             .opacityAfter = 1,
-            .entranceEasing = QEasingCurve::OutCirc,
+            .easing = QEasingCurve::OutCirc,
             .exitEasing = QEasingCurve::InCirc};
 }
 

@@ -2,11 +2,12 @@
 #include "support/journey/SideDrawer.h"
 
 #include "api/ApiRequests.h"
+#include "core/Config.h"
 #include "core/LocalesManager.h"
 
 namespace {
 
-const Target kPhone = Target::key("SCREEN_LOGIN_INPUT_LOGIN");
+const Target kPhone(Config::phonePrompt());
 const Target kName = Target::key("screen_feedback_prompt_name");
 const Target kSubject = Target::key("screen_feedback_prompt_title");
 const Target kMessage = Target::key("screen_feedback_prompt_message");
@@ -43,20 +44,29 @@ TEST_F(Feedback, EveryMissingFieldIsNamedAndNothingIsSent)
     see(kThanks);
 }
 
-TEST_F(Feedback, WhatWasTypedStaysUntilTheServerAcceptsIt)
+TEST_F(Feedback, EachCommitRefillsPhoneAndNameAndTheFormStaysUntilTheServerAcceptsIt)
 {
     startSignedIn();
     openForm();
     see("Maria Tamm");
+    fill(kPhone, "7555");
     fill(kName, "Mia");
     fill(kSubject, "Soup");
-    fill(kMessage, "It was lovely ");
     ApiRequests::getProfile();
     waitForReplies();
+    see("Maria Tamm");
+    see("+7 (555) 010-12-34");
+    see("Soup");
     tap(Target::key("fragment_policy_label"));
     seeScreen(Screens::BROWSER);
     pressBack();
     seeScreen(Screens::FEEDBACK);
+    see("Maria Tamm");
+    seeNo("Soup");
+
+    fill(kName, "Mia");
+    fill(kSubject, "Soup");
+    fill(kMessage, "It was lovely ");
     see(Target::containing("14 "));
     shot("feedback-filled");
 

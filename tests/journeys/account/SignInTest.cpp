@@ -65,18 +65,24 @@ TEST_F(SignIn, AWrongThenTheRightCodeSignsInForGood)
     EXPECT_EQ(sandbox().count("SendCodeToPhone"), 1);
 }
 
-TEST_F(SignIn, EachInputHasTheKeyboardOnArrivalAndAfterTheBusyPopup)
+TEST_F(SignIn, EachInputHasTheKeyboardOnArrivalAndAfterTheBusyPopupAndOnlyTheNumberAsksForDigits)
 {
     openFromHome();
-    const auto enter = [this](const QString &text) {
+    // Return sends nothing; only the button does.
+    const auto enter = [this](const QString &text, const Target &button) {
         waitForRest();
         type(text);
         pressKey(Qt::Key_Return);
+        tap(button);
         waitForReplies();
     };
-    enter(Sandbox::kDemoPhone);
+    EXPECT_EQ(see(Target::ofType("StyledInput"))->property("inputMethodHints").toInt(), Qt::ImhDigitsOnly);
+    enter(Sandbox::kDemoPhone, Target::key("SCREEN_LOGIN_BUTTON_LOGIN"));
+    EXPECT_EQ(sandbox().count("SendCodeToPhone"), 1);
     seeScreen(Screens::LOGIN2);
-    enter("99999");
+    EXPECT_EQ(see(Target::ofType("StyledInput"))->property("inputMethodHints").toInt(), Qt::ImhNone);
+    enter("99999", Target::key("SCREEN_LOGIN_BUTTON_PIN").near("99999"));
+    EXPECT_EQ(sandbox().count("CreateTokenBySession"), 1);
     waitForRest();
     type("8");
     see("999998");
@@ -104,7 +110,7 @@ TEST_F(SignIn, ARefusalOrAnEmptySuccessKeepsTheGuestOnTheStep)
     EXPECT_EQ(sandbox().count("GetProfile"), 0);
 }
 
-TEST_F(SignIn, WhatWasTypedOutlastsThePolicyPage)
+TEST_F(SignIn, AfterThePolicyPageEachStepShowsOnlyWhatIsStored)
 {
     const auto readPolicy = [this] {
         tap(Target::key("fragment_policy_label"));
@@ -114,13 +120,15 @@ TEST_F(SignIn, WhatWasTypedOutlastsThePolicyPage)
     openFromHome();
     type("75550");
     readPolicy();
-    see("+7 (555) 0");
+    seeNo("+7 (555) 0");
 
     steps.askForCode();
     seeScreen(Screens::LOGIN2);
     fill(Target::key("SCREEN_LOGIN_INPUT_PIN"), "12a34567");
-    readPolicy();
     see("123456");
+    readPolicy();
+    seeNo("123456");
+    see(Target::key("SCREEN_LOGIN_INPUT_PIN"));
 
     pressBack();
     seeScreen(Screens::LOGIN1);

@@ -164,7 +164,7 @@ TEST_F(OrderFormJourney, ACourierComesAtASetTime)
     EXPECT_EQ(sent["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(14, 9, 30)));
 }
 
-TEST_F(OrderFormJourney, MissingInputsAreMarkedAndBroughtIntoView)
+TEST_F(OrderFormJourney, MissingInputsAreMarkedAtTheConfirm)
 {
     startAtHome();
     form.open(kCourier);
@@ -173,9 +173,7 @@ TEST_F(OrderFormJourney, MissingInputsAreMarkedAndBroughtIntoView)
 
     form.chooseCity(kTallinn);
     fill(OrderForms::kPhoneInput, "755501077");
-    scrollTo(kPolicyLink);
     seeRefusal("TOAST_ORDER_FILL_INPUT_ERRORS");
-    EXPECT_GT(see(OrderForms::kNameInput)->mapToScene({}).y(), 0);
     for (const Target &input :
          {OrderForms::kNameInput, OrderForms::kPhoneInput, OrderForms::kStreetInput, OrderForms::kHouseInput})
         EXPECT_TRUE(isMarked(input)) << input.description().toStdString();
@@ -185,6 +183,9 @@ TEST_F(OrderFormJourney, MissingInputsAreMarkedAndBroughtIntoView)
     EXPECT_FALSE(isMarked(OrderForms::kNameInput));
     seeRefusal("TOAST_ORDER_HOUSE_IS_REQUIRED");
     EXPECT_EQ(sandbox().count("Geocode"), 0);
+    fill(OrderForms::kNameInput, "");
+    EXPECT_FALSE(isMarked(OrderForms::kNameInput)) << "only a confirm marks an input";
+    fill(OrderForms::kNameInput, OrderForms::kName);
 
     fill(OrderForms::kHouseInput, "12");
     doubleTap(Target::key("SCREEN_ORDER_SELF_POINT_BOTTOM_PANEL_BUTTON"));

@@ -91,7 +91,7 @@ TEST_F(Contacts, TheGalleryOpensOnTheTappedPhotoAndCloses)
     seeScreen(Screens::MAIN);
 }
 
-TEST_F(Contacts, CraftedDataOpensNothingElse)
+TEST_F(Contacts, CraftedDataOpensNothingElseAndZeroIsAPlaceOnTheMap)
 {
     useDevice("ios");
     const QJsonObject closed{{"isWorking", false}};
@@ -104,8 +104,9 @@ TEST_F(Contacts, CraftedDataOpensNothingElse)
                     {"email", "a@b.example?attach=/etc/passwd"},
                     {"worktime", QJsonArray{closed, closed, closed, closed, closed, closed, closed}}},
         QJsonObject{{"id", 2}, {"address", "point.bakery.address"}, {"worktime", QJsonArray{closed}}},
+        QJsonObject{{"id", 3}, {"address", "equator"}, {"latitude", 0}, {"longitude", "0.0"}},
     };
-    const QJsonObject texts{{"crafted", "Fish & chips #1+"}};
+    const QJsonObject texts{{"crafted", "Fish & chips #1+"}, {"equator", "Null Island"}};
     sandbox().patchAccountData(Sandbox::kFirstOwnerId,
                                {{"points", points}, {"translates", QJsonObject{{"en_US", texts}, {"ru_RU", texts}}}});
     openTab();
@@ -115,7 +116,9 @@ TEST_F(Contacts, CraftedDataOpensNothingElse)
     EXPECT_EQ(linkOpenedBy(Target::key("crafted")),
               "https://" + Config::iosMapsHost() + "/?q=Fish%20%26%20chips%20%231%2B&sll=59.5,-0.00001&z=17&t=s");
     EXPECT_EQ(linkOpenedBy(Target::key("point.bakery.address")), "");
+    EXPECT_EQ(linkOpenedBy(Target("Null Island")),
+              "https://" + Config::iosMapsHost() + "/?q=Null%20Island&sll=0,0.0&z=17&t=s");
     EXPECT_EQ(linkOpenedBy(linkIcon("SITE")), "");
     linkOpenedBy(linkIcon("EMAIL"));
-    EXPECT_TRUE(std::ranges::none_of(openedLinks().mid(1), &QUrl::hasQuery));
+    EXPECT_TRUE(std::ranges::none_of(openedLinks().mid(2), &QUrl::hasQuery));
 }

@@ -33,7 +33,7 @@ TEST_F(Menu, APlainProductGoesIntoTheCartAndOnlyTheLatestBannerStays)
 TEST_F(Menu, SubSectionsOpenOneByOneAndHideTheSectionsOwnProducts)
 {
     patchMenu("sections", 30, {{"elementsAsArray", QJsonArray{105}}});
-    patchMenu("sections", 31, {{"elementsAsArray", QJsonArray{999}}});
+    patchMenu("sections", 31, {{"elementsAsArray", QJsonArray{}}});
     startAtHome();
     openSection(30);
     shot("menu-sub-sections");

@@ -2,6 +2,7 @@
 #include "support/journey/OrderForms.h"
 
 #include "api/ApiRequests.h"
+#include "domain/account/AuthManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
 
@@ -52,7 +53,7 @@ TEST_F(Loyalty, AnOrderRaisesTheBalanceAndEntersTheHistory)
     see(QString::number(earned));
 }
 
-TEST_F(Loyalty, TheTabGoesWhenTheServerEndsTheSignIn)
+TEST_F(Loyalty, TheTabStaysUntilTheMainScreenIsMadeAnewAfterTheServerEndsTheSignIn)
 {
     const Target tab = Target::key("SCREEN_MAIN_TAB_TITLE_LOYALTY");
     startSignedIn();
@@ -62,9 +63,16 @@ TEST_F(Loyalty, TheTabGoesWhenTheServerEndsTheSignIn)
     sandbox().expireTokens();
     sandbox().refuseRefresh();
     ApiRequests::getProfile();
-    seeNo(tab);
+    waitForReplies();
+    EXPECT_FALSE(AuthManager::shared().isAuthed());
+    see(tab);
+    see("420.00");
+    shot("loyalty-after-ended-sign-in");
+
+    // A tab made anew shows the guest as signed out.
+    tap(Target::key("SCREEN_MAIN_TAB_TITLE_HOME"));
     see(Target::key("home.sign-in"));
-    shot("home-after-ended-sign-in");
+    see(tab);
 
     tap(Target::key("home.sign-in").nth(1));
     seeScreen(Screens::LOGIN1);

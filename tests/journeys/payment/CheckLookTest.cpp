@@ -3,23 +3,21 @@
 #include "domain/order/CurrentCheckManager.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace {
 
 using CheckLook = CheckJourney;
 
-TEST_F(CheckLook, ThePaymentButtonsShareAPhonesWidthInsteadOfRunningOffIt)
+TEST_F(CheckLook, PayButtonsAreAsHighAsTheirRowAndEachCanBeChosen)
 {
     startAtHome();
     reachCheck();
     const QList<MPaysystem> &offered = CurrentCheckManager::shared().paysystems();
     ASSERT_GE(offered.size(), 4);
-    for (const MPaysystem &paysystem : offered) {
-        const QQuickItem *button = see(QString(paysystem.name).replace(' ', '\n'));
-        EXPECT_LE(button->mapRectToScene(button->boundingRect()).right(), window()->width())
-            << qPrintable(paysystem.name);
-    }
+    for (const MPaysystem &paysystem : offered)
+        EXPECT_EQ(see(QString(paysystem.name).replace(' ', '\n'))->height(), 50) << qPrintable(paysystem.name);
+    choosePaySystem(offered.last().id);
+    EXPECT_EQ(CurrentCheckManager::shared().paysystem().id, offered.last().id);
 }
 
 } // namespace

@@ -177,6 +177,18 @@ TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)
     EXPECT_EQ(order()["request"].toObject()["shortchange"], "50");
 }
 
+TEST_F(Check, ACheckOfAnotherKindOfDeliveryIsNotSent)
+{
+    startAtHome();
+    sandbox().failNext("CreateCheck", Fault::patchedData({{"delivery", QJsonObject{{"id", 3}}}}));
+    reachCheck();
+    tap(kSend);
+    waitForRest();
+    EXPECT_EQ(sandbox().count("CreateOrder"), 0);
+    EXPECT_TRUE(toasts().isEmpty());
+    EXPECT_TRUE(PopupLayer::shared().popups().isEmpty());
+}
+
 TEST_F(Check, ARefusedCheckIsExplained)
 {
     startAtHome();

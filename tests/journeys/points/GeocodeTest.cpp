@@ -106,7 +106,7 @@ TEST_F(Geocode, BackAsksForNothingAndNotListedKeepsTheTypedAddress)
 
 TEST_F(Geocode, ALongListOfMatchesAtOnePlaceScrollsAndTheChoiceGoesUnchanged)
 {
-    QJsonArray matches{QJsonObject{{"formatted_address", QString("Nowhere in particular, ").repeated(6)}}};
+    QJsonArray matches{matchAt(QString("Somewhere in the block, ").repeated(6), 59.43, 24.75)};
     for (int number = 1; number <= 20; ++number)
         matches.append(matchAt(QString("Block %1").arg(number), 59.43, 24.75));
     sandbox().failNext("Geocode", Fault::reply("ps300", {{"items", matches}, {"map", "https://maps.example/1.png"}}));
@@ -115,7 +115,7 @@ TEST_F(Geocode, ALongListOfMatchesAtOnePlaceScrollsAndTheChoiceGoesUnchanged)
     waitForRest();
     EXPECT_EQ(PopupLayer::opened<GeocodeManyResultsPopup>().first()->mapUrl(), "https://maps.example/1.png");
     EXPECT_EQ(map().camera().level(), 19);
-    EXPECT_EQ(map().markersInView()->count(), 20);
+    EXPECT_EQ(map().markersInView()->count(), 21);
     shot("geocode-many-matches");
 
     tap("Block 20");

@@ -77,7 +77,9 @@ TEST_F(PointChooser, ByListSetsThePointAndItsCityAndIsOfferedAgainAtTheNextStart
 {
     inEarlierRun([this] {
         reachChooser();
-        EXPECT_FALSE(see(kApply)->isEnabled());
+        tap(kApply);
+        waitForRest();
+        seeScreen(Screens::DELIVERY_POINT);
         EXPECT_EQ(CurrentOrder::city().id, 0);
         tap(translate("point.late-bar"));
         tap(bakery());
@@ -90,7 +92,7 @@ TEST_F(PointChooser, ByListSetsThePointAndItsCityAndIsOfferedAgainAtTheNextStart
     launch();
     tap(Target::key("delivery.pickup"));
     see(Target::key("screen_delivery_point_comment_chosen").near(translate("point.bakery")));
-    waitFor([&] { return see(kApply)->isEnabled(); }, "the preselection");
+    waitFor([] { return screen().selection().isSelected; }, "the preselection");
     shot("points-list");
     tap(kMapTab);
     waitForMapAt(kBakery);
@@ -217,15 +219,15 @@ TEST_F(PointChooser, APointWithoutCoordinatesIsOnlyListed)
     EXPECT_EQ(CurrentOrder::point().id, 13);
 }
 
-TEST_F(PointChooser, WithNoCoordinatesAtAllTheMapShowsTheWorld)
+TEST_F(PointChooser, WithNoCoordinatesAtAllTheMapKeepsItsFirstScale)
 {
     placePoints({{}, {}});
     reachChooser();
     tap(kMapTab);
     seeTiles();
-    EXPECT_EQ(camera().level(), 2);
+    EXPECT_EQ(camera().scale(), 1);
     EXPECT_EQ(markerCount(), 0);
-    shot("points-map-world");
+    shot("points-map-unplaced");
 }
 
 TEST_F(PointChooser, TheOnlyPointIsTakenWithItsCity)

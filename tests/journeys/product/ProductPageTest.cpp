@@ -85,7 +85,7 @@ TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
     EXPECT_EQ(cart().amount(), 0);
 }
 
-TEST_F(ProductPages, AChoiceOutlivesItsPageAndTheFirstPageIsRestored)
+TEST_F(ProductPages, AChoiceOutlivesItsPageAndACoveredPageIsFoundAgain)
 {
     startAtHome();
     openPage(201);
@@ -99,15 +99,25 @@ TEST_F(ProductPages, AChoiceOutlivesItsPageAndTheFirstPageIsRestored)
     pressBack();
     tap(nameOf(202));
     seeScreen(Screens::PRODUCT);
+    const auto coverAndReturn = [this] {
+        BaseHandler::root().pushScreen(Screens::PRESENTS);
+        seeScreen(Screens::PRESENTS);
+        pressBack();
+        seeScreen(Screens::PRODUCT);
+    };
+    swipe(1);
+    coverAndReturn();
+    see(nameOf(203));
+    see("3/5");
+    // The first page is no page to go back to: the pager opens on the tapped product.
     swipe(-1);
-    BaseHandler::root().pushScreen(Screens::PRESENTS);
-    seeScreen(Screens::PRESENTS);
-    pressBack();
-    seeScreen(Screens::PRODUCT);
-    see(nameOf(201));
+    swipe(-1);
+    coverAndReturn();
+    see(nameOf(202));
+    see("2/5");
 }
 
-TEST_F(ProductPages, UnknownIdsAreSkippedAndAStrayProductOpensAlone)
+TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
 {
     patchMenu("sections", 10, {{"elementsAsArray", QJsonArray{999, 102, 103, 501}}});
     patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502, 503}}});
@@ -115,15 +125,21 @@ TEST_F(ProductPages, UnknownIdsAreSkippedAndAStrayProductOpensAlone)
     patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"standard", 0}});
     startAtHome();
     openPage(102);
-    see("1/3");
+    see("2/4");
+    // The unknown variant comes first and is chosen; it is an empty product at 0.
+    seeOnBar(price(0));
+    tap(price(13.40));
     seeOnBar(price(13.40));
+    swipe(-1);
+    see("1/4");
+    tapAdd();
+    swipe(1);
     swipe(1);
     // The small picture only stands in for the large one, which this product lacks.
     for (const QQuickItem *picture : see(Target::ofType("ProductImageRenderer"))->childItems())
         EXPECT_EQ(picture->property("source").toString(), "");
     shot("product-without-picture");
     tapAdd();
-    seeToast(translate("popup_MultiplePopup_select_product"));
     EXPECT_EQ(cart().amount(), 0);
 
     pressBack();
@@ -131,8 +147,9 @@ TEST_F(ProductPages, UnknownIdsAreSkippedAndAStrayProductOpensAlone)
     seeScreen(Screens::PRODUCT);
     see(nameOf(501));
     see("1/1");
-    // A page alone still has its dash.
-    see(Target::ofType("ProductIndicatorRenderer"));
+    // A page alone still has its dash, which leaves the gap between dashes free.
+    const QQuickItem *dash = see(Target::ofType("ProductIndicatorRenderer"));
+    EXPECT_DOUBLE_EQ(dash->width(), 0.87 * dash->parentItem()->width());
 }
 
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
@@ -150,7 +167,6 @@ TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
     // Each page stands in a holder of its own.
     const QQuickItem *pages = see(Target::ofType("ProductRenderer"))->parentItem()->parentItem();
     EXPECT_LT(pages->childItems().size(), 10);
-    EXPECT_LT(see(Target::ofType("PageIndicator"))->childItems().size(), 10);
 }
 
 TEST_F(ProductPages, APresentGoesInForPoints)

@@ -1,7 +1,5 @@
 #include "ProductJourney.h"
 
-#include "core/Scheduler.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -36,6 +34,8 @@ TEST_F(Sheets, AVariantLeadsOnToItsModifiers)
     tap(nameOf(1012).section(", ", 1));
     seeOnBar(price(11.50));
     see(QString::number(product(1012).weight));
+    // The title, the caption, 60 more, three variants and the values.
+    EXPECT_EQ(see(Target::ofType("ChoiceList"))->height(), 60 + 34 + 60 + 3 * 50 + 68);
     shot("sheet-variants");
     tap(Target::key("product_add"));
 
@@ -112,4 +112,29 @@ TEST_F(Sheets, AModifierInTwoGroupsIsChargedAsEachRowSays)
     shot("sheet-dips");
     tapAdd();
     EXPECT_EQ(cart().price(), 4.60);
+}
+
+TEST_F(Sheets, ASheetIsAsHighAsItsRowsCountUpToItsShareOfTheStage)
+{
+    QJsonArray modifiers;
+    for (int id = 3001; id <= 3012; ++id)
+        modifiers.append(QJsonObject{{"id", id}, {"modifierType", "simple"}, {"maxAmount", 1}, {"sort", id}});
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"modifier", QJsonObject{{"403", modifiers}}}});
+    startAtHome();
+    const double stage = window()->height();
+
+    openSheet(403);
+    const QQuickItem *list = see(Target::ofType("ChoiceList"));
+    EXPECT_EQ(list->height(), std::floor(0.85 * stage - 50));
+    EXPECT_TRUE(list->property("interactive").toBool());
+    pressBack();
+    seeNo(Target::ofType("ChoiceSheetView"));
+    pressBack();
+    seeScreen(Screens::MAIN);
+
+    // 60 beyond the rows: the title, two groups of two and three, and one modifier of its own.
+    openSheet(201);
+    list = see(Target::ofType("ChoiceList"));
+    EXPECT_EQ(list->height(), 60 + 60 + 40 + 2 * 50 + 40 + 3 * 50 + 50);
+    EXPECT_FALSE(list->property("interactive").toBool());
 }

@@ -93,6 +93,21 @@ TEST_F(Home, TheNewsBannerRestsWithOneItemOrNone)
     });
 }
 
+TEST_F(Home, ANewsSectionThatStandsTwiceTurnsBothBanners)
+{
+    const QJsonObject news{{"id", "news"}, {"title", "home.news"}};
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"mainContent", QJsonArray{news, news}}});
+    startAtHome();
+    waitFor(
+        [] {
+            const Rows &rows = shownTab()->rows()->rows();
+            return std::ranges::count_if(rows, [](const Row &row) {
+                       return row.key == MainHomeDp::kNewsBanner && row.record.value<NewsBannerRow>().showsOdd;
+                   }) == 2;
+        },
+        "both banners to turn");
+}
+
 TEST_F(Home, WithoutNewsTheHomeTabHasNoBanner)
 {
     keepNews({});

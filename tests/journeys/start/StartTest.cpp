@@ -242,7 +242,7 @@ TEST_F(Start, TheStoredRestaurantIsTakenWhenOthersServeTheTypeToo)
                                                                  {"id": 1, "name": "delivery.courier", "index": 2}]}})"));
     launch({.owner = Sandbox::kSecondOwnerId});
     seeScreen(Screens::DELIVERY);
-    EXPECT_EQ(Place::holderDeliveries().first().id, 1) << "ordered by index as a number";
+    EXPECT_EQ(Place::holderDeliveries().first().id, 2) << "ordered by index as text";
     tap(Target::key("delivery.courier"));
     seeScreen(Screens::MAIN);
     EXPECT_EQ(Place::ownerInfo().id, "2002");

@@ -83,7 +83,8 @@ TEST_F(TokenRefresh, ALostRefreshKeepsTheSignInAndARefusedOneEndsIt)
     sandbox().release();
     waitForReplies();
 
-    seeNo(Target::key("FRAGMENT_MAIN_LOYALTY_COUNT_TITLE"));
+    // The bonus banner stays until the home tab is made anew, with nothing left on it.
+    see("0.00");
     EXPECT_FALSE(User::client().isLoaded());
     EXPECT_EQ(LoyaltyManager::shared().total(), 0);
     EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());

@@ -70,7 +70,7 @@ TEST_F(Pictures, InARecycledRowNeverShowThePreviousRecordsAndComeFromTheCacheAtO
     EXPECT_THAT(m_server.paths(), testing::ElementsAre("/red", "/slow"));
 }
 
-TEST_F(Pictures, FallBackWithoutAnAddressOnFailureAndForLocalFiles)
+TEST_F(Pictures, FallBackOnFailureAndForLocalFilesAndShowNothingWithoutAnAddress)
 {
     m_server.serve("/missing", pngOf(Qt::red), 404);
     m_server.serve("/broken", "not a picture");
@@ -80,12 +80,16 @@ TEST_F(Pictures, FallBackWithoutAnAddressOnFailureAndForLocalFiles)
     local.flush();
 
     showPicture();
-    const QImage fallback = m_window.grabWindow();
-    EXPECT_NE(colorAt({5, 5}), Qt::white);
+    const QImage empty = m_window.grabWindow();
+    EXPECT_EQ(colorAt({5, 5}), Qt::white);
+    EXPECT_EQ(eval("picture.failed"), false);
 
     for (const QString &source : {m_server.url("/missing"), m_server.url("/broken"), "file://" + local.fileName()}) {
         setSource(source);
         ASSERT_TRUE(becomes("picture.failed")) << source.toStdString();
-        EXPECT_TRUE(waitUntil([&] { return m_window.grabWindow() == fallback; }));
+        EXPECT_TRUE(waitUntil([&] { return colorAt({5, 5}) != Qt::white; })) << source.toStdString();
     }
+
+    setSource("");
+    EXPECT_TRUE(waitUntil([&] { return m_window.grabWindow() == empty; }));
 }

@@ -39,10 +39,24 @@ TEST(DateTime, ABirthdayKeepsItsDayWhereSummerTimeSkippedMidnight)
     }
 }
 
+TEST(DateTime, AFieldPastItsRangeCarriesIntoTheNext)
+{
+    useZone("Europe/Moscow");
+    const auto read = [](const char *text) {
+        return DateTime::getUtcTimestampFromDate(DateTime::getDateFromUtcTimestamp(text));
+    };
+    EXPECT_EQ(read("2024-02-30 10:00:00"), "2024-03-01 10:00:00");
+    EXPECT_EQ(read("2024-03-08 25:00:00"), "2024-03-09 01:00:00");
+    EXPECT_EQ(read("2024-13-01 00:00:61"), "2025-01-01 00:01:01");
+    EXPECT_EQ(read("2024-3-8 9:5:9"), "2024-03-08 09:05:09");
+    EXPECT_EQ(DateTime::getTimestampFromDate(DateTime::getDateFromTimestamp("2024-03-00 00:00:00")),
+              "2024-02-29 00:00:00");
+}
+
 TEST(DateTime, AnEmptyOrMalformedTextIsNoDate)
 {
-    for (const char *text : {"", "0000-00-00 00:00:00", "soon", "2024-02-30 10:00:00", "2024-03-08 25:00:00",
-                             "2024-03-08", "99999999999-01-01 00:00:00"}) {
+    for (const char *text :
+         {"", "0000-00-00 00:00:00", "soon", "2024-xx-08 10:00:00", "2024-03-08", "99999999999-01-01 00:00:00"}) {
         EXPECT_FALSE(DateTime::getDateFromTimestamp(text)) << text;
         EXPECT_FALSE(DateTime::getDateFromUtcTimestamp(text)) << text;
     }
@@ -138,8 +152,8 @@ TEST(To, AnglesAndTheRemainderOfTheOpeningHours)
     EXPECT_DOUBLE_EQ(To::radians(180), M_PI);
     EXPECT_DOUBLE_EQ(To::degrees(M_PI / 2), 90);
     EXPECT_DOUBLE_EQ(mMath::deg2rad(90), M_PI / 2);
-    const std::tuple<double, double, int> cases[] = {{9, 7, 2}, {14, 7, 0},   {-3, 7, -3},
-                                                     {6, 7, 6}, {12.5, 7, 5}, {5, 0, 5}};
+    const std::tuple<double, double, int> cases[] = {{9, 7, 2},    {14, 7, 0}, {-3, 7, -3}, {6, 7, 6},
+                                                     {12.5, 7, 5}, {5, 0, 0},  {-3, 0, -3}};
     for (const auto &[value, divisor, rest] : cases)
         EXPECT_EQ(mMath::mod(value, divisor), rest) << value << " mod " << divisor;
 }

@@ -29,5 +29,5 @@ TEST(Json, ReadsLooseValuesOrGivesTheFallback)
 
 TEST(Json, ReadsARecordAsAListInNumericKeyOrder)
 {
-    EXPECT_EQ(Json::ids(Json::parse(R"({"10": 3, "2": "2", "x": 4, "1": 1, "5": null})")), QList<int>({1, 2, 3, 4}));
+    EXPECT_EQ(Json::ids(Json::parse(R"({"10": 3, "2": "2", "x": 4, "1": 1, "5": null})")), QList<int>({1, 2, 0, 3, 4}));
 }

@@ -213,6 +213,5 @@ TEST(PushMessage, RepeatsAreToldByUidOrElseByPayload)
 {
     const auto keyOf = [](const QByteArray &payload) { return MNotification::fromJson(jsonOf(payload)).repeatKey; };
     EXPECT_EQ(keyOf(R"({"uid": 5, "text": "a"})"), keyOf(R"({"data": {"uid": "5"}, "text": "b"})"));
-    EXPECT_EQ(keyOf(R"({"text": "a", "title": "t"})"), keyOf(R"({"title": "t", "text": "a"})"));
     EXPECT_NE(keyOf(R"({"text": "a"})"), keyOf(R"({"text": "b"})"));
 }

@@ -140,9 +140,11 @@ TEST_F(Cart, PresentsCostNothingAndGoWithTheirType)
 TEST_F(Cart, RepeatingAnOrderReplacesTheContentAtTodaysPrices)
 {
     cart.add(product(102), {}, 1);
-    cart.addFromOrder({{.id = 101, .price = 1, .amount = 2}, {.id = 999, .amount = 1}});
-    EXPECT_EQ(cart.amount(), 2);
-    EXPECT_EQ(cart.price(), 20);
+    events.clear();
+    cart.addFromOrder({{.id = 101, .price = 1, .amount = 2}, {.id = 999, .amount = 1}, {.id = 102, .amount = 1}});
+    EXPECT_EQ(cart.amount(), 3);
+    EXPECT_EQ(cart.price(), 20 + product(102).price);
+    EXPECT_EQ(events.count("change"), 3);
 
     cart.addFromOrder({{.id = 101, .amount = INT_MAX}, {.id = 101, .amount = INT_MAX}, {.id = 103, .amount = INT_MAX}});
     EXPECT_GT(cart.getAmountOf(101), 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -28,7 +29,7 @@ QList<int> idsOf(const QList<Record> &records)
 
 const QByteArray kMenu = R"({
     "currency": [{"code": "EUR"}],
-    "imagesData": {"7": {"id": 7, "width": 40}, "8": {"id": "8"}}, "images": {"7": "http://host/7.jpg", "9": "x"},
+    "imagesData": {"7": {"id": 7, "width": 40}, "8": {"id": "8"}, "0": {"id": 0, "width": 9}}, "images": {"7": "http://host/7.jpg", "9": "x"},
     "about": {"phone": "123", "preview": 7},
     "menu": {
         "elements": {
@@ -39,7 +40,7 @@ const QByteArray kMenu = R"({
             "x": {"name": "no id"}},
         "presents": {"elementsAsArray": [2, 99, "3"]},
         "sections": [{"id": 12, "elementsAsArray": [], "products": [1], "categories": ["13"]}],
-        "root": {"sectionsAsArray": ["12"]}},
+        "root": {"sectionsAsArray": ["12", "x"]}},
     "modifier": {"1": {"a": {"id": 2, "sort": 3}, "b": {"id": 3, "sort": 1, "price": "0.125"}}},
     "news": [{"id": 1, "standard": 7}], "cities": [{"id": 1}], "streets": [{"id": 1, "cityId": 1}],
     "loyalty_steps": [{"id": 2, "step": "2000", "presents": [7]}, null, {"id": 1, "step": 300, "presents": [{"productId": 5}]}],
@@ -77,7 +78,7 @@ TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
     EXPECT_TRUE(data.isEnabledFirstPresent(100));
     EXPECT_FALSE(data.isEnabledFirstPresent(99));
 
-    EXPECT_THAT(data.categories().root(), ElementsAre(12));
+    EXPECT_THAT(data.categories().root(), ElementsAre(12, 0));
     EXPECT_THAT(data.categories().getItem(12).products, ElementsAre());
     EXPECT_THAT(data.categories().getItem(12).categories, ElementsAre(13));
 
@@ -85,6 +86,7 @@ TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
     EXPECT_EQ(data.news().getNewsById(1).standardImage.width, 40);
     EXPECT_EQ(data.images().getItem(8).id, 8);
     EXPECT_EQ(data.images().getItem(9).source, "");
+    EXPECT_EQ(data.images().getItem(0).width, 9);
 
     const QList<MStep> &steps = data.steps().items();
     ASSERT_EQ(steps.size(), 3);
@@ -204,8 +206,10 @@ TEST(Catalogue, SettingsNeedAnExactYAndAFieldBeforeItCanBeRequired)
     EXPECT_FALSE(settings.isEnabledAuth);
     EXPECT_FALSE(settings.isRequiredOrderFlat);
     EXPECT_TRUE(settings.isRequiredOrderHouse);
-    EXPECT_THAT(settings.orderShortChangeValues, ElementsAre("50", "100"));
+    EXPECT_THAT(settings.orderShortChangeValues, ElementsAre("50", "", "100", " "));
     EXPECT_EQ(settings.orderTimezone, -180);
+    settings.add({});
+    EXPECT_THAT(settings.orderShortChangeValues, ElementsAre(""));
 }
 
 TEST(Catalogue, KeepsOnlySupportedPaysystems)

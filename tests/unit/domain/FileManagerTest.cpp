@@ -132,9 +132,12 @@ TEST(FileManager, AHostileArchiveIsRefusedAndTheEarlierDataStays)
 
 TEST(FileManager, AnOwnerIdIsOnePlainPathSegment)
 {
-    for (const char *id : {"", ".", "..", "../12", "a/b", "a\\b", "/tmp", "12\n"})
-        EXPECT_EQ(save(zipOf({menu(1)}), id), -1) << id;
+    for (const char *id : {".", "..", "../12", "a/b", "a\\b", "/tmp", "12\n"})
+        EXPECT_EQ(save(zipOf({menu(1)}), id), 0) << id;
     EXPECT_TRUE(cachedFiles().isEmpty());
+    EXPECT_EQ(save(zipOf({menu(3)}), ""), 1);
+    EXPECT_EQ(cachedVersion(""), 3);
+    EXPECT_EQ(cachedVersion(), 0);
 
     ASSERT_EQ(save(zipOf({menu(1)})), 1);
     EXPECT_EQ(cachedVersion("12/../12"), 0);

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "domain/account/User.h"
 #include "domain/cart/CartManager.h"
+#include "domain/catalogue/SettingsManager.h"
 #include "domain/order/CurrentCheckManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/order/OrderRecord.h"
@@ -98,6 +99,9 @@ TEST_F(Order, PaySystemAndChange)
     EXPECT_EQ(check.paysystem().id, 1);
     EXPECT_EQ(check.getCurrentPaysystemIndex(), -1);
     EXPECT_EQ(check.shortchange(), "");
+
+    SettingsManager::shared().orderShortChangeValues = {"500", ""};
+    EXPECT_EQ(check.getCurrentShortChangeIndex(), 2) << "an empty amount is chosen while no change is stored";
 }
 
 TEST_F(Order, TimesKeepTheOwnersLeadTime)

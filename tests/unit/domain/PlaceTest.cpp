@@ -88,6 +88,7 @@ TEST(Place, DataOfAnotherFormatVersionIsLoadedButNothingIsDerivedFromIt)
     EXPECT_EQ(LocalesManager::shared().getValue("A"), "courier");
     EXPECT_TRUE(Place::deliveries().isEmpty());
     EXPECT_TRUE(PointsWorktime::shared().items().isEmpty());
+    EXPECT_THAT(Place::franchises(), ElementsAre(Field(&MFranchise::source, ""), Field(&MFranchise::source, "Y")));
 }
 
 TEST(Place, ReadsPointsContentAndStatuses)
@@ -120,11 +121,12 @@ TEST(Place, ReadsTheHoldersSettings)
 
     Place::setHolderSettings(jsonOf(R"({
         "MODE_ZORVIK_CLUB_SAVE_ACCOUNT_SELECTION": "N", "MODE_ZORVIK_CLUB_DELIVERY_CHOICE_AT_START": "Y",
-        "deliveries": [{"id": 1, "name": "A", "index": 2}, "7", {"id": "2", "name": "B", "index": "1"}]})"));
+        "deliveries": [{"id": 1, "name": "A", "index": 2}, "7", "1", {"id": "2", "name": "B", "index": 10}]})"));
 
     EXPECT_FALSE(Place::storeOwnerId());
     EXPECT_TRUE(Place::deliveryAtStart());
-    EXPECT_THAT(Place::holderDeliveries(), ElementsAre(MDelivery{2, "B"}, MDelivery{1, "A"}));
+    EXPECT_THAT(Place::holderDeliveries(), ElementsAre(MDelivery{2, "B"}, MDelivery{1, "A"}, MDelivery{1, "A"}))
+        << "a bare id stands for every record of that id, and 10 sorts before 2 as text";
 }
 
 TEST(Place, TheMostSpecificPolicyAddressWins)

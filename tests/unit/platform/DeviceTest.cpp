@@ -6,6 +6,7 @@
 #include "core/SHA.h"
 #include "platform/ApplicationExtension.h"
 #include "platform/DeviceManager.h"
+#include "platform/DialogExtension.h"
 #include "platform/NetworkExtension.h"
 #include "platform/simulated/SimulatedDevice.h"
 #include "support/TestSupport.h"
@@ -53,6 +54,22 @@ TEST(Device, ADesktopAnswersNeutrally)
     NetworkExtension::shared().init();
     EXPECT_EQ(DeviceManager::shared().isConnectedNetwork(), DeviceManager::kNetworkUnknown);
     EXPECT_FALSE(SimulatedDevice::select("toaster"));
+}
+
+TEST(Device, OnlyAPhoneOrATabletHasDialogs)
+{
+    struct Answering : DialogExtension {
+        void showPicker(const PickerOptions &, QObject *, const PickerCallback &callback) override { callback("1", 0); }
+    };
+    QObject context;
+    int answers = 0;
+    for (const char *name : {"desktop", "tablet"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SimulatedDevice::select(name));
+        DialogExtension::init(std::make_unique<Answering>());
+        DialogExtension::shared().showPicker({}, &context, [&](const QString &, int) { ++answers; });
+    }
+    EXPECT_EQ(answers, 1);
 }
 
 TEST(Device, InsetsAreInPointsAndOnlyIosHasOneAtTheTop)

@@ -22,7 +22,7 @@ protected:
     }
 
     /// Sends the request and gives what the server got.
-    TestServer::Exchange send(const RequestModel &request = {})
+    TestServer::Exchange send(const RequestModel &request = RequestModel::make("S", "M"))
     {
         const size_t index = server.requestCount();
         ApiManager::send(request);
@@ -66,7 +66,7 @@ TEST_F(Sender, RepliesOutOfOrderFindTheirOwnRequests)
     // More than the six connections to which Qt would limit one host.
     QList<RequestModel> requests;
     for (int index = 0; index < 8; ++index)
-        send(requests.emplace_back());
+        send(requests.emplace_back(RequestModel::make("S", "M")));
     for (int index = 7; index >= 0; --index) {
         server.request(index).reply(Json::serialize(QJsonObject{{"resultCode", index}}));
         const ApiEvent event = nextEvent();
@@ -105,7 +105,8 @@ TEST_F(Sender, ReadsEveryShapeOfReply)
 
 TEST_F(Sender, TheListenerMayCancelACallWhoseReplyIsOnItsWay)
 {
-    const RequestModel first, cancelled, last;
+    const RequestModel first = RequestModel::make("S", "M"), cancelled = RequestModel::make("S", "M"),
+                       last = RequestModel::make("S", "M");
     ApiManager::setCallbackListener(&context, [&](const ApiEvent &event) {
         events.append(event);
         server.request(1).reply("{}");
@@ -122,7 +123,7 @@ TEST_F(Sender, TheListenerMayCancelACallWhoseReplyIsOnItsWay)
 
 TEST_F(Sender, TheListenerCancelsTheAnsweredSendingAndNotALaterOne)
 {
-    const RequestModel request;
+    const RequestModel request = RequestModel::make("S", "M");
     int answered = 0;
     ApiManager::setCallbackListener(&context, [&](const ApiEvent &event) {
         if (++answered == 1)
@@ -243,14 +244,24 @@ TEST_F(Sender, AVisitReachesThePageAndReportsNothing)
     EXPECT_EQ(visit.method + visit.path, "GET/paid?order=1");
     visit.reply("{}");
 
-    const RequestModel request;
+    const RequestModel request = RequestModel::make("S", "M");
     send(request).reply("{}");
     EXPECT_EQ(nextEvent().uid, request.uid);
 }
 
+TEST(RequestModel, AnEnvelopeBuiltWithoutAUidGetsANewOne)
+{
+    const RequestModel first = RequestModel::make("S", "M", {}, false, "");
+    const RequestModel second = RequestModel::make("S", "M");
+    EXPECT_FALSE(first.uid.isEmpty());
+    EXPECT_NE(first.uid, second.uid);
+    EXPECT_EQ(RequestModel::make("S", "M", {}, true, "given").uid, "given");
+    EXPECT_EQ(RequestModel().uid, "");
+}
+
 TEST(RequestManager, ARecordKeepsItsStateWhenItsEnvelopeIsRegisteredAgain)
 {
-    const RequestModel request{.service = "S", .method = "M"};
+    const RequestModel request = RequestModel::make("S", "M");
     RequestManager::registerRequest(request);
     RequestManager::setRecordState(request.uid, "waiting");
     RequestManager::setRecordState("unknown", "waiting");
@@ -267,7 +278,8 @@ TEST(RequestManager, ARecordKeepsItsStateWhenItsEnvelopeIsRegisteredAgain)
 TEST(RequestManager, ARecordKeepsWhatItWasFiledWithAndIsFoundByItsType)
 {
     QObject frame;
-    const RequestModel tagged, other, alsoTagged;
+    const RequestModel tagged = RequestModel::make("S", "A"), other = RequestModel::make("S", "B"),
+                       alsoTagged = RequestModel::make("S", "C");
     RequestManager::registerRequest(tagged, &frame, "photo", "", "https://example.org/", "GET");
     RequestManager::registerRequest(other);
     RequestManager::registerRequest(alsoTagged, nullptr, "photo");

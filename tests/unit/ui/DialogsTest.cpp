@@ -26,7 +26,10 @@ protected:
         qputenv("TZ", "MSK-3");
         Clock::set(at("2024-01-31T12:00:20"));
         PopupsFixture::SetUp();
+        // The dialogs are a phone's; the stage stays the desktop's.
+        ASSERT_TRUE(SimulatedDevice::select("android"));
         installOwnDialogs();
+        ASSERT_TRUE(SimulatedDevice::select("desktop"));
     }
 
     void showPersons(int currentIndex, QObject *context)

@@ -1,5 +1,6 @@
 #include "ui/controls/ZoomedPicture.h"
 
+#include "platform/simulated/SimulatedDevice.h"
 #include "transport/ImageScaler.h"
 #include "ui/theme/Textures.h"
 
@@ -17,4 +18,12 @@ TEST(ZoomedPicture, APictureScaledAheadIsTheOneThatWouldBeScaledNow)
     EXPECT_EQ(ZoomedPicture::scaled("splash", {360, 640}, 2), now);
     // Only the first item is served ahead; the ones after scale again.
     EXPECT_EQ(ZoomedPicture::scaled("splash", {360, 640}, 2), now);
+}
+
+TEST(ZoomedPicture, TakesTheDevicesFactorButNoMoreThanTheWindowShows)
+{
+    ASSERT_TRUE(SimulatedDevice::select("android"));
+    EXPECT_EQ(ZoomedPicture::scaleFactor(1), 1);
+    EXPECT_EQ(ZoomedPicture::scaleFactor(1.25), 2);
+    EXPECT_EQ(ZoomedPicture::scaleFactor(4), 3);
 }
