@@ -1,5 +1,6 @@
 #include "support/journey/Journey.h"
 
+#include "core/Config.h"
 #include "core/DocumentsManager.h"
 #include "core/Folders.h"
 #include "domain/account/App.h"
@@ -8,6 +9,7 @@
 #include "domain/place/Place.h"
 #include "platform/DeviceManager.h"
 #include "platform/NetworkExtension.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QFile>
 
@@ -43,6 +45,14 @@ TEST_F(Start, FirstStartAsksForLanguageAndRestaurantAndShowsTheNotification)
     EXPECT_EQ(sandbox().count("SetInfo"), 1);
     EXPECT_EQ(sandbox().lastData("Register")["lang"], "et_EE");
     EXPECT_EQ(sandbox().lastData("Register")["owner"].toObject()["id"], "2001");
+}
+
+TEST_F(Start, TheTextFormatsAreMadeForTheEditionOfTheDeviceRecord)
+{
+    Config::setDeviceAppId("");
+    launch();
+    seeScreen(Screens::LANGUAGE);
+    EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
 }
 
 TEST_F(Start, AStoredLanguageThatIsNoLongerOfferedIsAskedForAgain)
