@@ -48,11 +48,6 @@ void shareInvitation()
     const SettingsManager &settings = SettingsManager::shared();
     if (!ShareExtension::shared().isSupported() || settings.inviteUrl.isEmpty())
         return;
-    // Without the guest's id the invitation would earn them nothing.
-    if (!User::client().isLoaded()) {
-        Toast::showError("prc201");
-        return;
-    }
     QString text = translate(settings.inviteText);
     text = StringFormatter::replaceFirst(text, Config::pattern_invitation_url, settings.inviteUrl);
     text = StringFormatter::replaceFirst(text, Config::pattern_client_id, User::client().id);
