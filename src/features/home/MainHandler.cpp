@@ -27,6 +27,7 @@ void addBirthday()
     if (Birthday::isSet())
         return Toast::showToast(translate("toast_birthday_already_added"));
     Birthday::ask(BaseHandler::root().navigator().activeScreen(), [](const QString &birthday) {
+        // The birthday reaches the store only with the server's reply; see saveProfile.
         ClientModel profile = User::client();
         profile.birthday = birthday;
         if (ApiRequests::saveProfile(profile))
