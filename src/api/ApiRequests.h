@@ -49,7 +49,9 @@ public:
 
     // The account. What may give none is sent only while the guest is signed in.
     static Sent getProfile(bool busy = false);
-    /// Leaves the local profile alone. None for one that was never loaded, which would wipe the server's.
+    /// The store takes the profile only from the server's "prc300": a refused save would otherwise show the edit as
+    /// saved, and a birthday stored unsent would refuse every retry as already added, so it would never reach the
+    /// server. None for a profile that was never loaded, which would wipe the server's.
     static Sent saveProfile(const ClientModel &profile);
     /// None as well while an earlier one is under way.
     static Sent getProfileAddresses(bool busy = false);

@@ -61,7 +61,7 @@ private:
     GeocodeOutcome m_geocode{m_replies};
     HistoryOutcomes m_history{m_events, m_replies};
     AccountOutcomes m_account{m_replies};
-    SignInOutcomes m_signIn{m_events, m_replies, m_navigator};
+    SignInOutcomes m_signIn{m_events, m_replies};
     MenuOutcomes m_menu{m_replies};
     PNotifications m_push;
 };

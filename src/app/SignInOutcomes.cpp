@@ -39,14 +39,6 @@ void signInForOrder(const CustomEvent &)
     root.pushScreen(Screens::LOGIN1, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
-// However the guest has left the sign-in, a later one must not open a check unasked.
-void forgetAbandonedOrder(const ClStackScreenNavigator &navigator)
-{
-    const auto isSignIn = [](Screens::Id id) { return id == Screens::LOGIN1 || id == Screens::LOGIN2; };
-    if (!isSignIn(navigator.activeScreenId()) && !isSignIn(navigator.prevScreenId()))
-        User::removeSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN));
-}
-
 bool onSendCodeToPhone(const ApiEvent &event)
 {
     const QString session = Json::text(event.data["session"]);
@@ -72,17 +64,20 @@ void leaveSignIn()
 bool onCreateTokenBySession(const ApiEvent &event)
 {
     const MAuth tokens = MAuth::fromJson(event.data.toObject());
-    // Without a token the guest would count as signed in while every signed request fails.
+    // Without a token the guest is not signed in: leaving the sign-in screens with the success toast would show a
+    // failure as success.
     if (event.resultCode != "cas300" || tokens.token.isEmpty()) {
         showRefusal(event, "dialog_text_api_error_create_token_by_session");
         return true;
     }
-    const bool wasOrdering = User::getSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN)).toBool();
     AuthManager::shared().addAfterRefresh(tokens);
     leaveSignIn();
     Toast::showToast(translate("dialog_text_api_success_create_token_by_session"));
     ApiRequests::getProfile(true);
     ApiRequests::lc_getBalance();
+    const QString orderAfterLogin = Operations::text(Operations::ORDER_AFTER_LOGIN);
+    const bool wasOrdering = User::getSettingByKey(orderAfterLogin).toBool();
+    User::removeSettingByKey(orderAfterLogin);
     if (dropShownCheck() || wasOrdering)
         ApiRequests::createCheck(true);
     ApiRequests::dvc_register();
@@ -116,7 +111,7 @@ void leaveAccount()
 
 } // namespace
 
-SignInOutcomes::SignInOutcomes(EventRouter &events, ReplyRouter &replies, ClStackScreenNavigator &navigator)
+SignInOutcomes::SignInOutcomes(EventRouter &events, ReplyRouter &replies)
 {
     events.on(Screens::POPUP_INFO, Operations::LOGIN, signInForOrder);
     events.on(Screens::PROFILE, Operations::LOGOUT, [&replies](auto &) {
@@ -129,6 +124,4 @@ SignInOutcomes::SignInOutcomes(EventRouter &events, ReplyRouter &replies, ClStac
     replies.onReply(ApiMethod::DELETE_TOKEN, onDeleteToken);
 
     QObject::connect(&replies, &ReplyRouter::signedOut, leaveAccount);
-    QObject::connect(&navigator, &ClStackScreenNavigator::activeScreenChanged,
-                     [&navigator] { forgetAbandonedOrder(navigator); });
 }

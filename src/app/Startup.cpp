@@ -85,6 +85,8 @@ void Startup::compileFirstViews()
 
 void Startup::showLaunchPicture()
 {
+    // The stage has settled; the device record's id picks the edition before the text formats are made.
+    DeviceManager::shared().init(m_window->width(), m_window->height());
     if (DeviceManager::shared().isIos()) {
         const DeviceProfile profile = NativeDevice::current().profile();
         m_splash = SplashScreens::forResolution(profile.stageSize * profile.density);
@@ -97,7 +99,6 @@ void Startup::showLaunchPicture()
 
 void Startup::startRoot()
 {
-    DeviceManager::shared().init(m_window->width(), m_window->height());
     auto root = std::make_unique<Main>();
     root->init(m_makeStore);
     m_root = std::move(root);

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "core/Json.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -23,22 +24,22 @@ struct DisplaySettings {
 DisplaySettings display;
 QString replacedApiUrl;
 
-// Picked by the build's own id, not the device record's: the text formats are made while the launch picture shows,
-// before the device record has its id, and would otherwise keep the default alignment for the whole run.
-QJsonObject builtInEdition()
-{
-    for (const char *text : BuildInfo::kEditions) {
-        const QJsonObject edition = Json::parse(text).toObject();
-        if (edition["appId"] == BuildInfo::kAppId)
-            return edition;
-    }
-    return {};
-}
+QString deviceAppId;
+std::optional<QJsonObject> replacedEdition;
 
-QJsonObject &currentEdition()
+// Looked up on every call by the device record's id, so that a getter called before the record has it gives its
+// default.
+QJsonObject currentEdition()
 {
-    static QJsonObject edition = builtInEdition();
-    return edition;
+    static const QHash<QString, QJsonObject> editions = [] {
+        QHash<QString, QJsonObject> rows;
+        for (const char *text : BuildInfo::kEditions) {
+            const QJsonObject edition = Json::parse(text).toObject();
+            rows.insert(edition["appId"].toString(), edition);
+        }
+        return rows;
+    }();
+    return replacedEdition.value_or(editions.value(deviceAppId));
 }
 
 QJsonValue editionValue(QStringView key)
@@ -92,7 +93,12 @@ QJsonObject Config::edition()
 
 void Config::setEdition(const QJsonObject &edition)
 {
-    currentEdition() = edition;
+    replacedEdition = edition;
+}
+
+void Config::setDeviceAppId(const QString &appId)
+{
+    deviceAppId = appId;
 }
 
 QString Config::API_URL()

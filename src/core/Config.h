@@ -140,10 +140,12 @@ public:
     // The build and its edition.
     static QString appId();
     static QString appVersion();
-    /// The record of editions/ that has this build's application id.
+    /// The record of editions/ whose application id the device record holds; empty until it holds one.
     static QJsonObject edition();
     /// Lets a test play another edition. A key that the record lacks has its default.
     static void setEdition(const QJsonObject &edition);
+    /// The device record hands over its application id, by which the edition is looked up.
+    static void setDeviceAppId(const QString &appId);
 
     /// The default API address: the edition's, unless `setApiUrl` replaced it. The edition's other addresses may be
     /// relative to it, and come back absolute with their placeholders intact.

@@ -25,6 +25,8 @@ public:
     QString getValueForLocale(const QString &hash, const QString &locale) const;
     /// The codes that the last merge added.
     QStringList locales() const { return m_locales; }
+    /// Every code that the merged tables hold.
+    QStringList heldLocales() const { return m_tables.keys(); }
 
 signals:
     /// The texts or the current locale have changed.

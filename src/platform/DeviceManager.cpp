@@ -27,6 +27,7 @@ void DeviceManager::init(int stageWidth, int stageHeight)
     m_stageWidth = stageWidth;
     m_stageHeight = stageHeight;
     m_device = {.appId = Config::appId(), .appVersion = Config::appVersion()};
+    Config::setDeviceAppId(m_device.appId);
 }
 
 void DeviceManager::initDevice()
@@ -47,6 +48,7 @@ void DeviceManager::initDevice()
         m_device.os = QSysInfo::kernelType();
         m_device.osVersion = QSysInfo::prettyProductName();
     }
+    Config::setDeviceAppId(m_device.appId);
 }
 
 int DeviceManager::scaleFactor() const

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "core/Config.h"
 #include "core/Folders.h"
 #include "core/Json.h"
 
@@ -34,6 +35,8 @@ int runTests(int argc, char **argv)
     testing::InitGoogleMock(&argc, argv);
     const QTemporaryDir dataFolder;
     Folders::setRoot(dataFolder.path());
+    // What the device record does at start, for the tests that never start the app.
+    Config::setDeviceAppId(Config::appId());
     return RUN_ALL_TESTS();
 }
 

@@ -8,10 +8,13 @@
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/StepsManager.h"
 
+#include <limits>
+
 namespace {
 
-// The amounts of a repeated order come from the server, and must not overflow the counters.
-constexpr qint64 kMaxLineAmount = 99'999;
+// A repeated order's amounts come from the server, and near the integer limit a line or the sum of the products and
+// the presents would overflow its counter; only there are they capped.
+constexpr qint64 kMaxUnits = std::numeric_limits<int>::max() / 2;
 
 QList<MModifier> inCartOrder(QList<MModifier> modifiers)
 {
@@ -230,7 +233,7 @@ QString CartManager::lineIdFor(int productId, const QList<MModifier> &choice) co
 void CartManager::applyChange(qsizetype index, int change, const QString &name)
 {
     const MCart before = m_lines[index];
-    m_lines[index].amount = int(std::clamp<qint64>(qint64(before.amount) + change, 0, kMaxLineAmount));
+    m_lines[index].amount = int(std::clamp<qint64>(qint64(before.amount) + change, 0, kMaxUnits));
     postChange();
 
     // An observer may have taken the units out again.
@@ -240,8 +243,8 @@ void CartManager::applyChange(qsizetype index, int change, const QString &name)
 
 int CartManager::unitsOf(bool isPresent) const
 {
-    int units = 0;
+    qint64 units = 0;
     for (const MCart &line : m_lines)
         units += line.isPresent == isPresent ? line.amount : 0;
-    return units;
+    return int(std::min(units, kMaxUnits));
 }

@@ -39,7 +39,7 @@ Record byId(const QList<Record> &records, int id)
 bool translatesTo(const QString &key, const QString &text)
 {
     const LocalesManager &texts = LocalesManager::shared();
-    return !text.isEmpty() && std::ranges::any_of(texts.locales(), [&](const QString &locale) {
+    return !text.isEmpty() && std::ranges::any_of(texts.heldLocales(), [&](const QString &locale) {
         return texts.getValueForLocale(key, locale) == text;
     });
 }

@@ -48,11 +48,8 @@ QString Place::getPlaceDayWorkTimeString(int deliveryType, const std::optional<Q
     if (!date)
         return {};
     QStringList intervals;
-    for (const WorkInterval &open : OpeningHours::dayOf(getPlaceWorkTime(deliveryType), *date)) {
-        // The moment at which a point closes at midnight is no opening hour to tell the guest of.
-        if (open.to > open.from)
-            intervals.append(DateTime::getHHMMFromSeconds(open.from) + u'-' + DateTime::getHHMMFromSeconds(open.to));
-    }
+    for (const WorkInterval &open : OpeningHours::dayOf(getPlaceWorkTime(deliveryType), *date))
+        intervals.append(DateTime::getHHMMFromSeconds(open.from) + u'-' + DateTime::getHHMMFromSeconds(open.to));
     return intervals.join(u", ");
 }
 

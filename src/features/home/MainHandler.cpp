@@ -27,6 +27,7 @@ void addBirthday()
     if (Birthday::isSet())
         return Toast::showToast(translate("toast_birthday_already_added"));
     Birthday::ask(BaseHandler::root().navigator().activeScreen(), [](const QString &birthday) {
+        // The birthday reaches the store only with the server's reply; see saveProfile.
         ClientModel profile = User::client();
         profile.birthday = birthday;
         if (ApiRequests::saveProfile(profile))
@@ -48,11 +49,6 @@ void shareInvitation()
     const SettingsManager &settings = SettingsManager::shared();
     if (!ShareExtension::shared().isSupported() || settings.inviteUrl.isEmpty())
         return;
-    // Without the guest's id the invitation would earn them nothing.
-    if (!User::client().isLoaded()) {
-        Toast::showError("prc201");
-        return;
-    }
     QString text = translate(settings.inviteText);
     text = StringFormatter::replaceFirst(text, Config::pattern_invitation_url, settings.inviteUrl);
     text = StringFormatter::replaceFirst(text, Config::pattern_client_id, User::client().id);

@@ -13,6 +13,7 @@ void ProfileHandler::pickBirthday(QObject *context, const std::function<void(con
         Birthday::ask(context, picked);
 }
 
+// The edits reach the store only with the server's reply; see saveProfile.
 void ProfileHandler::save(const ClientModel &profile)
 {
     if (ApiRequests::saveProfile(profile))

@@ -29,29 +29,26 @@ bool ProfileInfoFragment::isChanged() const
     return data() != User::client();
 }
 
-void ProfileInfoFragment::setEdits(const Edits &edits)
-{
-    m_edits = edits;
-    commitData();
-}
-
-// Edits outlast a reply until the server accepts them: a profile that arrives while the guest types would otherwise
-// wipe the name being typed.
 void ProfileInfoFragment::commitData()
 {
-    if (m_edits.name == User::client().name)
-        m_edits.name.reset();
+    m_name.reset();
+    if (IsEmpty::timestamp(m_birthday))
+        m_birthday = User::client().birthday;
     emit changed();
 }
 
 void ProfileInfoFragment::editName(const QString &name)
 {
-    setEdits({name, m_edits.birthday});
+    m_name = name;
+    emit changed();
 }
 
 void ProfileInfoFragment::pickBirthday()
 {
-    ProfileHandler::pickBirthday(this, [this](const QString &birthday) { setEdits({m_edits.name, birthday}); });
+    ProfileHandler::pickBirthday(this, [this](const QString &birthday) {
+        m_birthday = birthday;
+        emit changed();
+    });
 }
 
 void ProfileInfoFragment::save() const
@@ -62,7 +59,7 @@ void ProfileInfoFragment::save() const
 ClientModel ProfileInfoFragment::data() const
 {
     ClientModel profile = User::client();
-    profile.name = m_edits.name.value_or(profile.name);
-    profile.birthday = m_edits.birthday.value_or(profile.birthday);
+    profile.name = m_name.value_or(profile.name);
+    profile.birthday = m_birthday;
     return profile;
 }

@@ -7,7 +7,7 @@
 
 struct ClientModel;
 
-/// The contact card: the stored profile with the guest's unsaved edits over it.
+/// The contact card: the stored profile with the name being typed and the pending birthday over it.
 class ProfileInfoFragment : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,11 +19,6 @@ class ProfileInfoFragment : public QObject {
     Q_PROPERTY(bool isChanged READ isChanged NOTIFY changed)
 
 public:
-    struct Edits {
-        std::optional<QString> name;
-        std::optional<QString> birthday;
-    };
-
     using QObject::QObject;
 
     QString name() const;
@@ -33,9 +28,8 @@ public:
     static QString code();
     bool isChanged() const;
 
-    const Edits &edits() const { return m_edits; }
-    void setEdits(const Edits &edits);
-    /// Follows the stored profile and keeps the edits that still make sense.
+    /// Puts the stored name back; a picked birthday stays until it is saved, and until then an empty one takes the
+    /// stored birthday.
     void commitData();
 
     Q_INVOKABLE void editName(const QString &name);
@@ -48,5 +42,6 @@ signals:
 private:
     ClientModel data() const;
 
-    Edits m_edits;
+    std::optional<QString> m_name;
+    QString m_birthday;
 };

@@ -7,7 +7,6 @@
 
 namespace {
 const QString kPageIndex = QStringLiteral("currentPageIndex");
-const QString kEdits = QStringLiteral("edits");
 } // namespace
 
 ProfileScreen::ProfileScreen()
@@ -31,9 +30,6 @@ void ProfileScreen::api_eventHandler(const ApiEvent &event)
     if (!isBuilt())
         return;
     const QString &code = event.resultCode;
-    // The server's record has the name that was sent; a birthday that it lacks stays picked, ready to be saved again.
-    if (code == "prc300")
-        m_info->contact()->setEdits({.birthday = m_info->contact()->edits().birthday});
     if ((code == "cus800" || code == "cus_1300") && shows(ADDRESSES))
         m_addresses->commitData();
 
@@ -56,8 +52,8 @@ void ProfileScreen::commitData()
 QVariantMap ProfileScreen::screenProperties()
 {
     QVariantMap properties = m_tabs.scrollPositions();
+    properties.insert(Screens::text(Screens::PROFILE_INFO), QVariantMap());
     properties.insert(kPageIndex, m_tabs.selectedIndex());
-    properties.insert(kEdits, QVariant::fromValue(m_info->contact()->edits()));
     return properties;
 }
 
@@ -65,7 +61,6 @@ void ProfileScreen::restoreProperties()
 {
     m_tabs.select(restoredProperties()[kPageIndex].toInt());
     m_tabs.setScrollPositions(restoredProperties());
-    m_info->contact()->setEdits(restoredProperties()[kEdits].value<ProfileInfoFragment::Edits>());
 }
 
 void ProfileScreen::showTitle()

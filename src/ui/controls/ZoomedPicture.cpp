@@ -94,7 +94,8 @@ void ZoomedPicture::geometryChange(const QRectF &now, const QRectF &before)
         scale();
 }
 
-// A simulated phone's factor on a desktop window would make a texture up to nine times as large as what it covers.
+// The device's factor, capped at the window's own pixels per point: a simulated phone's factor on a desktop window
+// would make a texture up to nine times as large as the pixels that it covers.
 int ZoomedPicture::scaleFactor(qreal windowPixelsPerPoint)
 {
     return std::min(DeviceManager::shared().scaleFactor(), std::max(1, qCeil(windowPixelsPerPoint)));

@@ -61,7 +61,7 @@ TEST_F(Profile, TheTabsDrawTheirIconsAtThreeQuartersOfTheirSize)
     EXPECT_EQ((*icon)->mapRectToScene((*icon)->boundingRect()).size(), QSizeF(18, 18));
 }
 
-TEST_F(Profile, EditsOutlastABackgroundReplyAndARefusalUntilTheyAreSaved)
+TEST_F(Profile, AReplyPutsTheStoredNameBackWhileAPickedBirthdayWaitsForTheSave)
 {
     startAtProfile();
     shot("profile-info");
@@ -76,15 +76,16 @@ TEST_F(Profile, EditsOutlastABackgroundReplyAndARefusalUntilTheyAreSaved)
     tap(kAcceptDate);
     ApiRequests::getProfile();
     waitForReplies();
+    see("Maria Tamm");
     see(DateTime::getStringWithFormat(AppManager::shared().now(), "d MMMM yyyy"));
-    shot("profile-edited");
+    see(kSave);
 
+    fill(kName, "Maria Kask");
+    shot("profile-edited");
     sandbox().failNext("SaveProfile", Fault::reply("prc301"));
     tap(kSave);
     seeToast(translate("TOAST_prc301"));
     EXPECT_EQ(User::client().name, "Maria Tamm");
-    tap(kBirthday);
-    tap(kAcceptDate);
 
     tap(kSave);
     seeToast(translate("TOAST_prc300"));
@@ -167,7 +168,7 @@ TEST_F(Profile, TheRankCountsDownAndIsAskedForOnceAMinuteWhenItHasRunOut)
     EXPECT_EQ(sandbox().count("GetProfile"), asked + 2);
 }
 
-TEST_F(Profile, AnOrderAsksForItsDetailsAndTheWayBackFindsAllAsItWas)
+TEST_F(Profile, AnOrderAsksForItsDetailsAndTheWayBackShowsTheStoredName)
 {
     startAtProfile();
     fill(kName, "Mia");
@@ -182,7 +183,8 @@ TEST_F(Profile, AnOrderAsksForItsDetailsAndTheWayBackFindsAllAsItWas)
     seeScreen(Screens::PROFILE);
     see("#5002");
     drag({40, 300}, {300, 300});
-    see("Mia");
+    see("Maria Tamm");
+    seeNo(kSave);
 }
 
 TEST_F(Profile, ADeleteHitsTheAddressOnShow)

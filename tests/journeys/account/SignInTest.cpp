@@ -147,7 +147,7 @@ TEST_F(SignIn, FromTheOrderErrorsEndsInOneNewCheck)
     see(OrderForms::kName);
 }
 
-TEST_F(SignIn, AnAbandonedOneLeavesNoCheckForALaterOne)
+TEST_F(SignIn, OneLeftFromTheNoticeStillAsksForTheCheckAtTheNextSuccess)
 {
     openFromOrderErrors();
     pressBack();
@@ -155,9 +155,20 @@ TEST_F(SignIn, AnAbandonedOneLeavesNoCheckForALaterOne)
 
     BaseHandler::root().pushScreen(Screens::LOGIN1);
     steps.signIn();
-    seeScreen(Screens::ORDER_SELF);
+    seeScreen(Screens::CHECK);
     waitForReplies();
-    EXPECT_EQ(sandbox().count("CreateCheck"), 1);
+    EXPECT_EQ(sandbox().count("CreateCheck"), 2);
+}
+
+TEST_F(SignIn, OneFromTheHomeBannerAsksForNoCheckThoughTheFlagWasLeftSet)
+{
+    startAtHome();
+    User::setSettingByKey(Operations::text(Operations::ORDER_AFTER_LOGIN), true);
+    tap(Target::key("home.sign-in").nth(1));
+    steps.signIn();
+    seeScreen(Screens::MAIN);
+    waitForReplies();
+    EXPECT_EQ(sandbox().count("CreateCheck"), 0);
 }
 
 TEST_F(SignIn, OverTheCheckReplacesItAndSoDoesSigningOut)

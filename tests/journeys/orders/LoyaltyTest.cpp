@@ -32,6 +32,12 @@ TEST_F(Loyalty, TilesShareTheInvitationAndAskForTheBirthday)
     shot("share-invitation");
     pressBack();
 
+    // Before the guest's id has arrived the invitation goes out without it.
+    User::setClient({});
+    tap(Target("Invite a friend"));
+    see(Target::containing("https://harwick.example/invite"));
+    pressBack();
+
     tap(Target("Add your birthday"));
     see(Target::key("POPUP_DATE_BUTTON_OK"));
 }

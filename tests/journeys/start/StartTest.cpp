@@ -1,5 +1,6 @@
 #include "support/journey/Journey.h"
 
+#include "core/Config.h"
 #include "core/DocumentsManager.h"
 #include "core/Folders.h"
 #include "domain/account/App.h"
@@ -10,6 +11,7 @@
 #include "platform/NetworkExtension.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupLayer.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QFile>
 
@@ -45,6 +47,14 @@ TEST_F(Start, FirstStartAsksForLanguageAndRestaurantAndShowsTheNotification)
     EXPECT_EQ(sandbox().count("SetInfo"), 1);
     EXPECT_EQ(sandbox().lastData("Register")["lang"], "et_EE");
     EXPECT_EQ(sandbox().lastData("Register")["owner"].toObject()["id"], "2001");
+}
+
+TEST_F(Start, TheTextFormatsAreMadeForTheEditionOfTheDeviceRecord)
+{
+    Config::setDeviceAppId("");
+    launch();
+    seeScreen(Screens::LANGUAGE);
+    EXPECT_EQ(AppTheme::getFontTextFormat("menu.category.name").horizontalAlignment(), Qt::AlignHCenter);
 }
 
 TEST_F(Start, AStoredLanguageThatIsNoLongerOfferedIsAskedForAgain)

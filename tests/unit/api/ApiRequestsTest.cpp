@@ -160,7 +160,7 @@ TEST_F(Requests, PaymentGoesToTheBankOfThePaySystem)
     }
 }
 
-TEST_F(Requests, SavingAProfileLeavesTheLocalOneAlone)
+TEST_F(Requests, SavingAProfileSendsTheEditButStoresNothingBeforeTheServerTakesIt)
 {
     User::setClient(ClientModel::fromJson(jsonOf(R"({"id": 7, "name": "Ann", "phone": "+7 900", "rank": {"id": 2}})")));
     ClientModel edited = User::client();

@@ -16,6 +16,12 @@ TEST(Config, TheBuildFindsItsEdition)
     EXPECT_EQ(Config::getSelfDeliveryOrderTime(2002), 3'000'000);
     EXPECT_EQ(Config::getDeliveryOrderTime(2003), 1'200'000);
     EXPECT_EQ(Config::getSelfDeliveryOrderTime(0), 1'200'000);
+
+    // Before the device record holds the id, every getter has its default.
+    Config::setDeviceAppId("");
+    EXPECT_EQ(Config::holder(), 0);
+    EXPECT_EQ(Config::categoryHorizontalAlign(), "left");
+    EXPECT_EQ(Config::getDeliveryOrderTime(2001), 1'200'000);
 }
 
 TEST(Config, AnEditionOverridesTheDefaults)

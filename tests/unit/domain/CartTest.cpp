@@ -146,9 +146,12 @@ TEST_F(Cart, RepeatingAnOrderReplacesTheContentAtTodaysPrices)
     EXPECT_EQ(cart.price(), 20 + product(102).price);
     EXPECT_EQ(events.count("change"), 3);
 
+    cart.addFromOrder({{.id = 101, .amount = 150'000}});
+    EXPECT_EQ(cart.amount(), 150'000);
+
     cart.addFromOrder({{.id = 101, .amount = INT_MAX}, {.id = 101, .amount = INT_MAX}, {.id = 103, .amount = INT_MAX}});
-    EXPECT_GT(cart.getAmountOf(101), 0);
-    EXPECT_GT(cart.amount(), cart.getAmountOf(101));
+    EXPECT_GT(cart.getAmountOf(101), 150'000);
+    EXPECT_GE(cart.amount(), cart.getAmountOf(101));
 }
 
 TEST_F(Cart, CentsAddUpToAnExactStepAndBackToZero)

@@ -181,6 +181,11 @@ TEST(Catalogue, ChoosersListTranslatedNamesInOrderWhileLookupsKeepTheKeys)
     EXPECT_EQ(addresses.getCityByName("Bee").id, 1);
     EXPECT_EQ(addresses.getStreetByName("Bee", 2).id, 7);
     EXPECT_FALSE(addresses.isEnabledStreetsInCity(3));
+
+    // A later merge into the same locales still leaves every name to be found.
+    LocalesManager::shared().addLocales(jsonOf(R"({"en_US": {"x": "y"}})"));
+    EXPECT_EQ(addresses.getCityByName("Bee").id, 1);
+    EXPECT_EQ(addresses.getStreetByName("b", 1).id, 5);
 }
 
 TEST(Catalogue, FlattensAGeocoderMatch)

@@ -97,9 +97,9 @@ TEST(OpeningHours, MergedHoursAreTheUnionOfThePoints)
     EXPECT_FALSE(Place::isWorking(1, at(Mon, "16:00")));
     EXPECT_THAT(Place::getWorktimeFor(1)[Mon], ElementsAre(WorkInterval{10 * 3600, 14 * 3600}));
 
-    // The moment of a midnight closing is open, but no hour to tell of.
+    // The moment of a midnight closing belongs to the next day and is told like any other interval.
     setPoints({"18:00-00:00"});
-    EXPECT_EQ(Place::getPlaceDayWorkTimeString(1, at(Tue, "12:00")), "");
+    EXPECT_EQ(Place::getPlaceDayWorkTimeString(1, at(Tue, "12:00")), "00:00-00:00");
 }
 
 TEST(OpeningHours, EachPointsWeekIsDerivedOnceForTheDataInHand)
