@@ -9,7 +9,7 @@
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/StepsManager.h"
 #include "features/cart/CartRows.h"
-#include "features/menu/MenuDp.h"
+#include "features/choices/ChoiceDp.h"
 
 namespace {
 
@@ -27,12 +27,16 @@ QString getModifiers(const MCart &line)
 }
 
 /// A line at 0 tells what one unit would cost.
+int unitsOf(const MCart &line)
+{
+    return std::max(1, line.amount);
+}
+
 QString getPriceText(const MCart &line)
 {
     const CurrenciesManager &currency = CurrenciesManager::shared();
-    const int units = std::max(1, line.amount);
-    return line.isPresent ? currency.getPriceStringWithout(line.lPrice * units)
-                          : currency.getPriceString(To::fixed2(line.price * units));
+    return line.isPresent ? currency.getPriceStringWithout(line.lPrice * unitsOf(line))
+                          : currency.getPriceString(To::fixed2(line.price * unitsOf(line)));
 }
 
 CartLineRow recordOf(const MCart &line)
@@ -49,11 +53,20 @@ CartLineRow recordOf(const MCart &line)
     };
 }
 
+/// A recommendation tells its catalogue price.
+CartLineRow recommendationOf(const MProduct &product, const MCart &line)
+{
+    CartLineRow record = recordOf(line);
+    // A line with the modifiers that its product requires is charged for them as well.
+    if (line.modifiersId.isEmpty())
+        record.priceText = ChoiceDp::offerText(product, To::fixed2(product.price * unitsOf(line)));
+    return record;
+}
+
 CartLineRow offerOf(const MProduct &product)
 {
-    CartLineRow offer = recordOf({.id = product.id});
+    CartLineRow offer = recommendationOf(product, {.id = product.id});
     offer.isOffer = true;
-    offer.priceText = MenuDp::rowOf(product).priceText;
     return offer;
 }
 
@@ -118,16 +131,18 @@ QList<int> recommendedIds(const QList<MCart> &lines)
     return ids;
 }
 
-// Recommended lines show nowhere else, so each choice of modifiers needs a row, or it would be paid for unseen.
+// A recommendation that requires modifiers makes a recommended line per choice, which shows nowhere else: each needs a
+// row, or it would be paid for unseen.
 QList<CartLineRow> recommendationsOf(int productId, const QList<MCart> &lines)
 {
+    const MProduct product = productOf(productId);
     QList<CartLineRow> records;
     for (const MCart &line : lines) {
         if (line.id == productId && (line.isRecommended || line.modifiersId.isEmpty()))
-            records.append(recordOf(line));
+            records.append(recommendationOf(product, line));
     }
     if (records.isEmpty())
-        records.append(offerOf(productOf(productId)));
+        records.append(offerOf(product));
     return records;
 }
 

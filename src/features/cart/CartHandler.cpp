@@ -31,10 +31,8 @@ void CartHandler::perform(const CustomEvent &event)
 
 void CartHandler::changeAmount(const CartLineRow &row, int change)
 {
-    // A product that is not in the cart yet goes in as from the menu, so that it is asked for its required modifiers
-    // and a price on request leads to the call-back request instead of a line at 0.
     if (row.isOffer)
-        MenuHandler::addToCart(ProductsManager::shared().getProduct(row.productId), change, /*isRecommended=*/true);
+        MenuHandler::addRecommended(ProductsManager::shared().getProduct(row.productId), change);
     else
         CartManager::shared().changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
 }
@@ -42,8 +40,6 @@ void CartHandler::changeAmount(const CartLineRow &row, int change)
 void CartHandler::checkOut()
 {
     CartManager::shared().removeZeroItems();
-    // The cart does not announce that, and the screen may stay.
-    root().refreshActiveScreen();
 
     const AddressManager &addresses = AddressManager::shared();
     if (addresses.citiesCount() == 1)

@@ -14,7 +14,7 @@ ListRow {
     property string fallback: AppTheme.texture_default
     default property alias controls: controls.data
 
-    implicitHeight: Math.max(root.minimumHeight, column.height + 32)
+    implicitHeight: Math.max(root.minimumHeight, column.height + 32, image.height + 20)
 
     Picture {
         id: image
@@ -22,7 +22,7 @@ ListRow {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 136
-        height: Math.min(image.width, root.minimumHeight - 20)
+        height: image.width
         visible: root.icon === ""
         source: root.picture
         fallback: root.picture !== "" ? root.fallback : ""

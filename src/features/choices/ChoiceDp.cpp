@@ -40,12 +40,6 @@ QString priceText(double price)
     return CurrenciesManager::shared().getPriceString(price);
 }
 
-/// A price on request is 0 in the catalogue, which must not read as free.
-QString offerText(const MProduct &product, double price)
-{
-    return product.isComplicated ? translate("renderer_menu_product_complicated_button") : priceText(price);
-}
-
 ModifierGroupRow groupRow(const MModifier &group)
 {
     return {modifierName(group).toUpper() + QString(" (%1/%2)").arg(group.amount).arg(group.maxAmount)};
@@ -67,6 +61,12 @@ Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
 }
 
 } // namespace
+
+// A product whose price is on request has no price: 0 shown as its price would be plainly wrong.
+QString ChoiceDp::offerText(const MProduct &product, double price)
+{
+    return product.isComplicated ? translate("renderer_menu_product_complicated_button") : priceText(price);
+}
 
 QString ChoiceDp::title(const MProduct &product)
 {

@@ -12,6 +12,8 @@
 #include "features/menu/MenuProductRow.h"
 #include "ui/popups/PopupLayer.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename Action>
@@ -44,21 +46,32 @@ void askForModifiers(const MProduct &product, int amount, bool isRecommended)
     });
 }
 
-/// The steps of the chain that a product and a chosen variant have in common.
-void addSingle(const MProduct &product, int amount, bool isRecommended)
+void askForCallBack(const MProduct &product)
 {
-    if (product.isComplicated)
-        onApply(PopupLayer::open<ComplicatedProductPopup>(product), sendPriceRequest);
-    else if (product.hasModifiers)
-        askForModifiers(product, amount, isRecommended);
-    else
-        CartManager::shared().add(product, {}, amount, isRecommended);
+    onApply(PopupLayer::open<ComplicatedProductPopup>(product), sendPriceRequest);
 }
 
-void askForVariant(const MProduct &product, bool isRecommended)
+/// The steps of the chain that a product and a chosen variant have in common.
+void addSingle(const MProduct &product, int amount)
+{
+    if (product.isComplicated)
+        askForCallBack(product);
+    else if (product.hasModifiers)
+        askForModifiers(product, amount, /*isRecommended=*/false);
+    else
+        CartManager::shared().add(product, {}, amount);
+}
+
+void askForVariant(const MProduct &product)
 {
     onApply(PopupLayer::open<MultiplePopup>(product),
-            [isRecommended](const CustomEvent &event) { addSingle(event.item.value<MProduct>(), 1, isRecommended); });
+            [](const CustomEvent &event) { addSingle(event.item.value<MProduct>(), 1); });
+}
+
+bool requiresModifiers(const MProduct &product)
+{
+    return std::ranges::any_of(product.modifiers,
+                               [](const MModifier &modifier) { return modifier.required && modifier.minAmount > 0; });
 }
 
 } // namespace
@@ -80,12 +93,24 @@ void MenuHandler::perform(const CustomEvent &event)
     }
 }
 
-void MenuHandler::addToCart(const MProduct &product, int amount, bool isRecommended)
+void MenuHandler::addToCart(const MProduct &product, int amount)
 {
     if (product.isPresent)
-        CartManager::shared().add(product, {}, amount, isRecommended);
+        CartManager::shared().add(product, {}, amount);
     else if (product.hasMultiple && !product.isComplicated)
-        askForVariant(product, isRecommended);
+        askForVariant(product);
     else
-        addSingle(product, amount, isRecommended);
+        addSingle(product, amount);
+}
+
+void MenuHandler::addRecommended(const MProduct &product, int amount)
+{
+    // A price on request has no price for the cart: a line at 0 would make the total wrong.
+    if (product.isComplicated)
+        askForCallBack(product);
+    // Without the modifiers that it requires, the order would go without them.
+    else if (requiresModifiers(product))
+        askForModifiers(product, amount, /*isRecommended=*/true);
+    else
+        CartManager::shared().add(product, {}, amount, /*isRecommended=*/true);
 }

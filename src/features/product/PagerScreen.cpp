@@ -20,10 +20,13 @@ ProductChoice PagerScreen::choiceAt(int page) const
 
 void PagerScreen::commitData()
 {
-    if (m_productIds.isEmpty())
+    if (m_productIds.isEmpty()) {
         listPages();
-    else
-        emit refreshed();
+        return;
+    }
+    // Each page starts again from the default choice of its product.
+    m_choices.clear();
+    emit refreshed();
 }
 
 void PagerScreen::listPages()
@@ -41,5 +44,5 @@ QVariantMap PagerScreen::screenProperties()
 void PagerScreen::restoreProperties()
 {
     if (const int page = restoredProperties()[kPageIndex].toInt(); page > 0)
-        m_page = std::min(page, pageCount() - 1);
+        m_page = std::max(0, std::min(page, pageCount() - 1));
 }

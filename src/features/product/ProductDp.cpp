@@ -9,9 +9,8 @@ PagerPages ProductDp::pages(const MCategory &section, int tapped)
 
 PagerPages ProductDp::around(QList<int> productIds, int tapped)
 {
-    // A product that is linked from elsewhere, such as a news page, may stand in no section's list; the guest still
-    // wants to see the product that was tapped.
-    if (!productIds.contains(tapped))
+    // Opening on the first page would show another product than the one tapped, and its Add would order that one.
+    if (!productIds.isEmpty() && !productIds.contains(tapped))
         productIds = {tapped};
     return {productIds, static_cast<int>(std::max<qsizetype>(0, productIds.lastIndexOf(tapped)))};
 }

@@ -14,6 +14,6 @@ struct PagerPages {
 class ProductDp {
 public:
     static PagerPages pages(const MCategory &section, int tapped);
-    /// Opens at the last page of `tapped`, or on `tapped` alone when `productIds` lack it.
+    /// Opens at the last page of `tapped`, or on `tapped` alone when `productIds` hold others but not it.
     static PagerPages around(QList<int> productIds, int tapped);
 };

@@ -24,6 +24,7 @@ constexpr int kChickenSkewers = 403;
 constexpr int kFeastBoard = 404;
 constexpr int kCarbonara = 501;
 constexpr int kMeatballs = 503;
+constexpr int kRegularCappuccino = 811;
 constexpr int kCookies = 901;
 constexpr int kBun = 902;
 constexpr int kCappuccino = 903;
@@ -112,27 +113,44 @@ TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
     shot("cart-recommendation-added");
 }
 
-TEST_F(CartJourney, ARecommendationAsksForItsModifiersOrACallBack)
+TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItLacksAPriceOrARequiredModifier)
 {
+    QJsonObject edition = Config::edition();
+    edition.insert("isEnabledPriceFrom", true);
+    Config::setEdition(edition);
     patchMenu("elements", kCarbonara, {{"recomItem", kChickenSkewers}});
     patchMenu("elements", kMeatballs, {{"recomItem", kFeastBoard}});
+    patchMenu("elements", kChickenBurger, {{"recomItem", kRegularCappuccino}});
     startAtHome();
     put(kCarbonara);
     put(kMeatballs);
+    put(kChickenBurger);
     openCart();
+    // The catalogue price of one unit, where the menu would show a starting price.
+    seeBeside(kChickenSkewers, "€12.90");
+    EXPECT_FALSE(sees(translate("renderer_menu_product_price_from").replace(Config::pattern_value, "€12.90")));
 
     tapBeside(kChickenSkewers, kAdd);
     tap(Target::key("product_add"));
     seeBeside(kChickenSkewers, "1 x " + nameOf(3053));
     tapBeside(kChickenSkewers, "+");
     seeBeside(kChickenSkewers, "€27.40");
-    seeTotal("€50.90");
-    scrollTo(nameOf(kFeastBoard));
+    seeTotal("€61.80");
+
+    // Variants and optional modifiers are not asked for.
+    scrollTo(nameOf(kRegularCappuccino));
+    seeBeside(kRegularCappuccino, "€3.40");
+    tapBeside(kRegularCappuccino, kAdd);
+    EXPECT_FALSE(PopupLayer::shared().hasModal());
+    seeBeside(kRegularCappuccino, "€3.40");
+    EXPECT_EQ(cart().getAmountOf(kRegularCappuccino), 1);
     shot("cart-recommendation-with-modifiers");
 
+    scrollTo(nameOf(kFeastBoard));
+    seeBeside(kFeastBoard, translate("renderer_menu_product_complicated_button"));
     tapBeside(kFeastBoard, kAdd);
     see(Target::key("popup_complicated_product_title"));
-    EXPECT_EQ(cart().getRecommendedIds(), QList{kChickenSkewers});
+    EXPECT_EQ(cart().getRecommendedIds(), (QList{kChickenSkewers, kRegularCappuccino}));
 }
 
 TEST_F(CartJourney, PresentsCostBonusesAndMakeNoOrderAlone)
@@ -142,6 +160,10 @@ TEST_F(CartJourney, PresentsCostBonusesAndMakeNoOrderAlone)
     openCart();
     tapBeside(kCappuccino, "+");
     seeBeside(kCappuccino, "450.00");
+    for (const QQuickItem *part : see(Target::ofType("CartPresentRenderer"))->childItems()) {
+        if (part->inherits("Picture"))
+            EXPECT_EQ(part->height(), 136);
+    }
     seeTotal("€0.00");
     EXPECT_FALSE(see(kCheckOut)->isEnabled());
     shot("cart-present");

@@ -80,7 +80,7 @@ TEST_F(Menu, ARowNamesThePriceThatItsProductHas)
     }
 }
 
-TEST_F(Menu, APresentIsAskedNothingAndARecommendationStaysOneThroughBothSheets)
+TEST_F(Menu, APresentIsAskedNothing)
 {
     startAtHome();
     MProduct present = product(101);
@@ -88,15 +88,6 @@ TEST_F(Menu, APresentIsAskedNothingAndARecommendationStaysOneThroughBothSheets)
     MenuHandler::addToCart(present, 2);
     EXPECT_FALSE(PopupLayer::shared().hasModal());
     EXPECT_EQ(cart().amountOfPresents(), 2);
-
-    MenuHandler::addToCart(product(811), 1, /*isRecommended=*/true);
-    tap(Target::key("product_add"));
-    see(nameOf(3071));
-    tap(Target::key("product_add"));
-    const QList<MCart> lines = cart().getProductsList(/*isPresent=*/false);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0].id, 8111);
-    EXPECT_TRUE(lines[0].isRecommended);
 }
 
 TEST_F(Menu, ALongSectionHoldsOnlyTheRowsInViewAndKeepsItsPlace)

@@ -85,7 +85,7 @@ TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
     EXPECT_EQ(cart().amount(), 0);
 }
 
-TEST_F(ProductPages, AChoiceOutlivesItsPageAndACoveredPageIsFoundAgain)
+TEST_F(ProductPages, AChoiceOutlivesItsPageUntilARefreshAndACoveredPageIsFoundAgain)
 {
     startAtHome();
     openPage(201);
@@ -94,7 +94,7 @@ TEST_F(ProductPages, AChoiceOutlivesItsPageAndACoveredPageIsFoundAgain)
         swipe(direction);
     seeOnBar(price(13.50));
     BaseHandler::root().refreshActiveScreen();
-    seeOnBar(price(13.50));
+    seeOnBar(price(12.50));
 
     pressBack();
     tap(nameOf(202));
@@ -123,6 +123,7 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
     patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502, 503}}});
     patchMenu("elements", 102, {{"multiple", QJsonArray{999, 1022}}});
     patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"standard", 0}});
+    patchMenu("elements", 105, {{"section_id", 999}});
     startAtHome();
     openPage(102);
     see("2/4");
@@ -150,6 +151,14 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
     // A page alone still has its dash, which leaves the gap between dashes free.
     const QQuickItem *dash = see(Target::ofType("ProductIndicatorRenderer"));
     EXPECT_DOUBLE_EQ(dash->width(), 0.87 * dash->parentItem()->width());
+
+    // A product of no known section has no pages to show.
+    pressBack();
+    BaseHandler::root().pushScreen(Screens::PRODUCT, 105);
+    seeScreen(Screens::PRODUCT);
+    waitForRest();
+    EXPECT_FALSE(sees(Target::ofType("ProductRenderer")));
+    EXPECT_FALSE(sees(Target::ofType("ProductIndicatorRenderer")));
 }
 
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
