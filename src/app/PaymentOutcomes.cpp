@@ -49,10 +49,9 @@ QList<AlertButton> allChoices()
 void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices(),
                       const QVariant &request = {})
 {
-    const QString text = translate("ALERT_TEXT_" + code);
     createAlert({.title = translate("ALERT_TITLE_" + code),
                  .icon = "alert-error",
-                 .text = text.isEmpty() ? translate(kPaymentFailedText) : text,
+                 .text = translate("ALERT_TEXT_" + code),
                  .buttons = buttons,
                  .request = request,
                  .isDismissible = false});
