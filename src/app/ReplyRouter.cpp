@@ -11,7 +11,6 @@
 #include "transport/RequestManager.h"
 #include "ui/navigation/BaseHandler.h"
 #include "ui/navigation/BaseScreen.h"
-#include "ui/popups/ResultText.h"
 #include "ui/popups/Toast.h"
 
 namespace {
@@ -23,12 +22,6 @@ bool isSilent(const ApiEvent &event)
 {
     static const QStringList silentCodes{"s102", "s103", "s151", kTokenExpired, "s181"};
     return event.type == ApiEvent::SUCCESS && silentCodes.contains(event.resultCode);
-}
-
-// These codes bring no text of their own to the table, and a notice without one would tell the guest nothing.
-void showSilentCode(const QString &code)
-{
-    Toast::showToast(resultText("TOAST_" + code), translate("toast_title_error"));
 }
 
 QList<RequestModel> waitingRequests()
@@ -94,9 +87,7 @@ void ReplyRouter::onRefreshToken(const ApiEvent &event)
         }
     } else if (event.type == ApiEvent::SUCCESS) {
         // Only the server can end a sign-in; a lost connection cannot. Either way no waiting request is left for good.
-        if (isSilent(event))
-            showSilentCode(event.resultCode);
-        else
+        if (!isSilent(event))
             Toast::showError(event.resultCode);
         signOut();
     } else {
@@ -126,9 +117,7 @@ void ReplyRouter::conclude(const ApiEvent &event)
         Toast::showFault();
         fail(event);
     } else if (isSilent(event)) {
-        // No outcome; but a guest who waits on the busy popup or on the loading screen is not left waiting for good.
-        if (event.request.isBusy)
-            showSilentCode(event.resultCode);
+        // No outcome and no text; but a guest who waits on the loading screen is not left waiting for good.
         if (const FailureHandler silence = m_silenceHandlers.value(event.request.method))
             silence(event);
     } else if (handler && !handler(event)) {

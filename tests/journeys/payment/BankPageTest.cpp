@@ -247,13 +247,13 @@ TEST_F(Payment, AnUnknownPaymentStateOnlyCloses)
     EXPECT_FALSE(sees(kClose));
 }
 
-TEST_F(Payment, ACodeWithoutAnOutcomeShowsOnlyItsToast)
+TEST_F(Payment, ACodeWithoutAnOutcomeShowsNothingAndLeavesNoSpinner)
 {
     sendAndDecline();
     sandbox().failNext("GetPaymentInfo", Fault::reply("s102"));
     tap(kPayAgain);
-    seeToast(translate("TOAST_FAULT_ERROR"));
     waitForRest();
+    EXPECT_THAT(toasts(), testing::IsEmpty());
     EXPECT_FALSE(sees(kPayAgain) || sees(kClose));
 }
 

@@ -48,9 +48,10 @@ TEST_F(TokenRefresh, ARequestWaitsForOneRefreshOnly)
 {
     sandbox().failNext("GetProfile", Fault::reply("s152").always());
     ApiRequests::getProfile(true);
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForRequests("GetProfile", 2);
     waitForRest();
     EXPECT_EQ(sandbox().count("RefreshToken"), 1);
+    EXPECT_THAT(toasts(), testing::IsEmpty());
 }
 
 TEST_F(TokenRefresh, ALostRefreshKeepsTheSignInAndARefusedOneEndsIt)
