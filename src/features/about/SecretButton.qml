@@ -4,7 +4,7 @@ import Zorvik.Ui
 StyledButton {
     id: root
 
-    background: Quad {
-        styleName: root.down ? QuadStyles.secret_button_down : QuadStyles.secret_button
+    background: Rectangle {
+        color: root.down ? "#474747" : "black"
     }
 }

@@ -43,7 +43,7 @@ Quad {
             StyledInput {
                 width: form.width
                 text: root.presenter.server
-                background: Quad { styleName: QuadStyles.secret_input }
+                background: Rectangle { color: "#ececec" }
                 onEdited: text => root.presenter.server = text
                 onAccepted: root.presenter.apply()
             }
