@@ -14,7 +14,6 @@ DialogCard {
         id: bar
 
         x: (root.contentWidth - bar.width) / 2
-        value: root.presenter.stars
         onRated: stars => root.presenter.rate(stars)
     }
 }

@@ -26,7 +26,6 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(200, root.width * 0.6)
-        ratesBeyondEdges: true
-        onRated: value => root.rated(value)
+        onValueChanged: root.rated(stars.value)
     }
 }

@@ -1,22 +1,20 @@
 import QtQuick
 import Zorvik.Ui
 
-// Five stars. They follow a pressed pointer; lifting it over them reports the rating. It shows `value` and leaves
-// changing it to its owner.
+// Five stars. Every touch on them, a hovering pointer included, sets the rating that they show; a tap reports it.
 Item {
     id: root
 
-    property int value
-    /// Whether a pointer that slides off the stars still rates, with the star nearest to where it is lifted.
-    property bool ratesBeyondEdges: false
+    // The chosen part of the width, in fifths: 0 until the first touch.
+    property real share: 0
     readonly property int steps: 5
-    readonly property bool isTracking: root.ratesBeyondEdges ? area.pressed : area.containsPress
-    readonly property int shownValue: root.isTracking ? root.valueAt(area.mouseX) : root.value
+    readonly property int value: Math.round(root.share * root.steps)
 
+    // A touch that began on the stars has ended over them. It reports the rating set while the finger was down.
     signal rated(int value)
 
-    function valueAt(x: real): int {
-        return Math.max(1, Math.min(root.steps, Math.ceil(root.steps * x / root.width)));
+    function shareAt(x: real): real {
+        return Math.max(1, Math.min(root.steps, Math.ceil(root.steps * x / root.width))) / root.steps;
     }
 
     implicitWidth: stars.implicitWidth
@@ -24,8 +22,14 @@ Item {
 
     Accessible.role: Accessible.Slider
     Accessible.name: root.value + "/" + root.steps
-    Accessible.onIncreaseAction: root.rated(Math.min(root.steps, root.value + 1))
-    Accessible.onDecreaseAction: root.rated(Math.max(1, root.value - 1))
+    Accessible.onIncreaseAction: {
+        root.share = Math.min(root.steps, root.value + 1) / root.steps;
+        root.rated(root.value);
+    }
+    Accessible.onDecreaseAction: {
+        root.share = Math.max(1, root.value - 1) / root.steps;
+        root.rated(root.value);
+    }
 
     Quad {
         anchors.fill: parent
@@ -33,7 +37,7 @@ Item {
         styleName: QuadStyles.RatingBar_gray
 
         Quad {
-            width: Math.max(0, root.width * root.shownValue / root.steps - 4)
+            width: root.share > 0 ? Math.max(0, root.width * root.share - 4) : 2
             height: parent.height
             styleName: QuadStyles.RatingBar_primary
         }
@@ -51,11 +55,14 @@ Item {
         id: area
 
         anchors.fill: parent
+        hoverEnabled: true
         preventStealing: true
+        onPressed: mouse => root.share = root.shareAt(mouse.x)
+        onPositionChanged: mouse => root.share = root.shareAt(mouse.x)
         onReleased: mouse => {
-            const isOver = mouse.x >= 0 && mouse.x <= area.width && mouse.y >= 0 && mouse.y <= area.height;
-            if (isOver || root.ratesBeyondEdges)
-                root.rated(root.valueAt(mouse.x));
+            if (mouse.x >= 0 && mouse.x <= area.width && mouse.y >= 0 && mouse.y <= area.height)
+                root.rated(root.value);
+            root.share = root.shareAt(mouse.x);
         }
     }
 }

@@ -72,18 +72,19 @@ TEST_F(Buttons, AStepperStopsAtZeroAndCollapsesUnderItsPlus)
     EXPECT_EQ(eval("stepper.value"), 1);
 }
 
-TEST_F(Buttons, ARatingRoundsUpToAFifthAndIgnoresHoverAndALiftOutside)
+TEST_F(Buttons, ARatingRoundsUpToAFifthFollowsEveryTouchAndReportsOnlyATap)
 {
-    show(R"(RatingBar { id: bar; width: 200; onRated: stars => { root.log.push(stars); value = stars } })");
+    show(R"(RatingBar { id: bar; width: 200; onRated: stars => root.log.push(stars) })");
+    EXPECT_EQ(eval("bar.value"), 0);
     QTest::mouseMove(&m_window, {150, 10});
-    EXPECT_EQ(eval("bar.shownValue"), 0);
+    EXPECT_EQ(eval("bar.value"), 4);
 
     for (const int x : {100, 162, 0, 80})
         tap({x, 10});
     drag({10, 10}, {150, 10});
     drag({10, 10}, {190, 300});
     EXPECT_EQ(logged(), "3|5|1|2|4");
-    EXPECT_EQ(eval("bar.shownValue"), 4);
+    EXPECT_EQ(eval("bar.value"), 5);
 }
 
 TEST_F(Buttons, ATabSkinFadesInWhenMadeAndATintCanTakeAWhileToChange)
