@@ -36,6 +36,6 @@ Item {
         width: 4
         height: 4
         visible: root.presenter.usesCustomServer
-        color: "#00ff00"
+        color: root.presenter.serverMarkerColor
     }
 }

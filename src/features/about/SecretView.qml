@@ -25,6 +25,7 @@ Quad {
             SecretButton {
                 required property string modelData
 
+                presenter: root.presenter
                 width: form.width
                 text: modelData
                 onClicked: root.presenter.server = modelData
@@ -43,13 +44,14 @@ Quad {
             StyledInput {
                 width: form.width
                 text: root.presenter.server
-                background: Rectangle { color: "#ececec" }
+                background: Rectangle { color: root.presenter.inputColor }
                 onEdited: text => root.presenter.server = text
                 onAccepted: root.presenter.apply()
             }
         }
 
         SecretButton {
+            presenter: root.presenter
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Apply"
             onClicked: root.presenter.apply()
@@ -63,6 +65,7 @@ Quad {
     }
 
     SecretButton {
+        presenter: root.presenter
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16 + Sizes.bottom
