@@ -55,7 +55,8 @@ Skin {
 
         interval: AppTheme.ms(50)
         onTriggered: {
-            slider.stop();
+            if (slider.running)
+                slider.stop();
             root.placedWidth = root.tabWidth;
             root.placedStep = root.tabStep;
             root.slidingIndex = Math.max(0, root.markedIndex);
