@@ -66,7 +66,7 @@ T.AbstractButton {
         fadesOutEarly: root.look.fadesOutEarly
         fadesInAtFirst: root.fadesInAtFirst
         tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
-        tweensTint: root.look.tweensColor
+        tweenColorChange: root.look.tweensColor
     }
 
     Icon {
