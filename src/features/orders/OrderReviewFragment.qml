@@ -6,7 +6,6 @@ Item {
     id: root
 
     property alias titleKey: title.textKey
-    property alias value: stars.value
 
     signal rated(int value)
 

@@ -16,21 +16,18 @@ DialogCard {
     OrderReviewFragment {
         width: root.contentWidth
         titleKey: "POPUP_ORDER_REVIEW_PARAM_TITLE_FOOD"
-        value: root.presenter.answers[0]
         onRated: value => root.presenter.rate(0, value)
     }
 
     OrderReviewFragment {
         width: root.contentWidth
         titleKey: "POPUP_ORDER_REVIEW_PARAM_TITLE_DELIVERY"
-        value: root.presenter.answers[1]
         onRated: value => root.presenter.rate(1, value)
     }
 
     OrderReviewFragment {
         width: root.contentWidth
         titleKey: "POPUP_ORDER_REVIEW_PARAM_TITLE_OPERATOR"
-        value: root.presenter.answers[2]
         onRated: value => root.presenter.rate(2, value)
     }
 
