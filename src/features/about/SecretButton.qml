@@ -1,13 +1,13 @@
 import QtQuick
-import Zorvik.About
 import Zorvik.Ui
 
 StyledButton {
     id: root
 
-    required property SecretPopup presenter
+    property color restColor
+    property color pressedColor
 
     background: Rectangle {
-        color: root.down ? root.presenter.pressedButtonColor : root.presenter.buttonColor
+        color: root.down ? root.pressedColor : root.restColor
     }
 }

@@ -25,7 +25,8 @@ Quad {
             SecretButton {
                 required property string modelData
 
-                presenter: root.presenter
+                restColor: root.presenter.buttonColor
+                pressedColor: root.presenter.pressedButtonColor
                 width: form.width
                 text: modelData
                 onClicked: root.presenter.server = modelData
@@ -51,7 +52,8 @@ Quad {
         }
 
         SecretButton {
-            presenter: root.presenter
+            restColor: root.presenter.buttonColor
+            pressedColor: root.presenter.pressedButtonColor
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Apply"
             onClicked: root.presenter.apply()
@@ -65,7 +67,8 @@ Quad {
     }
 
     SecretButton {
-        presenter: root.presenter
+        restColor: root.presenter.buttonColor
+        pressedColor: root.presenter.pressedButtonColor
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16 + Sizes.bottom

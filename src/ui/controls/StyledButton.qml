@@ -47,10 +47,12 @@ T.AbstractButton {
     Accessible.checked: root.selected
 
     onDownChanged: {
-        if (!root.down && root.look.isToggle) {
+        root.holdsPress = !root.down && root.look.isToggle;
+        if (root.holdsPress) {
             root.heldTexture = root.look.textureFor(root.enabled, true, root.selected);
-            root.holdsPress = true;
             hold.restart();
+        } else {
+            hold.stop();
         }
     }
 

@@ -253,7 +253,8 @@ TEST_F(Payment, ACodeWithoutAnOutcomeShowsNothingAndLeavesNoSpinner)
     sandbox().failNext("GetPaymentInfo", Fault::reply("s102"));
     tap(kPayAgain);
     waitForRest();
-    EXPECT_THAT(toasts(), testing::IsEmpty());
+    // The gift hint of the cart may still come by.
+    EXPECT_THAT(toasts(), testing::Each(testing::Not(testing::AnyOf(QString(), translate("TOAST_FAULT_ERROR")))));
     EXPECT_FALSE(sees(kPayAgain) || sees(kClose));
 }
 
