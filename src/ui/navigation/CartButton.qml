@@ -8,13 +8,15 @@ Item {
     required property BaseScreen screen
     property int frame: 0
 
-    implicitWidth: Math.max(button.implicitWidth, total.implicitWidth)
+    implicitWidth: Math.max(button.width, total.implicitWidth)
     implicitHeight: Sizes.appbar
 
     StyledButton {
         id: button
 
         anchors.horizontalCenter: parent.horizontalCenter
+        // As wide as the app bar's other buttons, though the cart's picture leaves less room around it.
+        width: Sizes.appbar - 8
         styleName: AppTheme.style_button_appbar
         iconName: AppTheme.texture_cartAnimations[root.frame % AppTheme.texture_cartAnimations.length]
         iconRaise: total.text ? 5 : 0
