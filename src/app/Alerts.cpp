@@ -3,7 +3,6 @@
 #include "core/LocalesManager.h"
 #include "ui/navigation/BaseHandler.h"
 #include "ui/popups/PopupLayer.h"
-#include "ui/popups/ResultText.h"
 
 void routeReportsOf(const BasePopup *popup)
 {
@@ -25,6 +24,5 @@ AlertButton alertButton(const QString &labelKey, Operations::Operation operation
 
 AlertPopup *showNotice(const QString &titleKey, const QString &textKey, const QString &buttonKey)
 {
-    return createAlert(
-        {.title = translate(titleKey), .text = resultText(textKey), .buttons = {alertButton(buttonKey)}});
+    return createAlert({.title = translate(titleKey), .text = translate(textKey), .buttons = {alertButton(buttonKey)}});
 }

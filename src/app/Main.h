@@ -25,6 +25,8 @@ class Main : public Presenter, public Root {
     Q_PROPERTY(ClStackScreenNavigator *navigator READ navigatorObject CONSTANT)
     Q_PROPERTY(PopupLayer *popups READ popups CONSTANT)
     Q_PROPERTY(bool usesCustomServer READ usesCustomServer CONSTANT)
+    /// The colour of the marker that tells a server of the developers', which no style of the theme gives.
+    Q_PROPERTY(QColor serverMarkerColor READ serverMarkerColor CONSTANT)
 
 public:
     /// Makes the store for the login record, once the server is known.
@@ -44,6 +46,7 @@ public:
 
     PopupLayer *popups() { return &m_popups; }
     bool usesCustomServer() const;
+    static QColor serverMarkerColor() { return QColor::fromRgb(0x00FF00); }
 
 private:
     ClStackScreenNavigator *navigatorObject() { return &m_navigator; }

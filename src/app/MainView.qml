@@ -10,6 +10,7 @@ Item {
 
     Skin {
         anchors.fill: parent
+        anchors.margins: -1
         name: AppTheme.texture_background
     }
 
@@ -30,11 +31,11 @@ Item {
         screen: root.presenter.navigator.activeScreen as AboutAppScreen
     }
 
-    Quad {
+    Rectangle {
         anchors.right: parent.right
         width: 4
         height: 4
         visible: root.presenter.usesCustomServer
-        styleName: QuadStyles.secret_marker
+        color: root.presenter.serverMarkerColor
     }
 }

@@ -14,7 +14,6 @@
 #include "domain/order/CurrentOrder.h"
 #include "transport/ApiNames.h"
 #include "ui/navigation/BaseHandler.h"
-#include "ui/popups/ResultText.h"
 #include "ui/web/BrowserScreen.h"
 
 namespace {
@@ -26,7 +25,7 @@ bool isBankCode(const QString &code, const QString &number)
 
 QString textWithOrder(const QString &key, const QString &orderId)
 {
-    return StringFormatter::replaceFirst(resultText(key), Config::pattern_order_id, orderId);
+    return StringFormatter::replaceFirst(translate(key), Config::pattern_order_id, orderId);
 }
 
 AlertButton cancelButton()
@@ -50,7 +49,7 @@ void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = a
 {
     createAlert({.title = translate("ALERT_TITLE_" + code),
                  .icon = "alert-error",
-                 .text = resultText("ALERT_TEXT_" + code),
+                 .text = translate("ALERT_TEXT_" + code),
                  .buttons = buttons,
                  .request = request,
                  .isDismissible = false});

@@ -4,7 +4,10 @@ import Zorvik.Ui
 StyledButton {
     id: root
 
-    background: Quad {
-        styleName: root.down ? QuadStyles.secret_button_down : QuadStyles.secret_button
+    property color restColor
+    property color pressedColor
+
+    background: Rectangle {
+        color: root.down ? root.pressedColor : root.restColor
     }
 }

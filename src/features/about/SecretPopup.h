@@ -12,6 +12,10 @@ class SecretPopup : public BasePopup {
     Q_PROPERTY(QString server READ server WRITE setServer NOTIFY changed)
     /// What came of "Apply"; "" again once the address is edited.
     Q_PROPERTY(QString outcome MEMBER m_outcome NOTIFY changed)
+    /// Its own colours, which no style of the theme gives: the buttons at rest and pressed, and the input's ground.
+    Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
+    Q_PROPERTY(QColor pressedButtonColor READ pressedButtonColor CONSTANT)
+    Q_PROPERTY(QColor inputColor READ inputColor CONSTANT)
 
 public:
     SecretPopup();
@@ -21,6 +25,10 @@ public:
     void setServer(const QString &address);
 
     Q_INVOKABLE void apply();
+
+    static QColor buttonColor() { return QColor::fromRgb(0x000000); }
+    static QColor pressedButtonColor() { return QColor::fromRgb(0x474747); }
+    static QColor inputColor() { return QColor::fromRgb(0xECECEC); }
 
 signals:
     void changed();

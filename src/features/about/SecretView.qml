@@ -25,6 +25,8 @@ Quad {
             SecretButton {
                 required property string modelData
 
+                restColor: root.presenter.buttonColor
+                pressedColor: root.presenter.pressedButtonColor
                 width: form.width
                 text: modelData
                 onClicked: root.presenter.server = modelData
@@ -43,13 +45,15 @@ Quad {
             StyledInput {
                 width: form.width
                 text: root.presenter.server
-                background: Quad { styleName: QuadStyles.secret_input }
+                background: Rectangle { color: root.presenter.inputColor }
                 onEdited: text => root.presenter.server = text
                 onAccepted: root.presenter.apply()
             }
         }
 
         SecretButton {
+            restColor: root.presenter.buttonColor
+            pressedColor: root.presenter.pressedButtonColor
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Apply"
             onClicked: root.presenter.apply()
@@ -63,6 +67,8 @@ Quad {
     }
 
     SecretButton {
+        restColor: root.presenter.buttonColor
+        pressedColor: root.presenter.pressedButtonColor
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16 + Sizes.bottom

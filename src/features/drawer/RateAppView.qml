@@ -20,7 +20,6 @@ DialogCard {
 
             x: (root.contentWidth - bar.width) / 2
             y: 8
-            value: root.presenter.stars
             onRated: stars => root.presenter.rate(stars)
         }
     }

@@ -26,7 +26,6 @@ Item {
         width: root.width
         textKeys: root.presenter.tabs.titleKeys
         currentIndex: root.presenter.tabs.selectedIndex
-        position: pages.position
         onChosen: index => root.presenter.tabs.select(index)
     }
 }

@@ -6,7 +6,8 @@ Item {
     id: root
 
     property alias titleKey: title.textKey
-    property alias value: stars.value
+    // The rating that the line starts with, such as that of a review which the server refused.
+    property int value
 
     signal rated(int value)
 
@@ -29,9 +30,7 @@ Item {
         width: root.width - 8 - stars.x
         height: stars.pictureSize.width > 0
                 ? stars.pictureSize.height * (0.7 * root.width - 24) / stars.pictureSize.width : 0
-        ratesBeyondEdges: true
-        ratesWhileMoving: true
-        unratedFill: 2
-        onRated: value => root.rated(value)
+        share: root.value / stars.steps
+        onValueChanged: root.rated(stars.value)
     }
 }

@@ -33,7 +33,6 @@ Item {
             textKeys: root.presenter.tabs.titleKeys
             iconNames: [AppTheme.texture_profilePerson, AppTheme.texture_profileOrders, AppTheme.texture_profileMark]
             currentIndex: root.presenter.tabs.selectedIndex
-            position: pages.position
             onChosen: index => root.presenter.tabs.select(index)
         }
     }

@@ -14,6 +14,8 @@ Item {
 
     Icon {
         anchors.right: parent.right
+        anchors.rightMargin: 8
+        y: 8
         size: 40
         name: AppTheme.texture_splash_age
         tint: AppColors.black

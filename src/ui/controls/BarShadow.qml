@@ -9,15 +9,6 @@ Rectangle {
 
     y: root.upwards ? -root.height : root.parent.height
     width: root.parent.width
-    height: 2 * AppTheme.elevation_bar
-    gradient: Gradient {
-        GradientStop {
-            position: root.upwards ? 1 : 0
-            color: "#33454545"
-        }
-        GradientStop {
-            position: root.upwards ? 0 : 1
-            color: "#00454545"
-        }
-    }
+    height: AppTheme.elevation_bar
+    color: Qt.rgba(0x45 / 255, 0x45 / 255, 0x45 / 255, 0.2)
 }

@@ -12,18 +12,25 @@ StyledButton {
     property color selectedIconTint: AppColors.tabbar_font_selected
     property color restingIconTint: AppColors.tabbar_font
 
-    x: Math.round(root.index * (root.tabBar?.tabWidth ?? 0))
-    width: Math.round((root.index + 1) * (root.tabBar?.tabWidth ?? 0)) - root.x
+    x: root.index * (root.tabBar?.tabStep ?? 0)
+    width: root.tabBar?.tabWidth ?? 0
     height: root.tabBar?.height ?? 0
     styleName: root.tabBar?.styleName ?? ""
     textKey: root.tabBar?.textKeys[root.index] ?? ""
     iconName: root.tabBar?.iconNames[root.index] ?? ""
     iconScale: 0.75
-    iconTint: root.selected ? root.selectedIconTint : root.restingIconTint
     showsLabel: !root.iconName
     fadesInAtFirst: true
     selected: root.index === root.tabBar?.currentIndex
     onClicked: root.tabBar.chosen(root.index)
+    // The icon that the tab holds when its selection changes takes the tint; one given later keeps its own colour.
+    onSelectedChanged: root.tintIcon()
+    Component.onCompleted: root.tintIcon()
+
+    function tintIcon() {
+        if (root.iconName)
+            root.iconTint = root.selected ? root.selectedIconTint : root.restingIconTint;
+    }
 
     Accessible.role: Accessible.PageTab
 }

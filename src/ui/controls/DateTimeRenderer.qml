@@ -1,14 +1,13 @@
 import QtQuick
 import Zorvik.Ui
 
-// A row of a spinner list. It is greyed out when `enabledFunction` refuses the number in its title and its place.
+// A row of a spinner list. It is greyed out when `enabledFunction` refuses the number in its title.
 Quad {
     id: root
 
     property string title
-    property int place
     property var enabledFunction
-    readonly property bool allowed: !root.enabledFunction || root.enabledFunction.call(null, Math.trunc(Number(root.title)) || 0, root.place)
+    readonly property bool allowed: !root.enabledFunction || root.enabledFunction.call(null, Math.trunc(Number(root.title)) || 0)
 
     implicitWidth: Sizes.button_df + 8
     implicitHeight: Sizes.button_df
@@ -20,6 +19,6 @@ Quad {
         anchors.rightMargin: 8
         styleName: root.allowed ? LabelStyles.style_regular_center : LabelStyles.style_regular_gray_center
         text: root.title
-        maximumLineCount: 2
+        wrapMode: Text.WordWrap
     }
 }

@@ -1,27 +1,21 @@
 import QtQuick
 import Zorvik.Ui
 
-// Five stars. They follow a pressed pointer; lifting it over them reports the rating. It shows `value` and leaves
-// changing it to its owner.
+// Five stars. Every touch on them, a hovering pointer included, sets the rating that they show; a tap reports it.
 Item {
     id: root
 
-    property int value
-    /// Whether a pointer that slides off the stars still rates, with the star nearest to where it is lifted.
-    property bool ratesBeyondEdges: false
-    /// Whether every move of a pointer over the stars, pressed or hovering, rates at once.
-    property bool ratesWhileMoving: false
-    /// How wide the fill is before the first rating.
-    property real unratedFill: 0
-    readonly property size pictureSize: Qt.size(stars.implicitWidth, stars.implicitHeight)
+    // The chosen part of the width, in fifths: 0 until the first touch.
+    property real share: 0
     readonly property int steps: 5
-    readonly property bool isTracking: root.ratesBeyondEdges ? area.pressed : area.containsPress
-    readonly property int shownValue: root.isTracking ? root.valueAt(area.mouseX) : root.value
+    readonly property int value: Math.round(root.share * root.steps)
+    readonly property size pictureSize: Qt.size(stars.implicitWidth, stars.implicitHeight)
 
+    // A touch that began on the stars has ended over them. It reports the rating set while the finger was down.
     signal rated(int value)
 
-    function valueAt(x: real): int {
-        return Math.max(1, Math.min(root.steps, Math.ceil(root.steps * x / root.width)));
+    function shareAt(x: real): real {
+        return Math.max(1, Math.min(root.steps, Math.ceil(root.steps * x / root.width))) / root.steps;
     }
 
     implicitWidth: stars.implicitWidth
@@ -29,8 +23,14 @@ Item {
 
     Accessible.role: Accessible.Slider
     Accessible.name: root.value + "/" + root.steps
-    Accessible.onIncreaseAction: root.rated(Math.min(root.steps, root.value + 1))
-    Accessible.onDecreaseAction: root.rated(Math.max(1, root.value - 1))
+    Accessible.onIncreaseAction: {
+        root.share = Math.min(root.steps, root.value + 1) / root.steps;
+        root.rated(root.value);
+    }
+    Accessible.onDecreaseAction: {
+        root.share = Math.max(1, root.value - 1) / root.steps;
+        root.rated(root.value);
+    }
 
     Quad {
         anchors.fill: parent
@@ -38,7 +38,7 @@ Item {
         styleName: QuadStyles.RatingBar_gray
 
         Quad {
-            width: root.shownValue > 0 ? Math.max(0, root.width * root.shownValue / root.steps - 4) : root.unratedFill
+            width: root.share > 0 ? Math.max(0, root.width * root.share - 4) : 2
             height: parent.height
             styleName: QuadStyles.RatingBar_primary
         }
@@ -56,20 +56,14 @@ Item {
         id: area
 
         anchors.fill: parent
+        hoverEnabled: true
         preventStealing: true
-        hoverEnabled: root.ratesWhileMoving
-        onPressed: mouse => {
-            if (root.ratesWhileMoving)
-                root.rated(root.valueAt(mouse.x));
-        }
-        onPositionChanged: mouse => {
-            if (root.ratesWhileMoving)
-                root.rated(root.valueAt(mouse.x));
-        }
+        onPressed: mouse => root.share = root.shareAt(mouse.x)
+        onPositionChanged: mouse => root.share = root.shareAt(mouse.x)
         onReleased: mouse => {
-            const isOver = mouse.x >= 0 && mouse.x <= area.width && mouse.y >= 0 && mouse.y <= area.height;
-            if (isOver || root.ratesBeyondEdges)
-                root.rated(root.valueAt(mouse.x));
+            if (mouse.x >= 0 && mouse.x <= area.width && mouse.y >= 0 && mouse.y <= area.height)
+                root.rated(root.value);
+            root.share = root.shareAt(mouse.x);
         }
     }
 }

@@ -29,7 +29,7 @@ Skin::Skin(QQuickItem *parent) : TextureItem(parent)
 
 void Skin::followTint()
 {
-    if (!m_tweensTint || !m_drawn || !isVisible()) {
+    if (!m_tweenColorChange || !m_drawn || !isVisible()) {
         if (m_tintTween)
             m_tintTween->stop();
         return;

@@ -18,7 +18,7 @@ class Skin : public TextureItem {
     /// Whether the first texture fades in from nothing, in place of showing at once.
     Q_PROPERTY(bool fadesInAtFirst MEMBER m_fadesInAtFirst NOTIFY fadingChanged)
     /// Whether a new tint is reached over a while, in place of at once.
-    Q_PROPERTY(bool tweensTint MEMBER m_tweensTint NOTIFY fadingChanged)
+    Q_PROPERTY(bool tweenColorChange MEMBER m_tweenColorChange NOTIFY fadingChanged)
 
 public:
     explicit Skin(QQuickItem *parent = nullptr);
@@ -40,7 +40,7 @@ private:
     bool m_fades = false;
     bool m_fadesOutEarly = false;
     bool m_fadesInAtFirst = false;
-    bool m_tweensTint = false;
+    bool m_tweenColorChange = false;
     QColor m_drawnTint;
     QVariantAnimation *m_tintTween = nullptr;
     /// What the last frame showed; nothing before the first frame.

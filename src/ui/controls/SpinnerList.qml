@@ -11,6 +11,7 @@ Skin {
     property string styleName: AppTheme.style_spinner
     property var titles: []
     property int selectedIndex
+    // Whether a row may be chosen, asked with the number in its title and its place.
     property var enabledFunction
     readonly property bool horizontal: root.styleName === AppTheme.style_hspinner
     readonly property real rowLength: root.horizontal ? Sizes.button_df + 8 : Sizes.button_df
@@ -75,8 +76,7 @@ Skin {
             width: root.horizontal ? root.rowLength : view.width
             height: root.horizontal ? view.height : root.rowLength
             title: row.modelData
-            place: row.index
-            enabledFunction: root.enabledFunction
+            enabledFunction: root.enabledFunction ? value => root.enabledFunction(value, row.index) : null
 
             MouseArea {
                 anchors.fill: parent

@@ -16,12 +16,15 @@ T.AbstractButton {
     property alias iconTint: glyph.tint
     property alias iconSize: glyph.size
     property alias iconScale: glyph.scale
+    // How far the icon is drawn above the middle.
+    property real iconRaise
     property bool showsLabel: root.look.format !== ""
     // Whether its first skin fades in, as a tab's does when the bar is made.
     property bool fadesInAtFirst
-    // A released toggle keeps its pressed look for a moment, so that a tap that selects it fades once, straight to
-    // the selected look.
+    // A released toggle keeps the look that it had while pressed for a moment, so that a tap that selects it fades
+    // once, straight to the selected look.
     property bool holdsPress
+    property string heldTexture
     readonly property controlStyle look: AppTheme.buttonStyle(root.styleName)
     readonly property real iconRoom: glyph.name ? glyph.width + (label.text ? root.spacing : 0) : 0
     // A wrapping text's implicit width runs its lines together, so a label of several lines is measured line by line.
@@ -45,10 +48,13 @@ T.AbstractButton {
 
     onDownChanged: {
         root.holdsPress = !root.down && root.look.isToggle;
-        if (root.holdsPress)
+        if (root.holdsPress) {
+            root.heldTexture = root.look.textureFor(root.enabled, true, root.selected);
             hold.restart();
+        } else {
+            hold.stop();
+        }
     }
-    onSelectedChanged: root.holdsPress = false
 
     Timer {
         id: hold
@@ -58,11 +64,11 @@ T.AbstractButton {
     }
 
     background: FadeImageSkin {
-        name: root.look.textureFor(root.enabled, root.down || root.holdsPress || root.visualFocus, root.selected)
+        name: root.holdsPress ? root.heldTexture : root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
         fadesOutEarly: root.look.fadesOutEarly
         fadesInAtFirst: root.fadesInAtFirst
         tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
-        tweensTint: root.look.tweensColor
+        tweenColorChange: root.look.tweensColor
     }
 
     Icon {
@@ -70,6 +76,7 @@ T.AbstractButton {
 
         x: Math.round(root.leftPadding + (root.availableWidth - root.iconRoom - (label.text ? label.contentWidth : 0)) / 2)
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -root.iconRaise
         tint: root.look.iconTint
     }
 

@@ -4,7 +4,7 @@ import QtQuick
 import Zorvik.Ui
 
 // A row of buttons made from a list of labels: the answers of a dialog, or toggles of equal width of which one is
-// selected. Answers that are too long for one row stand one under another.
+// selected.
 Item {
     id: root
 
@@ -17,6 +17,8 @@ Item {
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
     readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
     readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
+    // Answers that reach beyond the card could not be tapped, so a row wider than the card stands as a column, and an
+    // answer wider than the card is cut to it.
     readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + button.implicitWidth, -grid.spacing) > root.innerWidth
 
     signal chosen(int index)
@@ -39,7 +41,7 @@ Item {
         anchors.right: parent.right
         columns: root.stacked ? 1 : Math.max(1, repeater.count)
         horizontalItemAlignment: Grid.AlignRight
-        spacing: root.isDialog ? 4 : root.isPayment ? 16 : 8
+        spacing: root.isDialog ? 0 : root.isPayment ? 16 : 8
         padding: root.isPayment ? 0 : 16
         topPadding: root.isDialog ? 8 : grid.padding
         bottomPadding: root.isDialog ? 8 : grid.padding

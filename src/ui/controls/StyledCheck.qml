@@ -37,7 +37,7 @@ T.AbstractButton {
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
         fadesOutEarly: true
         tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
-        tweensTint: root.look.tweensColor
+        tweenColorChange: root.look.tweensColor
     }
 
     StyledLabel {

@@ -13,10 +13,11 @@ Item {
     // With icons, the texts are only the tabs' accessible names.
     property var iconNames: []
     property int currentIndex
-    // Where the border stands, in tabs. Bound to a pager's position, the border follows the finger.
-    property real position: border.slidingIndex
     readonly property int count: Math.max(root.textKeys.length, root.iconNames.length)
-    readonly property real tabWidth: root.width / Math.max(1, root.count)
+    // Neighbouring tabs overlap by half a point.
+    readonly property real tabWidth: (root.width + root.overlap * (root.count - 1)) / Math.max(1, root.count)
+    readonly property real tabStep: root.tabWidth - root.overlap
+    readonly property real overlap: 0.5
     readonly property bool atTop: root.styleName === AppTheme.style_tabbar_top
 
     signal chosen(int index)
@@ -58,7 +59,7 @@ Item {
         barHeight: root.height
         atTop: root.atTop
         currentIndex: root.currentIndex
-        position: root.position
         tabWidth: root.tabWidth
+        tabStep: root.tabStep
     }
 }

@@ -17,7 +17,6 @@ Item {
     Item {
         anchors.fill: parent
         anchors.topMargin: Sizes.statusbar
-        anchors.leftMargin: 4
 
         StyledButton {
             visible: root.screen.hasBack || root.screen.hasMenu
@@ -29,7 +28,6 @@ Item {
 
         StyledLabel {
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -2
             width: root.width - 80
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
@@ -39,7 +37,6 @@ Item {
 
         Picture {
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -2
             width: root.width - 160
             height: Sizes.appbar - 8
             fill: Picture.Fit

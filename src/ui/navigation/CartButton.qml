@@ -2,19 +2,27 @@ import QtQuick
 import Zorvik.Ui
 
 // The app bar's cart, with its total below and the number of items on it. It hops when the cart changes.
-MouseArea {
+Item {
     id: root
 
     required property BaseScreen screen
     property int frame: 0
 
-    implicitWidth: Math.max(56, total.implicitWidth + 16)
+    implicitWidth: Math.max(button.width, total.implicitWidth)
     implicitHeight: Sizes.appbar
-    opacity: root.pressed ? 0.6 : 1
-    onClicked: root.screen.openCart()
-    Accessible.role: Accessible.Button
-    Accessible.name: "Cart"
-    Accessible.onPressAction: root.screen.openCart()
+
+    StyledButton {
+        id: button
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        // As wide as the app bar's other buttons, though the cart's picture leaves less room around it.
+        width: Sizes.appbar - 8
+        styleName: AppTheme.style_button_appbar
+        iconName: AppTheme.texture_cartAnimations[root.frame % AppTheme.texture_cartAnimations.length]
+        iconRaise: total.text ? 5 : 0
+        accessibleName: "Cart"
+        onClicked: root.screen.openCart()
+    }
 
     Connections {
         function onAnimateCart() {
@@ -34,14 +42,6 @@ MouseArea {
         from: 0
         to: AppTheme.texture_cartAnimations.length
         duration: AppTheme.ms(1000 * hop.to / hop.framesPerSecond)
-    }
-
-    Icon {
-        id: cart
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: total.text ? -5 : 0
-        name: AppTheme.texture_cartAnimations[root.frame % AppTheme.texture_cartAnimations.length]
     }
 
     StyledLabel {

@@ -6,22 +6,15 @@
 
 void ClBusyLoader::request(const RequestModel &envelope)
 {
-    m_requests.append({envelope.uid, "LOADER_" + envelope.service + '_' + envelope.method});
+    m_requests.append(envelope);
     commitData();
 }
 
 void ClBusyLoader::removeRequestById(const QString &uid)
 {
-    const auto found = std::ranges::find(m_requests, uid, &Pending::uid);
-    if (found == m_requests.end())
-        return;
-    m_requests.erase(found);
+    if (const auto found = std::ranges::find(m_requests, uid, &RequestModel::uid); found != m_requests.end())
+        m_requests.erase(found);
     commitData();
-}
-
-bool ClBusyLoader::contains(const QString &uid) const
-{
-    return std::ranges::find(m_requests, uid, &Pending::uid) != m_requests.end();
 }
 
 void ClBusyLoader::commitData()
@@ -37,5 +30,6 @@ void ClBusyLoader::commitData()
         m_popup = PopupLayer::open<BusyPopup>();
     else if (m_popup->isClosing())
         m_popup->show();
-    m_popup->setCaption(translate(m_requests.first().captionKey));
+    const RequestModel &oldest = m_requests.first();
+    m_popup->setCaption(translate("LOADER_" + oldest.service + '_' + oldest.method));
 }

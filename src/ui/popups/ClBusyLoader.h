@@ -13,16 +13,12 @@ class ClBusyLoader : public BusyLoader {
 public:
     void request(const RequestModel &envelope) override;
     void removeRequestById(const QString &uid) override;
-    bool contains(const QString &uid) const;
+    /// The pending requests, oldest first.
+    const QList<RequestModel> &requests() const { return m_requests; }
 
 private:
-    struct Pending {
-        QString uid;
-        QString captionKey;
-    };
-
     void commitData();
 
-    QList<Pending> m_requests;
+    QList<RequestModel> m_requests;
     QPointer<BusyPopup> m_popup;
 };

@@ -19,7 +19,9 @@ MouseArea {
         anchors.fill: parent
         name: AppTheme.texture_toast_bg
 
-        Shadow {}
+        Shadow {
+            distance: AppTheme.elevation_dialog
+        }
     }
 
     Skin {

@@ -101,8 +101,6 @@ QHash<QString, TextFormat> textFormats()
         {{21, 0x676767, kRegular, kLeft}, {"input_lg_ph"}},
         {{31, 0x222222, kBold, kLeft}, {"renderer.MainHomeScreenLoyaltyRenderer.label"}},
         {{31, 0xFFFFFF, kBold, kLeft}, {"popup.NotificationLoyaltyPopup.loyalty"}},
-        // These two controls show their label in the default format.
-        {{}, {"style-button-product-add", "style-button-check"}},
     };
 
     QHash<QString, TextFormat> formats;
@@ -130,10 +128,6 @@ QHash<QString, PlainSkin> plainSkins()
         {"popup.bg.modifiers", {0xFFFFFF, 1}},
         {"renderer.spinner.bg", {0xFFFFFF, 1}},
         {"renderer.spinner.bg.disabled", {0xEDEDED, 1}},
-        {"secret.button", {Qt::black, 1}},
-        {"secret.button.down", {0x474747, 1}},
-        {"secret.input", {0xECECEC, 1}},
-        {"secret.marker", {0x00FF00, 1}},
         {"screen.bg", {0xFFFFFF, 1}},
         {"renderer.MainLoyaltyScreenInfoRenderer.bg", {0xFFFFFF, 1}},
     };

@@ -37,6 +37,10 @@ int AppTheme::ms(int milliseconds)
 
 TextFormat AppTheme::getFontTextFormat(const QString &styleName)
 {
+    // The labels of these controls show the default format, which is no row of the table.
+    static const QStringList defaultFormatted{style_button_product_add, style_button_check};
+    if (defaultFormatted.contains(styleName))
+        return {};
     return styleRow(AppStyles::shared().tf, styleName, "text style");
 }
 

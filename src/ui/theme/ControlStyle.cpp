@@ -137,18 +137,20 @@ ControlStyle ControlStyle::ofInput(const QString &styleName)
 template <typename Value>
 const Value &StateValues<Value>::at(bool enabled, bool down, bool selected) const
 {
-    const std::pair<bool, const Value &> choices[] = {
-        {!enabled && selected, selectedDisabled},
-        {!enabled, disabled},
-        {down && selected, selectedDown},
-        {selected, this->selected},
-        {down, this->down},
-    };
     const auto isSet = [](const Value &value) {
         if constexpr (std::is_same_v<Value, QColor>)
             return value.isValid();
         else
             return !value.isEmpty();
+    };
+    // A disabled control shows its disabled look, else its look at rest: the selected looks are those of an enabled
+    // one.
+    const std::pair<bool, const Value &> choices[] = {
+        {!enabled && selected, selectedDisabled},
+        {!enabled, disabled},
+        {enabled && down && selected, selectedDown},
+        {enabled && selected, this->selected},
+        {enabled && down, this->down},
     };
     for (const auto &[applies, value] : choices) {
         if (applies && isSet(value))

@@ -327,10 +327,6 @@ class QuadStyles : public QObject {
     Q_PROPERTY(QString popup_bg_modifiers MEMBER popup_bg_modifiers CONSTANT)
     Q_PROPERTY(QString renderer_spinner_bg MEMBER renderer_spinner_bg CONSTANT)
     Q_PROPERTY(QString renderer_spinner_bg_disabled MEMBER renderer_spinner_bg_disabled CONSTANT)
-    Q_PROPERTY(QString secret_button MEMBER secret_button CONSTANT)
-    Q_PROPERTY(QString secret_button_down MEMBER secret_button_down CONSTANT)
-    Q_PROPERTY(QString secret_input MEMBER secret_input CONSTANT)
-    Q_PROPERTY(QString secret_marker MEMBER secret_marker CONSTANT)
     Q_PROPERTY(QString screen_bg MEMBER screen_bg CONSTANT)
     Q_PROPERTY(
         QString renderer_MainLoyaltyScreenInfoRenderer_bg MEMBER renderer_MainLoyaltyScreenInfoRenderer_bg CONSTANT)
@@ -352,10 +348,6 @@ public:
     static inline const QString popup_bg_modifiers{QStringLiteral("popup.bg.modifiers")};
     static inline const QString renderer_spinner_bg{QStringLiteral("renderer.spinner.bg")};
     static inline const QString renderer_spinner_bg_disabled{QStringLiteral("renderer.spinner.bg.disabled")};
-    static inline const QString secret_button{QStringLiteral("secret.button")};
-    static inline const QString secret_button_down{QStringLiteral("secret.button.down")};
-    static inline const QString secret_input{QStringLiteral("secret.input")};
-    static inline const QString secret_marker{QStringLiteral("secret.marker")};
     static inline const QString screen_bg{QStringLiteral("screen.bg")};
     static inline const QString renderer_MainLoyaltyScreenInfoRenderer_bg{
         QStringLiteral("renderer.MainLoyaltyScreenInfoRenderer.bg")};

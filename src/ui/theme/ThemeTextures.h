@@ -163,7 +163,6 @@ class ThemeTextures : public QObject {
     Q_PROPERTY(QString texture_shadowZ1Bottom MEMBER texture_shadowZ1Bottom CONSTANT)
     Q_PROPERTY(QString texture_shadowZ1Middle MEMBER texture_shadowZ1Middle CONSTANT)
     Q_PROPERTY(QString texture_shadowZ1Top MEMBER texture_shadowZ1Top CONSTANT)
-    Q_PROPERTY(QString texture_signIn MEMBER texture_signIn CONSTANT)
     Q_PROPERTY(QString texture_dateTimeSpinnerOverlay MEMBER texture_dateTimeSpinnerOverlay CONSTANT)
     Q_PROPERTY(QString texture_tabBottomUp MEMBER texture_tabBottomUp CONSTANT)
     Q_PROPERTY(QString texture_tabUp MEMBER texture_tabUp CONSTANT)
@@ -341,7 +340,6 @@ public:
     static inline const QString texture_shadowZ1Bottom{QStringLiteral("shadow-z1-bottom")};
     static inline const QString texture_shadowZ1Middle{QStringLiteral("shadow-z1-middle")};
     static inline const QString texture_shadowZ1Top{QStringLiteral("shadow-z1-top")};
-    static inline const QString texture_signIn{QStringLiteral("sign-in")};
     static inline const QString texture_dateTimeSpinnerOverlay{QStringLiteral("spinner-list-selection-overlay")};
     static inline const QString texture_tabBottomUp{QStringLiteral("tab-bottom-up")};
     static inline const QString texture_tabUp{QStringLiteral("tab-up")};

@@ -189,6 +189,18 @@ TEST_F(Check, ACheckOfAnotherKindOfDeliveryIsNotSent)
     EXPECT_TRUE(PopupLayer::shared().popups().isEmpty());
 }
 
+// A code that the texts of the locale lack shows its alert with an empty text, not another text in its place.
+TEST_F(Check, ARefusedOrderWithoutATextInTheLocaleShowsOnlyItsTitle)
+{
+    startAtHome({.locale = "et_EE"});
+    reachCheck();
+    sandbox().failNext("CreateOrder", Fault::reply("orc_402"));
+    tap(kSend);
+    see("Viga");
+    EXPECT_EQ(texts(), (QStringList{"Viga", translate("ALERT_BUTTON_OK")}));
+    tap(kOk);
+}
+
 TEST_F(Check, ARefusedCheckIsExplained)
 {
     startAtHome();

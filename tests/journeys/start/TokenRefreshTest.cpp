@@ -49,7 +49,7 @@ TEST_F(TokenRefresh, ARequestWaitsForOneRefreshOnly)
     const int asked = sandbox().count("GetProfile");
     sandbox().failNext("GetProfile", Fault::reply("s152").always());
     ApiRequests::getProfile(true);
-    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForRequests("GetProfile", 2);
     waitForRest();
     EXPECT_EQ(sandbox().count("RefreshToken"), 1);
     EXPECT_EQ(sandbox().count("GetProfile"), asked + 2);

@@ -72,25 +72,26 @@ TEST_F(Buttons, AStepperStopsAtZeroAndCollapsesUnderItsPlus)
     EXPECT_EQ(eval("stepper.value"), 1);
 }
 
-TEST_F(Buttons, ARatingRoundsUpToAFifthAndIgnoresHoverAndALiftOutside)
+TEST_F(Buttons, ARatingRoundsUpToAFifthFollowsEveryTouchAndReportsOnlyATap)
 {
-    show(R"(RatingBar { id: bar; width: 200; onRated: stars => { root.log.push(stars); value = stars } })");
+    show(R"(RatingBar { id: bar; width: 200; onRated: stars => root.log.push(stars) })");
+    EXPECT_EQ(eval("bar.value"), 0);
     QTest::mouseMove(&m_window, {150, 10});
-    EXPECT_EQ(eval("bar.shownValue"), 0);
+    EXPECT_EQ(eval("bar.value"), 4);
 
     for (const int x : {100, 162, 0, 80})
         tap({x, 10});
     drag({10, 10}, {150, 10});
     drag({10, 10}, {190, 300});
     EXPECT_EQ(logged(), "3|5|1|2|4");
-    EXPECT_EQ(eval("bar.shownValue"), 4);
+    EXPECT_EQ(eval("bar.value"), 5);
 }
 
 TEST_F(Buttons, ATabSkinFadesInWhenMadeAndATintCanTakeAWhileToChange)
 {
     // At its own pace, so that the first frames fall well within each change.
     Scheduler::setSpeed(1);
-    show(R"(Skin { id: tinted; width: 40; height: 40; name: "quad"; tint: "black"; tweensTint: true })");
+    show(R"(Skin { id: tinted; width: 40; height: 40; name: "quad"; tint: "black"; tweenColorChange: true })");
     const QColor ground = colorAt({100, 20});
     const auto isNear = [](const QColor &one, const QColor &other) {
         return std::abs(one.lightness() - other.lightness()) <= 8;
@@ -119,16 +120,19 @@ TEST_F(Buttons, AQuietButtonShowsNoGroundUntilPressed)
     QTest::mouseRelease(&m_window, Qt::LeftButton, {}, skin);
 }
 
-TEST_F(Buttons, ATabBarWithoutASelectedTabKeepsItsBorderWhereItWas)
+TEST_F(Buttons, ATabBarShowsItsBorderOnceMadeAndKeepsItWhereItWasWithoutASelectedTab)
 {
-    show(R"(StyledTabBar { id: bar; width: 300; textKeys: ["A", "B", "C"]; currentIndex: -1 })");
+    show(R"(StyledTabBar { id: bar; width: 302; textKeys: ["A", "B", "C"]; currentIndex: -1 })");
     const QQuickItem *border = eval("bar").value<QObject *>()->findChild<QQuickItem *>("selectionBorder");
     ASSERT_TRUE(border);
+    EXPECT_FALSE(border->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return border->isVisible(); }));
     const auto place = [&] { return QString("%1,%2").arg(border->x()).arg(border->width()); };
     EXPECT_EQ(place(), QString("0,%1").arg(border->implicitWidth()));
 
+    // Three tabs that overlap by half a point.
     eval("bar.currentIndex = 2");
-    ASSERT_TRUE(waitUntil([&] { return place() == "200,100"; }));
+    ASSERT_TRUE(waitUntil([&] { return place() == "201,101"; }));
     eval("bar.currentIndex = -1");
-    EXPECT_EQ(place(), "200,100");
+    EXPECT_EQ(place(), "201,101");
 }

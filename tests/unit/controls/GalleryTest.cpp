@@ -62,7 +62,7 @@ TEST_F(Gallery, DrawsEveryControlInEveryStyleAndState)
             StyledInput { width: 340; styleName: "input_lg"; phoneMask: "+7 (xxx) xxx-xx-xx"; text: "7912345"; focus: true }
             StyledTextArea { width: 340; prompt: "Tell us what you think" }
             Row { spacing: 16; Stepper { value: 12 } Stepper {} Stepper { collapsed: true } }
-            RatingBar { width: 200; value: 3 }
+            RatingBar { width: 200; share: 0.6 }
             StyledTabBar { width: 340; textKeys: ["A", "B", "C"]; currentIndex: 1 }
             StyledTabBar { width: 340; styleName: "style-tabbar-bottom"; iconNames: ["profile-person", "profile-orders", "profile-mark"] }
             PageIndicator { width: 340; count: 6; currentIndex: 2 }

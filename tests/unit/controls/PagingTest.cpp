@@ -11,7 +11,7 @@ protected:
             property int alive
             property int pages: 4
             StyledTabBar { id: tabs; width: 360; textKeys: ["a", "b", "c", "d"]; currentIndex: root.page
-                           position: pager.position; onChosen: index => root.page = index }
+                           onChosen: index => root.page = index }
             Pager {
                 id: pager; y: 40; width: root.width; height: 360; model: root.pages; page: root.page
                 onTurned: page => { root.log.push(page); root.page = page }
@@ -56,7 +56,9 @@ TEST_F(Paging, ATabSlidesPagesAndBorderAndThePageOutlastsResizeAndRefill)
     showPages(0);
     tap({220, 20});
     ASSERT_TRUE(restsOn(2));
-    EXPECT_EQ(m_root->findChild<QQuickItem *>("selectionBorder")->x(), 180);
+    // Four tabs that overlap by half a point: each is 90.375 wide and stands 89.875 from the one before.
+    const QQuickItem *border = m_root->findChild<QQuickItem *>("selectionBorder");
+    EXPECT_TRUE(waitUntil([&] { return border->x() == 179.75; }));
 
     eval("width = 300");
     EXPECT_TRUE(restsOn(2));

@@ -130,8 +130,8 @@ TEST_F(Popups, TheBusyPopupNamesTheOldestRequestAndStaysUntilTheLastReply)
 
     loader.removeRequestById("1");
     EXPECT_TRUE(label("Second"));
-    EXPECT_FALSE(loader.contains("1"));
-    EXPECT_TRUE(loader.contains("3"));
+    ASSERT_EQ(loader.requests().size(), 1);
+    EXPECT_EQ(loader.requests().first().uid, "3");
 
     // A request during the fade turns the popup back.
     loader.removeRequestById("3");
