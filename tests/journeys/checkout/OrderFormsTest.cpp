@@ -296,7 +296,7 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     setClock(at(12, 13, 0).addSecs(1));
     seeRefusal("TOAST_ORDER_TIME_IS_INCORRECT");
     EXPECT_EQ(sandbox().count("Geocode"), 1);
-    EXPECT_EQ(textOf(kTimeInput), "13:30");
+    EXPECT_EQ(textOf(kTimeInput), "12:40") << "a refused confirm changes nothing";
 
     pick(kTimeInput, 1);
     EXPECT_EQ(order()["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(12, 14, 31)));
