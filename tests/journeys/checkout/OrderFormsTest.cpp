@@ -6,6 +6,8 @@
 #include "core/DateTime.h"
 #include "domain/account/User.h"
 #include "support/journey/Journey.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/navigation/ListScreen.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -93,6 +95,9 @@ TEST_F(OrderFormJourney, ACourierOrderCarriesEverythingThatWasEntered)
     seeScreen(Screens::BROWSER);
     pressBack();
     seeScreen(Screens::ORDER_COURIER);
+    waitForRest();
+    auto *const shown = qobject_cast<ListScreen *>(BaseHandler::root().navigator().activeScreen());
+    EXPECT_EQ(shown->rows()->scrollPosition(), QPointF()) << "the form is built anew from its top";
     EXPECT_EQ(textOf(kCommentInput), "Ring twice");
     shot("courier-form-end");
 
