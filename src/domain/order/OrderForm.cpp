@@ -31,7 +31,8 @@ void applyContactDefaults()
 // A pick-up point of another city would be sent with the order's city, which does not have it.
 void dropPointOfAnotherCity()
 {
-    if (const MPoint point = CurrentOrder::point(); point.id != 0 && point.cityId != CurrentOrder::city().id)
+    const int cityId = CurrentOrder::city().id;
+    if (const MPoint point = CurrentOrder::point(); point.id != 0 && cityId != 0 && point.cityId != cityId)
         CurrentOrder::setPoint(std::nullopt);
 }
 
@@ -61,10 +62,10 @@ QList<Field> contactFaults()
 void OrderForm::applyCourierDefaults()
 {
     applyContactDefaults();
-    // With a single courier city the form has no city input, so the guest could not choose it.
+    // The city input is hidden with a single courier city: without taking it, the form would refuse every confirm for
+    // want of a city and offer no way to choose one, so no courier order could ever be sent.
     if (const QList<int> cities = courierCityIds(); !cities.contains(CurrentOrder::city().id))
         CurrentOrder::setCity(cities.size() == 1 ? AddressManager::shared().getCityById(cities.first()) : MCity());
-    dropPointOfAnotherCity();
     OrderTime::keepAhead();
 }
 

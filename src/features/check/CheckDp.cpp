@@ -76,7 +76,7 @@ CheckPricesRow pricesRow(const CurrentCheckManager &check)
 
 } // namespace
 
-Rows CheckDp::rows(bool isTypingChange)
+Rows CheckDp::rows(const std::optional<QString> &typedChange)
 {
     const CurrentCheckManager &check = CurrentCheckManager::shared();
     Rows rows{shownBy("CheckTopRenderer")};
@@ -90,7 +90,7 @@ Rows CheckDp::rows(bool isTypingChange)
         rows.append(CheckWarningRow{warning.description});
     rows.append(CheckPayDp::row());
     if (check.paysystem().id == Config::paysytem_cash)
-        rows.append(CheckChangeDp::row(isTypingChange));
+        rows.append(CheckChangeDp::row(typedChange));
     rows.append({shownBy("CheckSpacerRenderer"), ConfidenceRow{}, shownBy("CheckApplyRenderer")});
     return rows;
 }

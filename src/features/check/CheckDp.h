@@ -2,9 +2,11 @@
 
 #include "ui/lists/RowModel.h"
 
+#include <optional>
+
 /// The rows of the check screen: the receipt, the server's warnings, the ways to pay and the send button.
 class CheckDp {
 public:
-    /// While the guest types the change it stays in the input, even when "50" on the way to "500" is also a preset.
-    static Rows rows(bool isTypingChange);
+    /// With `typedChange`, the change row shows that text in its input, which stays selected.
+    static Rows rows(const std::optional<QString> &typedChange = std::nullopt);
 };

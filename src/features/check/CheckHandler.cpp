@@ -18,11 +18,12 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
     case Operations::PAY:
         return onPay(screen, event.value.toInt());
     case Operations::SHORTCHANGE:
-        return onChange(screen, event.value.toString(), false);
+        return onChange(screen, event.value.toString());
     case Operations::SET:
+        // A touch on the input, which reports no text, starts the amount afresh.
         if (!event.value.isValid())
-            return onChangeInput(screen);
-        return onChange(screen, event.value.toString(), true);
+            return onChange(screen, {});
+        return onTypedChange(screen, event.value.toString());
     case Operations::CONFIDENCE:
         return BrowserScreen::openPolicy();
     default:
@@ -44,18 +45,14 @@ void CheckHandler::onPay(CheckScreen &screen, int index)
     screen.refresh();
 }
 
-// Coming from a preset, the guest starts the amount afresh. A touch on an amount that is being typed only moves the
-// caret, and must not wipe it.
-void CheckHandler::onChangeInput(CheckScreen &screen)
-{
-    const CurrentCheckManager &check = CurrentCheckManager::shared();
-    if (!screen.isTypingChange() && check.getCurrentShortChangeIndex() > 0)
-        onChange(screen, {}, true);
-}
-
-void CheckHandler::onChange(CheckScreen &screen, const QString &text, bool isTyped)
+void CheckHandler::onChange(CheckScreen &screen, const QString &text)
 {
     CurrentCheckManager::shared().setShortchange(text);
-    screen.setTypingChange(isTyped);
     screen.refresh();
+}
+
+void CheckHandler::onTypedChange(CheckScreen &screen, const QString &text)
+{
+    CurrentCheckManager::shared().setShortchange(text);
+    screen.showTypedChange(text);
 }

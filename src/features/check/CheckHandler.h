@@ -12,6 +12,6 @@ public:
 private:
     static void onApply();
     static void onPay(CheckScreen &screen, int index);
-    static void onChangeInput(CheckScreen &screen);
-    static void onChange(CheckScreen &screen, const QString &text, bool isTyped);
+    static void onChange(CheckScreen &screen, const QString &text);
+    static void onTypedChange(CheckScreen &screen, const QString &text);
 };

@@ -14,7 +14,12 @@ CheckScreen::CheckScreen()
 void CheckScreen::commitData()
 {
     setTitleKey("SCREEN_CHECK_TITLE");
-    rows()->setRows(CheckDp::rows(m_isTypingChange));
+    rows()->setRows(CheckDp::rows());
+}
+
+void CheckScreen::showTypedChange(const QString &text)
+{
+    rows()->setRows(CheckDp::rows(text));
 }
 
 void CheckScreen::perform(const CustomEvent &event)

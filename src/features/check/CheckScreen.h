@@ -7,16 +7,13 @@ class CheckScreen : public ListScreen {
 public:
     CheckScreen();
 
-    /// While the guest types the change, the input keeps the text even where it equals a preset.
-    bool isTypingChange() const { return m_isTypingChange; }
-    void setTypingChange(bool isTyping) { m_isTypingChange = isTyping; }
+    /// Typing leaves the change row as it stands but for the text, so that the input keeps it even where it equals a
+    /// preset. The next refresh selects that preset.
+    void showTypedChange(const QString &text);
 
 protected:
     void commitData() override;
     void perform(const CustomEvent &event) override;
     /// None: a guest who comes back sees the receipt from its top.
     QVariantMap screenProperties() override { return {}; }
-
-private:
-    bool m_isTypingChange = false;
 };

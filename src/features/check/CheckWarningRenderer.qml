@@ -9,7 +9,8 @@ ListRow {
 
     implicitHeight: backing.y + backing.height
 
-    // The warning's style writes in #F1F1F1, which cannot be read on the screen's cream ground of about #FBF8F2.
+    // The warning's style writes in #F1F1F1, which vanishes on the screen's cream ground of about #FBF8F2: the server's
+    // warnings would never reach the guest.
     Skin {
         id: backing
 

@@ -39,15 +39,14 @@ OrderAddressRow addressRow(const QList<Field> &marked)
             settings.isEnabledAuth && AuthManager::shared().isAuthed() && !AddressManager::shared().isEnabledStreets(),
         .city = OrderFormDp::cityInput(OrderForm::courierCityIds().size() > 1),
         .street = streetInput(),
-        // A part that is required shows even when it is not enabled, or the form could never pass.
         .house = addressPart(Field::House, "FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_HOUSE_PROMPT", CurrentOrder::house(),
-                             settings.isEnabledOrderHouse || settings.isRequiredOrderHouse),
+                             settings.isEnabledOrderHouse),
         .entrance = addressPart(Field::Entrance, "FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_ENTRANCE_PROMPT",
                                 CurrentOrder::entrance(), settings.isEnabledOrderEntrance),
         .floor = addressPart(Field::Floor, "FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_FLOOR_PROMPT", CurrentOrder::floor(),
                              settings.isEnabledOrderFloor),
         .flat = addressPart(Field::Flat, "FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_FLAT_PROMPT", CurrentOrder::flat(),
-                            settings.isEnabledOrderFlat || settings.isRequiredOrderFlat),
+                            settings.isEnabledOrderFlat),
         .intercom = addressPart(Field::Intercom, "fragment_order_address_panel_input_intercom_prompt",
                                 CurrentOrder::intercom(), Config::isEnabledIntercom()),
         .structure = addressPart(Field::Structure, "fragment_order_address_panel_input_struct_prompt",
@@ -75,4 +74,17 @@ Rows OrderCourierDp::rows(const QList<Field> &marked)
 {
     return OrderFormDp::rows({"FRAGMENT_ORDER_ADDRESS_PANEL_TITLE", addressRow(marked)},
                              {"FRAGMENT_ORDER_COURIER_TIME_TITLE", timeRow()}, marked);
+}
+
+QString OrderCourierDp::rowOf(Field field)
+{
+    switch (field) {
+    case Field::Name:
+    case Field::Phone:
+        return QString::fromLatin1(OrderPersonalRow::kType);
+    case Field::Time:
+        return QString::fromLatin1(OrderCourierTimeRow::kType);
+    default:
+        return QString::fromLatin1(OrderAddressRow::kType);
+    }
 }

@@ -8,4 +8,6 @@ class OrderCourierDp {
 public:
     /// The inputs of the `marked` fields show as errors.
     static Rows rows(const QList<OrderForm::Field> &marked);
+    /// The type of the row that holds the input of `field`.
+    static QString rowOf(OrderForm::Field field);
 };

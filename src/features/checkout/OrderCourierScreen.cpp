@@ -4,11 +4,12 @@
 #include "core/LocalesManager.h"
 #include "domain/account/User.h"
 #include "domain/order/CurrentOrder.h"
-#include "domain/order/OrderTime.h"
 #include "features/checkout/OrderCourierDp.h"
 #include "features/checkout/OrderCourierHandler.h"
 #include "features/checkout/OrderFormHandler.h"
 #include "ui/popups/Toast.h"
+
+#include <QSet>
 
 using Field = OrderForm::Field;
 
@@ -38,9 +39,6 @@ void OrderCourierScreen::checkCurrentData()
     if (CurrentOrder::city().id == 0)
         return OrderFormHandler::askFor(Field::City);
     const QList<Field> faults = OrderForm::courierFaults();
-    // A refused time that has passed moves up to the earliest, so the guest sees what the order holds now.
-    if (faults.contains(Field::Time))
-        OrderTime::keepAhead();
     if (!faults.isEmpty())
         Toast::showToast(
             translate(faults.size() > 1 ? "TOAST_ORDER_FILL_INPUT_ERRORS" : OrderForm::messageKey(faults.first())));
@@ -58,5 +56,10 @@ void OrderCourierScreen::showErrors()
     if (!isBuilt())
         return;
     m_marked = OrderForm::courierFaults();
+    // A list makes rows only near its view, and a row that is not there has no input to mark.
+    QSet<QString> shown;
+    for (const int at : rows()->shownRows())
+        shown.insert(rows()->rows().at(at).type);
+    m_marked.removeIf([&shown](Field field) { return !shown.contains(OrderCourierDp::rowOf(field)); });
     update();
 }

@@ -27,6 +27,8 @@ protected:
     virtual void checkCurrentData() = 0;
     /// Shows the bar's texts with the cart's price of now.
     void setBarData();
+    /// None: a guest who comes back sees the form from its top.
+    QVariantMap screenProperties() override { return {}; }
 
 signals:
     void barChanged();

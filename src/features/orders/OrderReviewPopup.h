@@ -62,7 +62,8 @@ private:
     void saveMedia(const QByteArray &file);
     void setPhoto(const QImage &photo);
 
-    /// Kept until the server accepts the review, so that a refused one comes back as the guest wrote it.
+    /// Kept until the server accepts the review: the popup closes as it sends, so a refused review would otherwise be
+    /// lost with everything the guest wrote.
     static QHash<int, Draft> m_unaccepted;
 
     int m_orderId;

@@ -19,9 +19,12 @@ Item {
     }
 
     TileMap {
+        id: map
+
         anchors.top: tabs.bottom
-        anchors.bottom: panel.top
         width: root.width
+        height: root.height - Sizes.tabbar - 52 - 112
+        controlsBottom: panel.y - map.y
         visible: root.showsMap
         map: root.presenter.map
         rotates: true

@@ -18,6 +18,7 @@ DialogCard {
         width: root.contentWidth
         height: Math.round(0.25 * root.presenter.stageHeight)
         map: root.presenter.map
+        hasAttribution: false
     }
 
     RowList {

@@ -1,7 +1,6 @@
 #include "features/points/PointChoice.h"
 
 #include "domain/account/App.h"
-#include "domain/catalogue/AddressManager.h"
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 
@@ -14,8 +13,5 @@ QList<MPoint> PointChoice::candidates()
 void PointChoice::apply(const MPoint &point)
 {
     CurrentOrder::setPoint(point);
-    // The pick-up form drops a point that lies outside the order's city.
-    if (const MCity city = AddressManager::shared().getCityById(point.cityId); city.id)
-        CurrentOrder::setCity(city);
     App::writeToStorage();
 }

@@ -7,6 +7,6 @@ class PointChoice {
 public:
     /// The points of the order's city, of any kind, even none; the whole account's when there is no city.
     static QList<MPoint> candidates();
-    /// Gives the order this point and its city, and stores both.
+    /// Gives the order this point and stores it; the order keeps its city.
     static void apply(const MPoint &point);
 };

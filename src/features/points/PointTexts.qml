@@ -2,8 +2,8 @@ import QtQuick
 import Zorvik.Points
 import Zorvik.Ui
 
-// A point's name over its address and its mark. No distance: the app knows nowhere the guest is, so every point
-// would read 0 m.
+// A point's name over its address and its mark. No distance: the app knows nowhere the guest is, so every point would
+// read "0 m", a plainly wrong distance.
 Column {
     id: root
 

@@ -80,11 +80,16 @@ void RowModel::replaceAll(const Rows &rows)
         emit countChanged();
 }
 
-void RowModel::refreshShownRows()
+QList<int> RowModel::shownRows()
 {
     m_shownRows.clear();
     emit shownRowsWanted();
-    for (const int at : std::exchange(m_shownRows, {})) {
+    return std::exchange(m_shownRows, {});
+}
+
+void RowModel::refreshShownRows()
+{
+    for (const int at : shownRows()) {
         // Rows asked for meanwhile have moved the places; the refresh follows them.
         if (m_pendingRows) {
             m_pendingRefresh = true;

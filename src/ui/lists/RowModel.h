@@ -88,6 +88,8 @@ public:
     /// added, removed or made anew, and rows away from the view are left as they are.
     void updateData();
     int count() const { return static_cast<int>(m_rows.size()); }
+    /// The places of the rows that have a view at this moment.
+    QList<int> shownRows();
     /// -1 when no row has this key.
     int indexOfKey(const QString &key) const;
 

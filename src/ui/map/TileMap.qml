@@ -10,6 +10,9 @@ Item {
     required property MapModel map
     property bool rotates
     property bool hasZoomButtons
+    property bool hasAttribution: true
+    /// The line, in the map's own coordinates, above which the attribution and the zoom buttons stand.
+    property real controlsBottom: root.height
 
     function zoom(factor: real) {
         root.map.zoomAt(Qt.point(root.width / 2, root.height / 2), factor);
@@ -79,13 +82,14 @@ Item {
 
     Icon {
         x: 8
-        y: root.height - height - 12
+        y: root.controlsBottom - height - 12
+        visible: root.hasAttribution
         name: AppTheme.texture_poweredByGoogle
     }
 
     Column {
         x: root.width - width - 8
-        y: root.height - height - 16
+        y: root.controlsBottom - height - 16
         spacing: 4
         visible: root.hasZoomButtons
 

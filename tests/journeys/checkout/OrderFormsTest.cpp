@@ -6,6 +6,8 @@
 #include "core/DateTime.h"
 #include "domain/account/User.h"
 #include "support/journey/Journey.h"
+#include "ui/navigation/BaseHandler.h"
+#include "ui/navigation/ListScreen.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -93,6 +95,9 @@ TEST_F(OrderFormJourney, ACourierOrderCarriesEverythingThatWasEntered)
     seeScreen(Screens::BROWSER);
     pressBack();
     seeScreen(Screens::ORDER_COURIER);
+    waitForRest();
+    auto *const shown = qobject_cast<ListScreen *>(BaseHandler::root().navigator().activeScreen());
+    EXPECT_EQ(shown->rows()->scrollPosition(), QPointF()) << "the form is built anew from its top";
     EXPECT_EQ(textOf(kCommentInput), "Ring twice");
     shot("courier-form-end");
 
@@ -296,7 +301,7 @@ TEST_F(OrderFormJourney, AFormLeftOpenNeverSendsATimeInThePast)
     setClock(at(12, 13, 0).addSecs(1));
     seeRefusal("TOAST_ORDER_TIME_IS_INCORRECT");
     EXPECT_EQ(sandbox().count("Geocode"), 1);
-    EXPECT_EQ(textOf(kTimeInput), "13:30");
+    EXPECT_EQ(textOf(kTimeInput), "12:40") << "a refused confirm changes nothing";
 
     pick(kTimeInput, 1);
     EXPECT_EQ(order()["orderTime"]["to"], DateTime::getUtcTimestampFromDate(at(12, 14, 31)));

@@ -69,10 +69,14 @@ TEST_F(Check, ACashOrderCarriesTheChangeThatWasChosenLast)
     tap(kChangeInput);
     EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "") << "from a preset, the amount starts afresh";
 
-    // On its way it passes a preset. A second touch, as to move the caret, keeps what was typed.
+    // On its way it passes a preset, and the input keeps what is being typed.
     type("500");
-    tap(kChangeInput);
     EXPECT_EQ(see(kChangeInput)->property("text").toString(), "500");
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "500");
+    tap(kChangeInput);
+    EXPECT_EQ(see(kChangeInput)->property("text").toString(), "");
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "") << "every touch on the input starts the amount afresh";
+    type("500");
     tap(kSend);
     see(Target::key("ALERT_TITLE_orc_400"));
     see(Target::containing(Json::text(order()["id"])));

@@ -73,7 +73,7 @@ constexpr GeoPoint kBakery{59.4318, 24.7689};
 
 } // namespace
 
-TEST_F(PointChooser, ByListSetsThePointAndItsCityAndIsOfferedAgainAtTheNextStart)
+TEST_F(PointChooser, ByListSetsThePointButNotTheCityAndIsOfferedAgainAtTheNextStart)
 {
     inEarlierRun([this] {
         reachChooser();
@@ -86,7 +86,7 @@ TEST_F(PointChooser, ByListSetsThePointAndItsCityAndIsOfferedAgainAtTheNextStart
         doubleTap(kApply);
         seeScreen(Screens::MAIN);
         EXPECT_EQ(CurrentOrder::point().id, 13);
-        EXPECT_EQ(CurrentOrder::city().id, 1);
+        EXPECT_EQ(CurrentOrder::city().id, 0);
     });
 
     launch();
@@ -100,7 +100,7 @@ TEST_F(PointChooser, ByListSetsThePointAndItsCityAndIsOfferedAgainAtTheNextStart
     shot("points-map-chosen");
 }
 
-TEST_F(PointChooser, TheOrderGoesToThePointChosenAtStart)
+TEST_F(PointChooser, APointChosenAtStartStillNeedsACityForTheOrder)
 {
     reachChooser();
     tap(translate("point.old-town"));
@@ -110,6 +110,12 @@ TEST_F(PointChooser, TheOrderGoesToThePointChosenAtStart)
     OrderForms form(*this);
     form.open(Config::delivery_type_self);
     form.fillContact();
+    EXPECT_EQ(CurrentOrder::point().id, 11) << "an order without a city keeps its point";
+    form.confirm();
+    seeToast(translate("TOAST_CITY_IS_NOT_SELECTED"));
+    form.chooseCity(1);
+    EXPECT_EQ(CurrentOrder::point().id, 0);
+    form.choosePoint(11);
     form.confirm();
     tap(Target::key("SCREEN_CHECK_BUTTON_APPLY"));
     see(Target::key("ALERT_TITLE_orc_400"));
@@ -230,13 +236,13 @@ TEST_F(PointChooser, WithNoCoordinatesAtAllTheMapKeepsItsFirstScale)
     shot("points-map-unplaced");
 }
 
-TEST_F(PointChooser, TheOnlyPointIsTakenWithItsCity)
+TEST_F(PointChooser, TheOnlyPointIsTakenWithoutItsCity)
 {
     placePoints({kBakery});
     choosePickUp();
     seeScreen(Screens::MAIN);
     EXPECT_EQ(CurrentOrder::point().id, 11);
-    EXPECT_EQ(CurrentOrder::city().id, 1);
+    EXPECT_EQ(CurrentOrder::city().id, 0);
 }
 
 TEST_F(PointChooser, NoPointsAreNoDeadEnd)
