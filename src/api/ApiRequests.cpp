@@ -44,7 +44,8 @@ RequestModel ApiRequests::sendRequest(RequestModel envelope, const QString &url,
     const bool wasFiled = RequestManager::getRequest(envelope.uid).has_value();
     RequestManager::registerRequest(envelope, nullptr, {}, {}, url, requestMethod);
     ApiManager::send(envelope, requestMethod, url);
-    // A request sent again, also by an alert's repeat, is on the busy popup once, so a second tap cannot send it twice.
+    // A request sent again, also by an alert's repeat, is on the busy popup once: without it the screen below would
+    // take taps while the repeat is on its way, and the guest could send the order or the payment a second time.
     if (envelope.isBusy && !wasFiled && m_busyLoader)
         m_busyLoader->request(envelope);
     return envelope;

@@ -36,6 +36,8 @@ Record byId(const QList<Record> &records, int id)
     return found == records.rend() ? Record() : *found;
 }
 
+// Every locale held, not only those of the last merge: after the built-in texts those are none, and no name would
+// ever be found again.
 bool translatesTo(const QString &key, const QString &text)
 {
     const LocalesManager &texts = LocalesManager::shared();

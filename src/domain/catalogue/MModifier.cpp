@@ -16,7 +16,8 @@ MModifier MModifier::fromJson(const QJsonObject &record)
         .required = Json::integer(record[u"required"]) > 0,
         .modifierType = Json::text(record[u"modifierType"]),
         .groupId = Json::integer(record[u"groupId"]),
-        // In whole cents like a product's, or the button and the lines of the cart would round apart.
+        // In whole cents like a product's: unrounded, the cart's total would differ from the sum that the buttons
+        // showed.
         .price = To::fixed2(Json::number(record[u"price"])),
         .sort = Json::integer(record[u"sort"]),
         .children = listFromJson(record[u"children"]),
