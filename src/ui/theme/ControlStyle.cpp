@@ -33,9 +33,9 @@ ControlStyle labelled(const QString &format, const StateTextures &textures, int 
             .format = format};
 }
 
-ControlStyle square(const StateTextures &textures, int size, const QColor &iconTint = {})
+ControlStyle square(const StateTextures &textures, int size, const QColor &iconTint = {}, int padding = 0)
 {
-    return {.textures = textures, .width = size, .height = size, .iconTint = iconTint};
+    return {.textures = textures, .width = size, .height = size, .padding = padding, .iconTint = iconTint};
 }
 
 ControlStyle toggle(const QString &format, const QString &selectedFormat)
@@ -101,7 +101,8 @@ ControlStyle ControlStyle::ofButton(const QString &styleName)
          labelled("style-button-menu-add", threeStates("button-menu-add"), Sizes::button_sm, 16)},
         {"style-button-appbar", appbarButton()},
         {"style-button-quiet", square({}, Sizes::button_sm)},
-        {"style-button-stepper", square({.down = "button-primary-quiet-down"}, Sizes::button_df, AppColors::stepper)},
+        {"style-button-stepper",
+         square({.down = "button-primary-quiet-down"}, Sizes::button_df, AppColors::stepper, 4)},
         {"style-stepper-product-add", square(threeStates("product-stepper-add"), kProductStepperSize)},
         {"style-stepper-product-remove", square(threeStates("product-stepper-remove"), kProductStepperSize)},
         {"toggle", toggle("toggle", "toggle_selected")},
