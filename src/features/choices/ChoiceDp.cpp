@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kUnknownHeightRatio = 0.4;
 constexpr int kCountedFooter = 50;
 constexpr double kSheetShare = 0.85;
 
@@ -89,10 +88,13 @@ ProductImageRow ChoiceDp::imageRow(const MProduct &product)
 {
     const MImage standard = ImagesManager::shared().getItem(product.standard);
     const QString preview = ImagesManager::shared().getItem(product.preview).source;
+    ProductImageRow row{.standardWidth = standard.width, .standardHeight = standard.height};
     // The small picture only stands in for the large one, so without either of them the row stays empty.
-    if (preview.isEmpty() || standard.source.isEmpty())
-        return {.heightRatio = standard.heightRatio(kUnknownHeightRatio)};
-    return {.preview = preview, .standard = standard.source, .heightRatio = standard.heightRatio(kUnknownHeightRatio)};
+    if (!preview.isEmpty() && !standard.source.isEmpty()) {
+        row.preview = preview;
+        row.standard = standard.source;
+    }
+    return row;
 }
 
 Rows ChoiceDp::variantRows(const ProductChoice &choice)

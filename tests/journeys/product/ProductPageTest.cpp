@@ -161,6 +161,27 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
     EXPECT_FALSE(sees(Target::ofType("ProductIndicatorRenderer")));
 }
 
+TEST_F(ProductPages, APictureKeepsItsProportionsUpToAShareOfTheStage)
+{
+    const auto sized = [](int width, int height) { return QJsonObject{{"width", width}, {"height", height}}; };
+    // The large pictures of 103, 104 and 105.
+    sandbox().patchAccountData(
+        Sandbox::kFirstOwnerId,
+        {{"imagesData", QJsonObject{{"6", sized(1000, 20)}, {"8", sized(500, 2000)}, {"10", sized(1000, 0)}}}});
+    startAtHome();
+    openPage(103);
+    const double shown = window()->width() - 40;
+    const auto seeHeight = [this](double height) {
+        waitFor([&] { return see(Target::ofType("ProductImageRenderer"))->height() == height; },
+                QString("a picture row %1 high").arg(height));
+    };
+    seeHeight(std::floor(20 * shown / 1000));
+    swipe(1);
+    seeHeight(0.6 * window()->height());
+    swipe(1);
+    seeHeight(std::floor(shown * 0.4));
+}
+
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
 {
     useScenario("large");
