@@ -61,10 +61,11 @@ Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
 
 } // namespace
 
-// A product whose price is on request has no price: 0 shown as its price would be plainly wrong.
+// A product on request without a price has none: 0 shown as its price would be plainly wrong.
 QString ChoiceDp::offerText(const MProduct &product, double price)
 {
-    return product.isComplicated ? translate("renderer_menu_product_complicated_button") : priceText(price);
+    return product.isComplicated && price == 0 ? translate("renderer_menu_product_complicated_button")
+                                               : priceText(price);
 }
 
 QString ChoiceDp::title(const MProduct &product)

@@ -75,11 +75,22 @@ TEST_F(ProductPages, AMissingChoiceAndALimitAreExplained)
 
 TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
 {
+    patchMenu("elements", 402, {{"isComplicated", 1}});
     startAtHome();
     openPage(404);
     seeOnBar(translate("renderer_menu_product_complicated_button"));
     EXPECT_FALSE(sees(Target::ofType("ProductValuesRenderer")));
     shot("product-on-request");
+    tapAdd();
+    see(Target::ofType("ComplicatedProductView"));
+    EXPECT_EQ(cart().amount(), 0);
+
+    // One on request that has a price shows it, and is still asked for.
+    pressBack();
+    seeNo(Target::ofType("ComplicatedProductView"));
+    swipe(-1);
+    swipe(-1);
+    seeOnBar(price(18.50));
     tapAdd();
     see(Target::ofType("ComplicatedProductView"));
     EXPECT_EQ(cart().amount(), 0);
