@@ -128,10 +128,10 @@ TEST_F(ProductPages, AChoiceOutlivesItsPageUntilARefreshAndACoveredPageIsFoundAg
     see("2/5");
 }
 
-TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
+TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensItsSectionsFirstPage)
 {
     patchMenu("sections", 10, {{"elementsAsArray", QJsonArray{999, 102, 103, 501}}});
-    patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502, 503}}});
+    patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502}}});
     patchMenu("elements", 102, {{"multiple", QJsonArray{999, 1022}}});
     patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"standard", 0}});
     patchMenu("elements", 105, {{"section_id", 999}});
@@ -157,8 +157,9 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
     pressBack();
     tap(nameOf(501));
     seeScreen(Screens::PRODUCT);
-    see(nameOf(501));
+    see(nameOf(502));
     see("1/1");
+    EXPECT_FALSE(sees(nameOf(501)));
     // A page alone still has its dash, which leaves the gap between dashes free.
     const QQuickItem *dash = see(Target::ofType("ProductIndicatorRenderer"));
     EXPECT_DOUBLE_EQ(dash->width(), 0.87 * dash->parentItem()->width());
