@@ -2,8 +2,6 @@
 
 #include "core/Json.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 MImage MImage::fromJson(const QJsonObject &json)
@@ -16,8 +14,6 @@ MImage MImage::fromJson(const QJsonObject &json)
 
 double MImage::heightRatio(double fallback) const
 {
-    // The size comes from the server; no picture is worth a row that is many screens long.
-    constexpr double kFlattest = 0.05;
-    constexpr double kTallest = 4;
-    return width > 0 && height > 0 ? std::clamp(double(height) / width, kFlattest, kTallest) : fallback;
+    // A size that the server does not give is 0, and a width of 0 would divide by 0.
+    return width > 0 && height > 0 ? double(height) / width : fallback;
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kUnknownHeightRatio = 0.4;
 constexpr int kCountedFooter = 50;
 constexpr double kSheetShare = 0.85;
 
@@ -62,10 +61,11 @@ Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
 
 } // namespace
 
-// A product whose price is on request has no price: 0 shown as its price would be plainly wrong.
+// A product on request without a price has none: 0 shown as its price would be plainly wrong.
 QString ChoiceDp::offerText(const MProduct &product, double price)
 {
-    return product.isComplicated ? translate("renderer_menu_product_complicated_button") : priceText(price);
+    return product.isComplicated && price == 0 ? translate("renderer_menu_product_complicated_button")
+                                               : priceText(price);
 }
 
 QString ChoiceDp::title(const MProduct &product)
@@ -89,10 +89,13 @@ ProductImageRow ChoiceDp::imageRow(const MProduct &product)
 {
     const MImage standard = ImagesManager::shared().getItem(product.standard);
     const QString preview = ImagesManager::shared().getItem(product.preview).source;
+    ProductImageRow row{.standardWidth = standard.width, .standardHeight = standard.height};
     // The small picture only stands in for the large one, so without either of them the row stays empty.
-    if (preview.isEmpty() || standard.source.isEmpty())
-        return {.heightRatio = standard.heightRatio(kUnknownHeightRatio)};
-    return {.preview = preview, .standard = standard.source, .heightRatio = standard.heightRatio(kUnknownHeightRatio)};
+    if (!preview.isEmpty() && !standard.source.isEmpty()) {
+        row.preview = preview;
+        row.standard = standard.source;
+    }
+    return row;
 }
 
 Rows ChoiceDp::variantRows(const ProductChoice &choice)

@@ -25,7 +25,7 @@ public:
     static Rows variantRows(const ProductChoice &choice);
     static Rows modifierRows(const MProduct &selected);
     static ProductValuesRow valuesRow(const MProduct &product);
-    /// `price`, or for a product whose price is on request the text that asks for it.
+    /// `price`, or for a product on request at a price of 0 the text that asks for it.
     static QString offerText(const MProduct &product, double price);
     /// What the cart will ask for one unit.
     static ProductAddRow addRow(const MProduct &selected);

@@ -9,14 +9,17 @@ struct ProductImageRow {
     QML_VALUE_TYPE(productImageRow)
     Q_PROPERTY(QString preview MEMBER preview)
     Q_PROPERTY(QString standard MEMBER standard)
-    Q_PROPERTY(double heightRatio MEMBER heightRatio)
+    Q_PROPERTY(int standardWidth MEMBER standardWidth)
+    Q_PROPERTY(int standardHeight MEMBER standardHeight)
 
 public:
     static constexpr auto kType = "ProductImageRenderer";
 
     QString preview;
     QString standard;
-    double heightRatio = 0;
+    /// The size of the large picture in pixels, 0 where the server does not give it.
+    int standardWidth = 0;
+    int standardHeight = 0;
 
     bool operator==(const ProductImageRow &) const = default;
 };

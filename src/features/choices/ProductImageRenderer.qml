@@ -10,7 +10,12 @@ ListRow {
     // 3 points in from either side of the row.
     readonly property real pictureWidth: root.width - 6
 
-    implicitHeight: Math.min(Math.floor(root.pictureWidth * root.record.heightRatio), 0.6 * root.Window.height)
+    // A size that the server does not give is 0, and a width of 0 would divide by 0.
+    readonly property bool isSized: root.record.standardWidth > 0 && root.record.standardHeight > 0
+
+    implicitHeight: Math.min(Math.floor(root.isSized ? root.record.standardHeight * root.pictureWidth
+                                                       / root.record.standardWidth : root.pictureWidth * 0.4),
+                             0.6 * root.Window.height)
 
     Picture {
         x: 3

@@ -16,6 +16,9 @@ public:
 
     QString text() const { return m_text; }
 
+protected:
+    void reportClosed() override {}
+
 private:
     QString m_text;
 };

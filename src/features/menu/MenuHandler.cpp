@@ -105,8 +105,8 @@ void MenuHandler::addToCart(const MProduct &product, int amount)
 
 void MenuHandler::addRecommended(const MProduct &product, int amount)
 {
-    // A price on request has no price for the cart: a line at 0 would make the total wrong.
-    if (product.isComplicated)
+    // A product on request without a price has none for the cart: a line at 0 would make the total wrong.
+    if (product.isComplicated && product.price == 0)
         askForCallBack(product);
     // Without the modifiers that it requires, the order would go without them.
     else if (requiresModifiers(product))

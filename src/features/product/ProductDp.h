@@ -14,6 +14,6 @@ struct PagerPages {
 class ProductDp {
 public:
     static PagerPages pages(const MCategory &section, int tapped);
-    /// Opens at the last page of `tapped`, or on `tapped` alone when `productIds` hold others but not it.
-    static PagerPages around(QList<int> productIds, int tapped);
+    /// Opens at the last page of `tapped`, or on the first page when `productIds` do not hold it.
+    static PagerPages around(const QList<int> &productIds, int tapped);
 };

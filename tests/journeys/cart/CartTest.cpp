@@ -113,7 +113,7 @@ TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
     shot("cart-recommendation-added");
 }
 
-TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItLacksAPriceOrARequiredModifier)
+TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItHasNoPriceOrLacksARequiredModifier)
 {
     QJsonObject edition = Config::edition();
     edition.insert("isEnabledPriceFrom", true);
@@ -121,6 +121,7 @@ TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItLacksAPriceOrARequiredMod
     patchMenu("elements", kCarbonara, {{"recomItem", kChickenSkewers}});
     patchMenu("elements", kMeatballs, {{"recomItem", kFeastBoard}});
     patchMenu("elements", kChickenBurger, {{"recomItem", kRegularCappuccino}});
+    patchMenu("elements", kRegularCappuccino, {{"isComplicated", 1}});
     startAtHome();
     put(kCarbonara);
     put(kMeatballs);
@@ -137,7 +138,7 @@ TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItLacksAPriceOrARequiredMod
     seeBeside(kChickenSkewers, "€27.40");
     seeTotal("€61.80");
 
-    // Variants and optional modifiers are not asked for.
+    // Variants and optional modifiers are not asked for, nor is a price on request that is given.
     scrollTo(nameOf(kRegularCappuccino));
     seeBeside(kRegularCappuccino, "€3.40");
     tapBeside(kRegularCappuccino, kAdd);

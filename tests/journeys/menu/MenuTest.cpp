@@ -6,6 +6,8 @@
 #include "features/menu/MenuHandler.h"
 #include "ui/popups/PopupLayer.h"
 
+#include <QPointer>
+
 using Menu = MenuJourney;
 
 TEST_F(Menu, APlainProductGoesIntoTheCartAndOnlyTheLatestBannerStays)
@@ -27,7 +29,13 @@ TEST_F(Menu, APlainProductGoesIntoTheCartAndOnlyTheLatestBannerStays)
     const QList<CartAddPopup *> banners = PopupLayer::opened<CartAddPopup>();
     ASSERT_EQ(banners.size(), 1);
     EXPECT_EQ(banners[0]->text(), nameOf(503));
+    // It tells no one that it has gone.
+    int reports = 0;
+    const QPointer<CartAddPopup> banner = banners[0];
+    QObject::connect(banner, &CartAddPopup::reported, [&reports] { ++reports; });
     seeNo(Target::key("popup_CartAddPopup_title"));
+    waitFor([&banner] { return banner.isNull(); }, "the banner to go");
+    EXPECT_EQ(reports, 0);
 }
 
 TEST_F(Menu, SubSectionsOpenOneByOneAndHideTheSectionsOwnProducts)

@@ -75,11 +75,22 @@ TEST_F(ProductPages, AMissingChoiceAndALimitAreExplained)
 
 TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
 {
+    patchMenu("elements", 402, {{"isComplicated", 1}});
     startAtHome();
     openPage(404);
     seeOnBar(translate("renderer_menu_product_complicated_button"));
     EXPECT_FALSE(sees(Target::ofType("ProductValuesRenderer")));
     shot("product-on-request");
+    tapAdd();
+    see(Target::ofType("ComplicatedProductView"));
+    EXPECT_EQ(cart().amount(), 0);
+
+    // One on request that has a price shows it, and is still asked for.
+    pressBack();
+    seeNo(Target::ofType("ComplicatedProductView"));
+    swipe(-1);
+    swipe(-1);
+    seeOnBar(price(18.50));
     tapAdd();
     see(Target::ofType("ComplicatedProductView"));
     EXPECT_EQ(cart().amount(), 0);
@@ -117,10 +128,10 @@ TEST_F(ProductPages, AChoiceOutlivesItsPageUntilARefreshAndACoveredPageIsFoundAg
     see("2/5");
 }
 
-TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
+TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensItsSectionsFirstPage)
 {
     patchMenu("sections", 10, {{"elementsAsArray", QJsonArray{999, 102, 103, 501}}});
-    patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502, 503}}});
+    patchMenu("sections", 50, {{"elementsAsArray", QJsonArray{502}}});
     patchMenu("elements", 102, {{"multiple", QJsonArray{999, 1022}}});
     patchMenu("elements", 103, {{"multiple", QJsonArray{999}}, {"standard", 0}});
     patchMenu("elements", 105, {{"section_id", 999}});
@@ -146,8 +157,9 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
     pressBack();
     tap(nameOf(501));
     seeScreen(Screens::PRODUCT);
-    see(nameOf(501));
+    see(nameOf(502));
     see("1/1");
+    EXPECT_FALSE(sees(nameOf(501)));
     // A page alone still has its dash, which leaves the gap between dashes free.
     const QQuickItem *dash = see(Target::ofType("ProductIndicatorRenderer"));
     EXPECT_DOUBLE_EQ(dash->width(), 0.87 * dash->parentItem()->width());
@@ -159,6 +171,27 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensAlone)
     waitForRest();
     EXPECT_FALSE(sees(Target::ofType("ProductRenderer")));
     EXPECT_FALSE(sees(Target::ofType("ProductIndicatorRenderer")));
+}
+
+TEST_F(ProductPages, APictureKeepsItsProportionsUpToAShareOfTheStage)
+{
+    const auto sized = [](int width, int height) { return QJsonObject{{"width", width}, {"height", height}}; };
+    // The large pictures of 103, 104 and 105.
+    sandbox().patchAccountData(
+        Sandbox::kFirstOwnerId,
+        {{"imagesData", QJsonObject{{"6", sized(1000, 20)}, {"8", sized(500, 2000)}, {"10", sized(1000, 0)}}}});
+    startAtHome();
+    openPage(103);
+    const double shown = window()->width() - 40;
+    const auto seeHeight = [this](double height) {
+        waitFor([&] { return see(Target::ofType("ProductImageRenderer"))->height() == height; },
+                QString("a picture row %1 high").arg(height));
+    };
+    seeHeight(std::floor(20 * shown / 1000));
+    swipe(1);
+    seeHeight(0.6 * window()->height());
+    swipe(1);
+    seeHeight(std::floor(shown * 0.4));
 }
 
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
