@@ -46,6 +46,18 @@ QList<Record> records(const QJsonValue &value)
     return result;
 }
 
+/// `Record::fromJson` of every element of `list`; an element that is no record gives a record of defaults.
+template <typename Record>
+QList<Record> eachRecord(const QJsonValue &value)
+{
+    const QJsonArray elements = list(value);
+    QList<Record> result;
+    result.reserve(elements.size());
+    for (const QJsonValue &element : elements)
+        result.append(Record::fromJson(element.toObject()));
+    return result;
+}
+
 /// The list of every record's `toJson`.
 template <typename Record>
 QJsonArray fromRecords(const QList<Record> &records)

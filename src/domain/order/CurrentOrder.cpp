@@ -107,7 +107,7 @@ void CurrentOrder::setDataFromSave(const QJsonObject &saved)
     m_point = saved["point"].isObject() ? std::optional(MPoint::fromJson(saved["point"].toObject())) : std::nullopt;
     m_deafMode = Json::isTrue(saved["deafMode"]);
     for (const auto &[key, text] : savedTexts())
-        *text = Json::text(saved[key], saved[key].isString() ? QString("") : QString());
+        *text = saved[key].isString() ? saved[key].toString() : QString();
 }
 
 QList<std::pair<QString, QString *>> CurrentOrder::savedTexts()

@@ -29,10 +29,10 @@ MOrderCheck MOrderCheck::fromJson(const QJsonObject &data)
     MOrderCheck check{
         .delivery = MDelivery::fromJson(data["delivery"].toObject()),
         .paysystems = Json::records<MPaysystem>(data["paysystems"]),
-        .presents = Json::records<MOrderProduct>(data["presents"]),
+        .presents = Json::eachRecord<MOrderProduct>(data["presents"]),
         .prices = MOrderPrices::fromJson(data["prices"].toObject()),
-        .products = Json::records<MOrderProduct>(data["products"]),
-        .warnings = Json::records<MWarning>(data["warnings"]),
+        .products = Json::eachRecord<MOrderProduct>(data["products"]),
+        .warnings = Json::eachRecord<MWarning>(data["warnings"]),
     };
     check.paysystems.removeIf([](const MPaysystem &paysystem) { return !Config::paysystemsIsEnabled(paysystem.id); });
     return check;

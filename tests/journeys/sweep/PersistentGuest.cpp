@@ -96,7 +96,9 @@ void PersistentGuest::react()
 
 void PersistentGuest::answer(const AlertPopup &alert)
 {
-    read(alert.text());
+    // An alert whose code the texts lack has an empty text: then something else must have told the guest.
+    if (!alert.text().isEmpty())
+        read(alert.text());
     m_isToldPaid = std::ranges::any_of(sandbox().orders(), [&](auto &order) { return saysPaid(alert.text(), order); });
     for (const char *key :
          {"ALERT_BUTTON_REPEAT_PAY", "ALERT_BUTTON_REPEAT", "ALERT_BUTTON_OK", "ALERT_BUTTON_DESTROY"}) {

@@ -134,3 +134,16 @@ TEST(PaymentState, OnlyAPlainZeroCountsAsPaid)
     EXPECT_FALSE(PaymentInfo::fromJson({}).isPaid());
     EXPECT_TRUE(PaymentInfo::fromJson({{"status", "2"}}).isRefused());
 }
+
+TEST_F(Order, EntriesOfAnotherKindGiveTheirDefaults)
+{
+    check.add(jsonOf(R"({"warnings": ["Out of stock", {"id": "w1", "description": "Late"}], "products": [7]})"));
+    ASSERT_EQ(check.warnings().size(), 2);
+    EXPECT_EQ(check.warnings()[0].description, "");
+    EXPECT_EQ(check.warnings()[1].description, "Late");
+
+    CurrentOrder::setDataFromSave(jsonOf(R"({"house": true, "flat": 7, "entrance": "2"})"));
+    EXPECT_EQ(CurrentOrder::house(), "");
+    EXPECT_EQ(CurrentOrder::flat(), "");
+    EXPECT_EQ(CurrentOrder::entrance(), "2");
+}
