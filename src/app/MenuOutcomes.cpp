@@ -17,10 +17,15 @@ namespace {
 
 bool onSendMessage(const ApiEvent &event)
 {
-    if (event.resultCode != "fb_100")
-        return false;
     // Without a call-back popup the message was the feedback form's, which confirms it by itself.
-    if (ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0)) {
+    ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0);
+    if (event.resultCode != "fb_100") {
+        // The feedback form stays open after a refusal; without a word the guest would wait for a thank-you in vain.
+        if (!popup)
+            Toast::showError(event.resultCode);
+        return false;
+    }
+    if (popup) {
         popup->hide();
         createAlert({.icon = "alert-success",
                      .text = translate("ALERT_TEXT_fb_100"),

@@ -41,13 +41,11 @@ void signInForOrder(const CustomEvent &)
 
 bool onSendCodeToPhone(const ApiEvent &event)
 {
-    const QString session = Json::text(event.data["session"]);
-    // Without a session the code could never be exchanged for a token.
-    if (event.resultCode != "cas200" || session.isEmpty()) {
+    if (event.resultCode != "cas200") {
         showRefusal(event, "dialog_text_api_error_send_code_to_phone");
         return true;
     }
-    AuthManager::shared().setAuth({.session = session});
+    AuthManager::shared().setAuth({.session = Json::text(event.data["session"])});
     BaseHandler::root().pushScreen(Screens::LOGIN2, {}, Root::transitionLeftFunction(), Root::NoSavedState);
     Toast::showToast(translate("dialog_text_api_success_send_code_to_phone"));
     return true;

@@ -34,6 +34,11 @@ QString text(const QJsonValue &value, const QString &fallback)
     return value.toBool() ? QStringLiteral("true") : fallback;
 }
 
+QString textOrNumber(const QJsonValue &value)
+{
+    return value.isDouble() ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest) : text(value);
+}
+
 double number(const QJsonValue &value, double fallback)
 {
     if (value.isString()) {
@@ -60,7 +65,7 @@ int nonZero(const QJsonValue &value, int fallback)
 std::optional<int> exactInteger(const QJsonValue &value)
 {
     bool isWhole = false;
-    const int result = (value.isDouble() ? text(value, "0") : value.toString()).toInt(&isWhole);
+    const int result = (value.isDouble() ? textOrNumber(value) : value.toString()).toInt(&isWhole);
     return isWhole ? std::optional(result) : std::nullopt;
 }
 

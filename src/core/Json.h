@@ -16,6 +16,8 @@ bool isTrue(const QJsonValue &value);
 
 /// A text as it is, a number as its decimal text.
 QString text(const QJsonValue &value, const QString &fallback = {});
+/// The same, but 0 too is written out: a value that may come as a number or as text reads alike either way.
+QString textOrNumber(const QJsonValue &value);
 /// A finite number, or a text that holds one.
 double number(const QJsonValue &value, double fallback = 0);
 /// The same, truncated. A number that does not fit gives the fallback.

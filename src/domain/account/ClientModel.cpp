@@ -3,15 +3,18 @@
 #include "core/Json.h"
 #include "core/StringFormatter.h"
 
+#include <algorithm>
+
 MRank MRank::fromJson(const QJsonObject &record)
 {
     // Far enough for any real expiry, and small enough to count in milliseconds.
     constexpr double kLatestTtl = 1e12;
-    const double ttl = std::min(Json::number(record["ttl"]), kLatestTtl);
+    // Only 0 and what is no time ("never") mean no expiry; one before 1970 has passed like any other.
+    const double ttl = std::clamp(Json::number(record["ttl"]), -kLatestTtl, kLatestTtl);
     return {
         .name = Json::text(record["name"]),
         .discount = Json::number(record["discount"]),
-        .expiry = ttl > 0 ? std::optional(QDateTime::fromSecsSinceEpoch(qint64(ttl))) : std::nullopt,
+        .expiry = ttl != 0 ? std::optional(QDateTime::fromSecsSinceEpoch(qint64(ttl))) : std::nullopt,
         .record = record,
     };
 }

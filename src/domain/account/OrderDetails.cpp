@@ -27,7 +27,7 @@ OrderDetails OrderDetails::fromJson(const QJsonObject &record)
         .externalNumber = Json::text(details["externalNumber"]),
         .courierDeliveryTime = DateTime::getDateFromUtcTimestamp(Json::text(record["courierDeliveryTime"])),
         .products = Json::records<OrderDetailsProduct>(record["products"]),
-        .syncSystem = Json::text(record["syncSystem"]),
+        .syncSystem = Json::textOrNumber(record["syncSystem"]),
         .reviewsCount = Json::integer(record["reviewsCount"]),
     };
 }

@@ -225,7 +225,7 @@ int Place::jsonVersion()
 
 QString Place::syncSystem()
 {
-    return Json::text(inData("syncSystem"));
+    return Json::textOrNumber(inData("syncSystem"));
 }
 
 QString Place::appConfidencePolicy()

@@ -49,18 +49,22 @@ void ProfileScreen::commitData()
     m_tabs.selectedTab()->commitData();
 }
 
+// Only the tab on show keeps its place; the others come back at the top.
 QVariantMap ProfileScreen::screenProperties()
 {
-    QVariantMap properties = m_tabs.scrollPositions();
-    properties.insert(Screens::text(Screens::PROFILE_INFO), QVariantMap());
-    properties.insert(kPageIndex, m_tabs.selectedIndex());
+    QVariantMap properties{{Screens::text(Screens::PROFILE_INFO), QVariantMap()}, {kPageIndex, m_tabs.selectedIndex()}};
+    if (!shows(INFO)) {
+        TabScreen *shown = m_tabs.selectedTab();
+        properties.insert(Screens::text(shown->id()), shown->rows()->scrollPosition());
+    }
     return properties;
 }
 
 void ProfileScreen::restoreProperties()
 {
     m_tabs.select(restoredProperties()[kPageIndex].toInt());
-    m_tabs.setScrollPositions(restoredProperties());
+    TabScreen *shown = m_tabs.selectedTab();
+    shown->rows()->setScrollPosition(restoredProperties()[Screens::text(shown->id())].toPointF());
 }
 
 void ProfileScreen::showTitle()

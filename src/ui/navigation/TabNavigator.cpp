@@ -60,24 +60,6 @@ void TabNavigator::commitData()
     }
 }
 
-QVariantMap TabNavigator::scrollPositions()
-{
-    QVariantMap positions;
-    for (const Page &page : std::as_const(m_tabs)) {
-        if (page.tab)
-            positions.insert(Screens::text(page.tab->id()), page.tab->rows()->scrollPosition());
-    }
-    return positions;
-}
-
-void TabNavigator::setScrollPositions(const QVariantMap &positions)
-{
-    for (const Page &page : std::as_const(m_tabs)) {
-        if (page.tab)
-            page.tab->rows()->setScrollPosition(positions[Screens::text(page.tab->id())].toPointF());
-    }
-}
-
 void TabNavigator::adopt(TabScreen *tab)
 {
     tab->setParent(this);

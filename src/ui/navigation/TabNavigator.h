@@ -37,10 +37,6 @@ public:
     /// Commits every tab that exists, so that a swipe reveals a finished page.
     void commitData();
 
-    /// The scroll positions of the tabs.
-    QVariantMap scrollPositions();
-    void setScrollPositions(const QVariantMap &positions);
-
 signals:
     void tabsChanged();
     void selectedIndexChanged();

@@ -44,7 +44,7 @@ TEST_F(Feedback, EveryMissingFieldIsNamedAndNothingIsSent)
     see(kThanks);
 }
 
-TEST_F(Feedback, EachCommitRefillsPhoneAndNameAndTheFormStaysUntilTheServerAcceptsIt)
+TEST_F(Feedback, EachCommitRefillsPhoneAndNameAndTheFormStaysWithAWordUntilTheServerAcceptsIt)
 {
     startSignedIn();
     openForm();
@@ -70,16 +70,17 @@ TEST_F(Feedback, EachCommitRefillsPhoneAndNameAndTheFormStaysUntilTheServerAccep
     see(Target::containing("14 "));
     shot("feedback-filled");
 
-    // A lost reply is told; another code shows nothing. Either way the form stays as it was.
+    // A lost reply and a refusal are both told, and the form stays as it was.
     sandbox().failNext("SendMessage", Fault::drop());
     tap(kSend);
     seeToast(translate("TOAST_FAULT_ERROR"));
-    const QStringList toastsBefore = toasts();
     sandbox().failNext("SendMessage", Fault::reply("fb_101"));
     tap(kSend);
-    waitForReplies();
-    EXPECT_EQ(toasts(), toastsBefore);
+    see(Target::key("toast_title_error"));
+    seeToast(translate("TOAST_fb_101"));
     seeScreen(Screens::FEEDBACK);
+    see("Soup");
+    see("It was lovely ");
     EXPECT_FALSE(sees(kThanks));
 
     tap(kSend);

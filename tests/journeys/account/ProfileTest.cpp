@@ -10,6 +10,7 @@
 #include "domain/account/AuthManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
+#include "features/profile/ProfileScreen.h"
 #include "ui/navigation/BaseHandler.h"
 
 #include <QQuickItem>
@@ -185,6 +186,42 @@ TEST_F(Profile, AnOrderAsksForItsDetailsAndTheWayBackShowsTheStoredName)
     drag({40, 300}, {300, 300});
     see("Maria Tamm");
     seeNo(kSave);
+}
+
+TEST_F(Profile, TheOrdersComeBackFromAnOrderWhereTheyWereScrolledAndTheAddressesAtTheTop)
+{
+    QJsonArray orders;
+    QJsonArray addresses;
+    for (int id = 1; id <= 20; ++id) {
+        orders.append(QJsonObject{{"id", 6000 + id}, {"price", 10}});
+        addresses.append(QJsonObject{
+            {"id", 900 + id}, {"addressValue", QJsonObject{{"cityId", 2}, {"street", "Road " + QString::number(id)}}}});
+    }
+    sandbox().failNext("GetOrders", Fault::reply("clc_200", {{"items", orders}}).always());
+    sandbox().failNext("GetAddresses", Fault::reply("cus800", {{"items", addresses}}).always());
+    const auto firstShownRow = [] {
+        auto *profile = qobject_cast<ProfileScreen *>(BaseHandler::root().navigator().activeScreen());
+        return profile->tabs()->selectedTab()->rows()->scrollPosition().x();
+    };
+    startAtProfile();
+    tap(kAddressesTab);
+    scrollTo(Target("Road 20"));
+    tap(kOrdersTab);
+    scrollTo(Target("#6020"));
+    const qreal ordersRow = firstShownRow();
+    ASSERT_GT(ordersRow, 0);
+    const QJsonObject order{{"id", 6020}, {"products", QJsonArray{QJsonObject{{"id", 501}, {"amount", 1}}}}};
+    sandbox().failNext("GetOrdersById", Fault::reply("ors_800", {{"items", QJsonArray{order}}}));
+    tap("#6020");
+    seeScreen(Screens::ORDER_DETAILS);
+
+    pressBack();
+    seeScreen(Screens::PROFILE);
+    waitFor([&] { return firstShownRow() == ordersRow; }, "the orders at the same place");
+    tap(kAddressesTab);
+    waitForRest();
+    see("Road 1");
+    EXPECT_EQ(firstShownRow(), 0);
 }
 
 TEST_F(Profile, ADeleteHitsTheAddressOnShow)

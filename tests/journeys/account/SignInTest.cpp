@@ -93,7 +93,6 @@ TEST_F(SignIn, ARefusalOrAnEmptySuccessKeepsTheGuestOnTheStep)
     openFromHome();
     const QList<std::pair<Fault, QString>> refusals{
         {Fault::reply("cas201", {{"message", "No such number"}}), "No such number"},
-        {Fault::reply("cas200"), translate("dialog_text_api_error_send_code_to_phone")},
         {Fault::drop(), translate("TOAST_FAULT_ERROR")},
     };
     for (const auto &[fault, toast] : refusals) {
@@ -108,6 +107,19 @@ TEST_F(SignIn, ARefusalOrAnEmptySuccessKeepsTheGuestOnTheStep)
     seeToast(translate("dialog_text_api_error_create_token_by_session"));
     seeScreen(Screens::LOGIN2);
     EXPECT_EQ(sandbox().count("GetProfile"), 0);
+}
+
+TEST_F(SignIn, ASentCodeWithoutASessionLeadsToTheServersRefusalOfTheCode)
+{
+    openFromHome();
+    sandbox().failNext("SendCodeToPhone", Fault::reply("cas200"));
+    steps.askForCode();
+    seeToast(translate("dialog_text_api_success_send_code_to_phone"));
+    steps.enterCode();
+    seeToast("This code has expired. Please ask for a new one.");
+    seeScreen(Screens::LOGIN2);
+    EXPECT_EQ(sandbox().lastData("CreateTokenBySession")["session"], "");
+    EXPECT_FALSE(AuthManager::shared().isAuthed());
 }
 
 TEST_F(SignIn, AfterThePolicyPageEachStepShowsOnlyWhatIsStored)

@@ -1,6 +1,7 @@
 #include "support/journey/MenuJourney.h"
 #include "support/journey/SideDrawer.h"
 
+#include "core/Json.h"
 #include "features/orders/OrderReviewPopup.h"
 #include "features/orders/ReviewPhoto.h"
 #include "platform/CameraExtension.h"
@@ -82,6 +83,24 @@ TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyO
     for (const int id : {5002, 5004}) {
         openOrder(id);
         EXPECT_FALSE(sees(Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT"))) << id;
+        pressBack();
+        seeScreen(Screens::PROFILE);
+    }
+}
+
+TEST_F(PastOrder, OfTheOwnersOrderingSystemCanBeRepeatedWhicheverWayItsNameIsWritten)
+{
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"syncSystem", 0}});
+    startAtHistory();
+    const QList<std::pair<QJsonValue, bool>> systems{{"0", true}, {0, true}, {QJsonValue(), false}};
+    for (const auto &[system, canRepeat] : systems) {
+        QJsonObject order{{"id", 5004}, {"products", QJsonArray{QJsonObject{{"id", 501}, {"amount", 1}}}}};
+        if (!system.isNull())
+            order["syncSystem"] = system;
+        sandbox().failNext("GetOrdersById", Fault::reply("ors_800", {{"items", QJsonArray{order}}}));
+        openOrder(5004);
+        EXPECT_EQ(sees(Target::key("SCREEN_ORDER_DETAILS_BUTTON_REPEAT")), canRepeat)
+            << Json::serialize(system).toStdString();
         pressBack();
         seeScreen(Screens::PROFILE);
     }

@@ -160,6 +160,19 @@ TEST(Account, ListsOnlyTheSavedAddressesThatFitTheCatalogue)
     EXPECT_EQ(User::getHistoryAddressCity(3), MCity());
 }
 
+TEST(Account, ARankRunsOutAtAnyTimeItNamesButNeverWithoutOne)
+{
+    const QList<std::pair<QJsonValue, std::optional<qint64>>> ttls{
+        {1700000000, 1700000000}, {"1700000000", 1700000000}, {-60, -60},         {0, std::nullopt},
+        {"0", std::nullopt},      {"never", std::nullopt},    {"", std::nullopt}, {QJsonValue(), std::nullopt},
+    };
+    for (const auto &[ttl, expiry] : ttls) {
+        const std::optional<QDateTime> read = MRank::fromJson({{"name", "Gold"}, {"ttl", ttl}}).expiry;
+        EXPECT_EQ(read ? std::optional(read->toSecsSinceEpoch()) : std::nullopt, expiry)
+            << Json::serialize(ttl).toStdString();
+    }
+}
+
 TEST(Account, SigningOutLeavesNothingShownToTheNextGuest)
 {
     openSampleCatalogue();
