@@ -96,7 +96,8 @@ T.AbstractButton {
         styleName: root.look.formatFor(root.selected)
         text: root.showsLabel ? root.text : ""
         horizontalAlignment: Text.AlignHCenter
-        maximumLineCount: root.look.wraps ? 3 : 1
+        // A wrapping label takes every line that it needs, as a plain label does.
+        maximumLineCount: root.look.wraps ? 2147483647 : 1
         wrapMode: root.look.wraps ? Text.Wrap : Text.NoWrap
 
         Accessible.ignored: true
