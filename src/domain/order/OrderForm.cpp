@@ -28,6 +28,14 @@ void applyContactDefaults()
     OrderForm::setText(Field::Phone, CurrentOrder::phone());
 }
 
+/// An order without a city takes the account's city when it has only one.
+void takeTheOnlyCity()
+{
+    const AddressManager &addresses = AddressManager::shared();
+    if (CurrentOrder::city().id == 0 && addresses.citiesCount() == 1)
+        CurrentOrder::setCity(addresses.getCityByIndex(0));
+}
+
 // A pick-up point of another city would be sent with the order's city, which does not have it.
 void dropPointOfAnotherCity()
 {
@@ -62,19 +70,21 @@ QList<Field> contactFaults()
 void OrderForm::applyCourierDefaults()
 {
     applyContactDefaults();
-    // The city input is hidden with a single courier city: without taking it, the form would refuse every confirm for
-    // want of a city and offer no way to choose one, so no courier order could ever be sent.
-    if (const QList<int> cities = courierCityIds(); !cities.contains(CurrentOrder::city().id))
-        CurrentOrder::setCity(cities.size() == 1 ? AddressManager::shared().getCityById(cities.first()) : MCity());
+    takeTheOnlyCity();
+    const QList<int> cities = courierCityIds();
+    if (!cities.contains(CurrentOrder::city().id))
+        CurrentOrder::setCity(MCity());
+    // Only a city that would stay empty is replaced, never a courier city: with a single courier city the city input is
+    // hidden, so an empty city would refuse every confirm with no way to choose one, and no order could be sent.
+    if (CurrentOrder::city().id == 0 && cities.size() == 1)
+        CurrentOrder::setCity(AddressManager::shared().getCityById(cities.first()));
     OrderTime::keepAhead();
 }
 
 void OrderForm::applyPickUpDefaults()
 {
     applyContactDefaults();
-    const AddressManager &addresses = AddressManager::shared();
-    if (CurrentOrder::city().id == 0 && addresses.citiesCount() == 1)
-        CurrentOrder::setCity(addresses.getCityByIndex(0));
+    takeTheOnlyCity();
     dropPointOfAnotherCity();
 
     if (CurrentOrder::point().id == 0 && CurrentOrder::city().id != 0) {
@@ -88,6 +98,16 @@ void OrderForm::applyPickUpDefaults()
 QList<int> OrderForm::courierCityIds()
 {
     return Place::getDelivery(Config::delivery_type_courier).value_or(MDelivery()).cities;
+}
+
+QList<MAddress> OrderForm::offeredAddresses()
+{
+    QList<MAddress> addresses = User::addressHistory();
+    // A single courier city replaces any other, so an address of another city would send the courier to its street
+    // in the wrong city; with several, another city is cleared and the guest has to choose one.
+    if (const QList<int> cities = courierCityIds(); cities.size() == 1)
+        addresses.removeIf([&cities](const MAddress &address) { return address.city.id != cities.first(); });
+    return addresses;
 }
 
 bool OrderForm::isPhoneLocked()

@@ -16,19 +16,15 @@ namespace {
 
 void onAddress(OrderFormScreen &form)
 {
-    const QList<int> cities = OrderForm::courierCityIds();
-    QList<SearchDrawer::Item> items;
-    for (const MAddress &address : User::addressHistory()) {
-        // The form would replace any other city, and send the courier to that street in the wrong one.
-        if (cities.contains(address.city.id))
-            items.append({addressLabel(address), QVariant::fromValue(address)});
-    }
-    if (items.isEmpty()) {
+    if (User::addressHistory().isEmpty()) {
         DialogExtension::shared().showAlert(translate("ALERT_TITLE_NO_SAVED_ADDRESSES_FOUND"),
                                             translate("ALERT_TEXT_NO_SAVED_ADDRESSES_FOUND"),
                                             translate("ALERT_BUTTON_DESTROY"));
         return;
     }
+    QList<SearchDrawer::Item> items;
+    for (const MAddress &address : OrderForm::offeredAddresses())
+        items.append({addressLabel(address), QVariant::fromValue(address)});
     std::ranges::stable_sort(items, {}, [](const SearchDrawer::Item &item) { return item.name.toCaseFolded(); });
     OrderFormHandler::choose(form, items, Operations::ADDRESS,
                              "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_ADDRESSES",

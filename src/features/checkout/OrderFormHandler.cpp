@@ -12,10 +12,25 @@
 #include "ui/popups/Toast.h"
 #include "ui/web/BrowserPage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kAccept = QStringLiteral("POPUP_DATE_BUTTON_OK");
 const QString kCancel = QStringLiteral("POPUP_DATE_BUTTON_DESTROY");
+
+/// What an answer is bound to: it writes the stores, which outlive any form, so it must not end with the form.
+QObject *answerContext()
+{
+    return QCoreApplication::instance();
+}
+
+/// Shows an answer on the form it came from, if the guest is still there; a covered form has been released.
+void refreshForm(Screens::Id formId)
+{
+    if (BaseHandler::root().activeScreenId() == formId)
+        BaseHandler::root().refreshActiveScreen();
+}
 
 void onEdit(OrderFormScreen &form, const CustomEvent &event)
 {
@@ -45,10 +60,11 @@ void pickMoment(OrderFormScreen &form, DateTimeOptions::Mode mode, const QString
         .date = current.date(),
         .time = mode == DateTimeOptions::mode_time ? current.time() : QTime(0, 0),
     };
-    DialogExtension::shared().showDateTime(options, &form, [&form, apply](const DateTimeChoice &choice) {
-        apply(choice.date);
-        form.refresh();
-    });
+    DialogExtension::shared().showDateTime(options, answerContext(),
+                                           [formId = form.id(), apply](const DateTimeChoice &choice) {
+                                               apply(choice.date);
+                                               refreshForm(formId);
+                                           });
 }
 
 void applyDate(const QDateTime &chosen)
@@ -79,9 +95,9 @@ void onPersons(OrderFormScreen &form)
         .acceptLabel = translate(kAccept),
         .cancelLabel = translate(kCancel),
     };
-    DialogExtension::shared().showPicker(options, &form, [&form](const QString &text, int) {
+    DialogExtension::shared().showPicker(options, answerContext(), [formId = form.id()](const QString &text, int) {
         CurrentOrder::setPersons(text);
-        form.refresh();
+        refreshForm(formId);
     });
 }
 
@@ -109,12 +125,13 @@ void OrderFormHandler::choose(OrderFormScreen &form, const QList<SearchDrawer::I
                               const QString &titleKey, const Choice &apply)
 {
     const auto *drawer = PopupLayer::open<SearchDrawer>(items, key, translate(titleKey));
-    QObject::connect(drawer, &SearchDrawer::reported, &form, [&form, key, apply](const CustomEvent &event) {
-        if (event.operation != key)
-            return;
-        apply(event.item);
-        form.refresh();
-    });
+    QObject::connect(drawer, &SearchDrawer::reported, answerContext(),
+                     [formId = form.id(), key, apply](const CustomEvent &event) {
+                         if (event.operation != key)
+                             return;
+                         apply(event.item);
+                         refreshForm(formId);
+                     });
 }
 
 void OrderFormHandler::askFor(OrderForm::Field field)

@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/DateTime.h"
 #include "domain/account/User.h"
+#include "domain/order/CurrentOrder.h"
 #include "support/journey/Journey.h"
 #include "ui/navigation/BaseHandler.h"
 #include "ui/navigation/ListScreen.h"
@@ -235,6 +236,19 @@ TEST_F(OrderFormJourney, ASignedInGuestTakesASavedAddress)
     EXPECT_EQ(sent["client"], jsonOf(R"({"name": "Maria Tamm", "phone": "+75550101234"})"));
     EXPECT_EQ(sent["deliveryDetails"]["address"]["flat"], "");
     EXPECT_EQ(sandbox().lastData("Geocode")["address"], translate("Viimsi") + ", Pine Shore Road, 8");
+}
+
+TEST_F(OrderFormJourney, APickAnsweredAfterTheFormWasLeftIsStillKept)
+{
+    startAtHome();
+    form.open(kCourier);
+    tap(Target::key("FRAGMENT_ORDER_PERSONS_PANEL_TITLE").nth(1));
+    BaseHandler::root().popScreen();
+    waitForRest();
+    turnWheel(scrollTo(Target::ofType("SpinnerList")), 2);
+    tap(Target::key("POPUP_DATE_BUTTON_OK"));
+    waitForRest();
+    EXPECT_EQ(CurrentOrder::persons(), "3");
 }
 
 TEST_F(OrderFormJourney, PickUpNeedsAPointThatIsOpen)
