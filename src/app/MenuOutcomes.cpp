@@ -17,7 +17,6 @@ namespace {
 
 bool onSendMessage(const ApiEvent &event)
 {
-    // Without a call-back popup the message was the feedback form's, which confirms it by itself.
     ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0);
     if (event.resultCode != "fb_100") {
         // The feedback form stays open after a refusal; without a word the guest would wait for a thank-you in vain.
@@ -25,12 +24,10 @@ bool onSendMessage(const ApiEvent &event)
             Toast::showError(event.resultCode);
         return false;
     }
-    if (popup) {
+    if (popup)
         popup->hide();
-        createAlert({.icon = "alert-success",
-                     .text = translate("ALERT_TEXT_fb_100"),
-                     .buttons = {alertButton("ALERT_BUTTON_OK")}});
-    }
+    createAlert(
+        {.icon = "alert-success", .text = translate("ALERT_TEXT_fb_100"), .buttons = {alertButton("ALERT_BUTTON_OK")}});
     return true;
 }
 

@@ -20,6 +20,7 @@ void AppManager::init()
 
 QDateTime AppManager::now() const
 {
+    // Before the first tick the clock answers: with no time at all, every rule that compares with it would be wrong.
     return m_now.isValid() ? m_now : Clock::now();
 }
 

@@ -20,10 +20,15 @@ MNews MNews::fromJson(const QJsonObject &record)
         .showOnRoot = Json::isTrue(record[u"showOnRoot"]) || Json::text(record[u"showOnMainPage"]) == u"Y",
         .standard = Json::integer(record[u"standard"]),
     };
-    if (const auto start = DateTime::getDateFromUtcTimestamp(Json::text(record[u"dateStart"])))
-        news.setStart(*start);
-    if (const auto end = DateTime::getDateFromUtcTimestamp(Json::text(record[u"dateEnd"])))
-        news.setEnd(*end);
+    // The texts stand as they came; only the derived fields are read from them.
+    const QString start = Json::text(record[u"dateStart"], kNoDate);
+    const QString end = Json::text(record[u"dateEnd"], kNoDate);
+    if (const auto date = DateTime::getDateFromUtcTimestamp(start))
+        news.setStart(*date);
+    if (const auto date = DateTime::getDateFromUtcTimestamp(end))
+        news.setEnd(*date);
+    news.dateStart = start;
+    news.dateEnd = end;
     return news;
 }
 
