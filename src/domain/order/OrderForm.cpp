@@ -142,7 +142,8 @@ bool OrderForm::chooseCity(int cityId)
         return false;
     CurrentOrder::setCity(AddressManager::shared().getCityById(cityId));
     CurrentOrder::setPoint(std::nullopt);
-    // A typed street may well lie in the new city too; one of the list lies in the old one.
+    // A typed street may well lie in the new city too; one of the list lies in the old one, and kept after a choice on
+    // either form it would reach the courier in the wrong city.
     if (CurrentOrder::street().id != 0)
         CurrentOrder::setStreet(std::nullopt);
     return true;
