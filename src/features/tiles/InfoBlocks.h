@@ -19,6 +19,7 @@ public:
 
     QString title;
     QString text;
+    // Held by the record: a recycled row would carry its own fold to whichever block it shows next.
     bool isOpen = true;
     QString key;
 
