@@ -54,6 +54,16 @@ QColor Skin::shownTint() const
     return isTweening ? m_tintTween->currentValue().value<QColor>() : tint();
 }
 
+void Skin::setRestingTexture(const QString &texture)
+{
+    if (std::exchange(m_restingTexture, texture) == texture)
+        return;
+    emit fadingChanged();
+    // Set after the first texture, it still comes before the first frame.
+    if (!m_drawn)
+        textureChanged();
+}
+
 void Skin::textureChanged()
 {
     const QSizeF natural = Textures::size(name());
@@ -61,9 +71,10 @@ void Skin::textureChanged()
 
     // A tap takes a toggle through several states between two frames. Fading from the texture that was drawn, and not
     // from the one that was set last, keeps those states from flashing up.
-    const bool isFirst = !m_drawn && m_fadesInAtFirst;
+    const bool startsAway = !m_restingTexture.isEmpty() && m_restingTexture != name();
+    const bool isFirst = !m_drawn && (m_fadesInAtFirst || (m_fades && startsAway));
     if ((m_fades && m_drawn && m_drawn != name() && isVisible()) || isFirst) {
-        m_leaving = m_drawn.value_or(QString());
+        m_leaving = m_drawn.value_or(m_fadesInAtFirst ? QString() : m_restingTexture);
         m_fade.start(kFadeMs);
     } else {
         m_fade.stop();

@@ -17,11 +17,16 @@ class Skin : public TextureItem {
     Q_PROPERTY(bool fadesOutEarly MEMBER m_fadesOutEarly NOTIFY fadingChanged)
     /// Whether the first texture fades in from nothing, in place of showing at once.
     Q_PROPERTY(bool fadesInAtFirst MEMBER m_fadesInAtFirst NOTIFY fadingChanged)
+    /// The texture of the control at rest: made in another state, the control fades from it to its first texture.
+    Q_PROPERTY(QString restingTexture READ restingTexture WRITE setRestingTexture NOTIFY fadingChanged)
     /// Whether a new tint is reached over a while, in place of at once.
     Q_PROPERTY(bool tweenColorChange MEMBER m_tweenColorChange NOTIFY fadingChanged)
 
 public:
     explicit Skin(QQuickItem *parent = nullptr);
+
+    QString restingTexture() const { return m_restingTexture; }
+    void setRestingTexture(const QString &texture);
 
 signals:
     void gridChanged();
@@ -40,6 +45,7 @@ private:
     bool m_fades = false;
     bool m_fadesOutEarly = false;
     bool m_fadesInAtFirst = false;
+    QString m_restingTexture;
     bool m_tweenColorChange = false;
     QColor m_drawnTint;
     QVariantAnimation *m_tintTween = nullptr;

@@ -67,6 +67,7 @@ T.AbstractButton {
         name: root.holdsPress ? root.heldTexture : root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
         fadesOutEarly: root.look.fadesOutEarly
         fadesInAtFirst: root.fadesInAtFirst
+        restingTexture: root.look.isToggle ? root.look.textureFor(root.enabled, false, false) : ""
         tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
         tweenColorChange: root.look.tweensColor
     }

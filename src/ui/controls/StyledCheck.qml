@@ -35,6 +35,7 @@ T.AbstractButton {
         x: root.leftPadding
         anchors.verticalCenter: parent.verticalCenter
         name: root.look.textureFor(root.enabled, root.down || root.visualFocus, root.selected)
+        restingTexture: root.look.textureFor(root.enabled, false, false)
         fadesOutEarly: true
         tint: root.look.colorFor(root.enabled, root.down || root.visualFocus, root.selected)
         tweenColorChange: root.look.tweensColor

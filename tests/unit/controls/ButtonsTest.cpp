@@ -108,6 +108,17 @@ TEST_F(Buttons, ATabSkinFadesInWhenMadeAndATintCanTakeAWhileToChange)
     EXPECT_TRUE(isNear(colorAt({100, 20}), ground));
 }
 
+TEST_F(Buttons, AToggleMadeSelectedFadesInFromItsRestingLook)
+{
+    Scheduler::setSpeed(1);
+    show(R"(StyledButton { width: 80; styleName: "toggle"; text: "A" })");
+    const int resting = colorAt({10, 10}).lightness();
+    eval(R"(Qt.createQmlObject('import Zorvik.Ui; StyledButton { x: 100; width: 80; styleName: "toggle"; text: "B";
+                                selected: true }', root))");
+    EXPECT_LE(std::abs(colorAt({110, 10}).lightness() - resting), 8);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(colorAt({110, 10}).lightness() - resting) > 40; }));
+}
+
 TEST_F(Buttons, AQuietButtonShowsNoGroundUntilPressed)
 {
     show(R"(StyledButton { styleName: "style-button-quiet-primary"; text: "Send" })");
