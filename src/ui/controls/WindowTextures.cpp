@@ -1,5 +1,6 @@
 #include "ui/controls/WindowTextures.h"
 
+#include "transport/PictureDecoder.h"
 #include "ui/theme/Textures.h"
 
 #include <QPainter>
@@ -50,6 +51,7 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), tint);
     }
+    PictureDecoder::dropUnusedAlpha(image);
     return image;
 }
 
