@@ -17,6 +17,7 @@ constexpr int kMostPixelsKept = 512 * 512;
 struct Entry {
     std::weak_ptr<QSGTexture> inUse;
     std::shared_ptr<QSGTexture> kept;
+    bool isPlain = false;
 };
 
 using Key = std::tuple<QString, QRgb, int>;
@@ -55,19 +56,42 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
     return image;
 }
 
+bool isOneColour(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+Entry &entryOf(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
+{
+    return storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
+}
+
 } // namespace
 
 std::shared_ptr<QSGTexture> WindowTextures::get(QQuickWindow *window, const QString &name, const QColor &tint,
                                                 int shrink)
 {
-    Entry &entry = storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
+    Entry &entry = entryOf(window, name, tint, shrink);
     std::shared_ptr<QSGTexture> texture = entry.inUse.lock();
     if (!texture) {
         const QImage image = prepared(name, tint, shrink);
         // Not in the scene graph's shared atlas: that takes as many pixels as the window for the first small texture,
         // more than all the art that a screen shows.
         texture.reset(window->createTextureFromImage(image));
-        entry = {texture, image.width() * image.height() <= kMostPixelsKept ? texture : nullptr};
+        entry = {texture, image.width() * image.height() <= kMostPixelsKept ? texture : nullptr,
+                 !image.isNull() && isOneColour(image)};
     }
     return texture;
+}
+
+bool WindowTextures::isPlain(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
+{
+    return entryOf(window, name, tint, shrink).isPlain;
 }
