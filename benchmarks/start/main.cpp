@@ -1,6 +1,7 @@
-// How long the built app takes to show its main screen, how much memory it needs there and how busy it keeps the
-// processor at rest, each against a bare Qt Quick window. The first two are measured with the OpenGL driver and again
-// with Qt Quick's software renderer, which loads no driver and so shows the app's own share.
+// How long the built app takes to show its main screen, against an empty Qt Quick window; how much memory it needs
+// there, against a window that shows a label and one banner picture; and how busy it keeps the processor at rest,
+// against a picture of the home screen on which the banner's fade and a ticking label play. Each is measured with the
+// OpenGL driver and again with Qt Quick's software renderer, which loads no driver and so shows the app's own share.
 
 #include "Measure.h"
 #include "support/Sandbox.h"
@@ -18,8 +19,8 @@ constexpr int kPairs = 9;
 constexpr int kMemoryPairs = 3;
 constexpr int kIdlePairs = 3;
 constexpr double kPrescribedWaitMs = 150;
-// Long enough for the home tab to fill and for its pictures to arrive.
-constexpr int kSettleMs = 3000;
+// Long enough for the home tab to fill, for its pictures to arrive and for the banner to have turned once.
+constexpr int kSettleMs = 6000;
 constexpr int kIdleMs = 10000;
 
 enum class Renderer { Driver, Software };
@@ -127,30 +128,34 @@ int main(int argc, char **argv)
         run->waitForLine("Showing mainScreen");
         return run;
     };
-    const auto startEmpty = [](Renderer renderer, const QStringList &arguments = {}) {
+    const auto startBaseline = [](Renderer renderer, const QStringList &arguments = {}) {
         return std::make_unique<Run>(EMPTY_WINDOW_PROGRAM, arguments, renderer);
     };
+    const QStringList drawn{"--drawn", SANDBOX_PICTURES "/banner-bonuses.png"};
+    const QStringList banner{"--banner", HOME_SCREEN, SANDBOX_PICTURES "/news-pizza.png",
+                             SANDBOX_PICTURES "/news-coffee.png"};
 
     // The pair that warms the caches also downloads the account data.
     Measure::Report report;
     for (const Renderer renderer : {Renderer::Driver, Renderer::Software}) {
-        const char *suffix = renderer == Renderer::Software ? "_software" : "";
-        report.add((std::string("start_ratio") + suffix).c_str(),
+        const bool isSoftware = renderer == Renderer::Software;
+        const std::string suffix = isSoftware ? "_software" : "";
+        report.add(("start_ratio" + suffix).c_str(),
                    Measure::medianRatio(
                        kPairs, [&] { return startApp(renderer)->waitForFrame() - kPrescribedWaitMs; },
-                       [&] { return startEmpty(renderer)->waitForFrame(); }),
-                   renderer == Renderer::Software ? 1.5 : 1.4);
-        report.add((std::string("memory_ratio") + suffix).c_str(),
+                       [&] { return startBaseline(renderer)->waitForFrame(); }),
+                   isSoftware ? 1.5 : 1.4);
+        report.add(("memory_ratio" + suffix).c_str(),
                    Measure::medianRatio(
                        kMemoryPairs, [&] { return startApp(renderer)->peakMemoryAtRest(); },
-                       [&] { return startEmpty(renderer)->peakMemoryAtRest(); }),
-                   renderer == Renderer::Software ? 2.0 : 1.4);
+                       [&] { return startBaseline(renderer, drawn)->peakMemoryAtRest(); }),
+                   isSoftware ? 1.55 : 1.18);
+        report.add(("idle_cpu_ratio" + suffix).c_str(),
+                   Measure::medianRatio(
+                       kIdlePairs, [&] { return startApp(renderer)->cpuSecondsAtRest(); },
+                       [&] { return startBaseline(renderer, banner)->cpuSecondsAtRest(); }),
+                   isSoftware ? 1.25 : 1.3);
     }
-    report.add("idle_cpu_ratio",
-               Measure::medianRatio(
-                   kIdlePairs, [&] { return startApp(Renderer::Driver)->cpuSecondsAtRest(); },
-                   [&] { return startEmpty(Renderer::Driver, {"--ticking"})->cpuSecondsAtRest(); }),
-               2);
     if (sandbox.count(Sandbox::kArchive) != 1)
         qFatal("The app did not start from its cached data");
     return report.exitCode();

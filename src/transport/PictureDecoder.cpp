@@ -15,6 +15,16 @@ QSize covering(QSize natural, QSize wanted)
     return scale > 0 && scale < 1 ? (natural * scale).expandedTo({1, 1}) : natural;
 }
 
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QImage PictureDecoder::decode(QByteArray bytes, QSize size)
@@ -34,5 +44,13 @@ QImage PictureDecoder::decode(QByteArray bytes, QSize size)
 
     QImage image = reader.read();
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // Many files carry an alpha channel that they never use.
+    dropUnusedAlpha(image);
     return image;
+}
+
+void PictureDecoder::dropUnusedAlpha(QImage &image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
 }

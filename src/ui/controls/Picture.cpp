@@ -47,7 +47,80 @@ QImage withRoundCorners(QImage image, qreal radius)
     return image;
 }
 
-QSGImageNode *makeNode(QQuickWindow *window, QImage image, const QRectF &bounds, Picture::Fill fill, qreal radius)
+QSGImageNode *imageNode(QQuickWindow *window, QSGTexture *texture, bool ownsTexture, const QRectF &part,
+                        const QRectF &target)
+{
+    QSGImageNode *node = window->createImageNode();
+    node->setTexture(texture);
+    node->setOwnsTexture(ownsTexture);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(part);
+    node->setRect(target);
+    return node;
+}
+
+/// An opaque picture with round corners, as an opaque cross and four small corners that blend. The renderer then
+/// blends only the corners and skips whatever lies under the rest, where one texture with cut corners would blend it
+/// all. Each corner carries a pixel of its neighbours, so that smoothing joins the pieces as it joins a whole.
+bool addRounded(QSGNode *root, QQuickWindow *window, const QImage &image, const QRectF &target, qreal radius)
+{
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const qreal scaleX = target.width() / image.width();
+    const qreal scaleY = target.height() / image.height();
+    // The inner edges of the corners fall on whole pixels, so that the pieces meet without a seam.
+    const qreal left = std::ceil((target.left() + radius) * ratio) / ratio;
+    const qreal right = std::floor((target.right() - radius) * ratio) / ratio;
+    const qreal top = std::ceil((target.top() + radius) * ratio) / ratio;
+    const qreal bottom = std::floor((target.bottom() - radius) * ratio) / ratio;
+    const auto sourceX = [&](qreal x) { return (x - target.left()) / scaleX; };
+    const auto sourceY = [&](qreal y) { return (y - target.top()) / scaleY; };
+
+    const int blockWidth = qCeil(sourceX(left)) + 1;
+    const int blockHeight = qCeil(sourceY(top)) + 1;
+    const int farX = image.width() - blockWidth;
+    const int farY = image.height() - blockHeight;
+    if (image.hasAlphaChannel() || left >= right || top >= bottom || farX < blockWidth || farY < blockHeight)
+        return false;
+    QImage corners(2 * blockWidth, 2 * blockHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&corners);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QPoint block : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        painter.drawImage(QPoint(block.x() * blockWidth, block.y() * blockHeight), image,
+                          QRect(block.x() * farX, block.y() * farY, blockWidth, blockHeight));
+    }
+    painter.end();
+    corners = withRoundCorners(corners, radius / scaleX);
+
+    QSGTexture *whole = window->createTextureFromImage(image);
+    const auto addWhole = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
+        const QRectF part(QPointF(sourceX(x1), sourceY(y1)), QPointF(sourceX(x2), sourceY(y2)));
+        root->appendChildNode(
+            imageNode(window, whole, root->childCount() == 0, part, QRectF(QPointF(x1, y1), QPointF(x2, y2))));
+    };
+    addWhole(target.left(), top, target.right(), bottom);
+    addWhole(left, target.top(), right, top);
+    addWhole(left, bottom, right, target.bottom());
+
+    QSGTexture *cut = window->createTextureFromImage(corners);
+    const auto addCorner = [&](bool isFarX, bool isFarY) {
+        const qreal x1 = isFarX ? right : target.left();
+        const qreal y1 = isFarY ? bottom : target.top();
+        const QRectF shown(QPointF(x1, y1), QPointF(isFarX ? target.right() : left, isFarY ? target.bottom() : top));
+        const QPointF offset(isFarX ? blockWidth - farX : 0, isFarY ? blockHeight - farY : 0);
+        const QRectF part = QRectF(QPointF(sourceX(shown.left()), sourceY(shown.top())),
+                                   QPointF(sourceX(shown.right()), sourceY(shown.bottom())))
+                                .translated(offset);
+        root->appendChildNode(imageNode(window, cut, !isFarX && !isFarY, part, shown));
+    };
+    addCorner(false, false);
+    addCorner(true, false);
+    addCorner(false, true);
+    addCorner(true, true);
+    return true;
+}
+
+void addPicture(QSGNode *root, QQuickWindow *window, QImage image, const QRectF &bounds, Picture::Fill fill,
+                qreal radius)
 {
     QRectF target = bounds;
     QRectF part = image.rect();
@@ -56,18 +129,23 @@ QSGImageNode *makeNode(QQuickWindow *window, QImage image, const QRectF &bounds,
     else
         part = centred(bounds.size().scaled(part.size(), Qt::KeepAspectRatio), part);
 
-    if (radius > 0 && !part.toRect().isEmpty()) {
-        image = withRoundCorners(image.copy(part.toRect()), radius * part.width() / target.width());
+    // The texture holds the pixels that are shown, at the size shown, so that each frame copies them in place of
+    // scaling them anew. The cache hands out pictures a little larger, rounded to a step.
+    const QSize shown = (target.size() * window->effectiveDevicePixelRatio()).toSize();
+    const bool shrinks = shown.width() < part.width() && shown.height() < part.height() && !shown.isEmpty();
+    if ((radius > 0 || shrinks) && !part.toRect().isEmpty()) {
+        if (part.toRect() != image.rect())
+            image = image.copy(part.toRect());
+        if (shrinks)
+            image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         part = image.rect();
     }
-
-    QSGImageNode *node = window->createImageNode();
-    node->setTexture(window->createTextureFromImage(image));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(part);
-    node->setRect(target);
-    return node;
+    if (radius > 0 && !part.isEmpty()) {
+        if (addRounded(root, window, image, target, radius))
+            return;
+        image = withRoundCorners(image, radius * part.width() / target.width());
+    }
+    root->appendChildNode(imageNode(window, window->createTextureFromImage(image), true, part, target));
 }
 
 } // namespace
@@ -198,10 +276,11 @@ QSGNode *Picture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     auto *root = old ? static_cast<QSGOpacityNode *>(old) : new QSGOpacityNode;
     if (std::exchange(m_isTextureStale, false) || !old) {
-        delete root->firstChild();
+        while (root->firstChild())
+            delete root->firstChild();
         const QImage image = m_failed ? Textures::image(m_fallback) : m_image;
         if (!image.isNull() && !size().isEmpty())
-            root->appendChildNode(makeNode(window(), image, boundingRect(), m_fill, m_radius));
+            addPicture(root, window(), image, boundingRect(), m_fill, m_radius);
     }
     root->setOpacity(m_fade.progress());
     return root;

@@ -60,6 +60,15 @@ void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &
     const QSizeF pixels = texture->textureSize();
     const QRectF middle = grid.isNull() ? QRectF({}, natural) : grid;
 
+    // A texture of one colour draws its nine slices as one, which spares the renderer eight nodes.
+    if (WindowTextures::isPlain(window, name, tint, shrink)) {
+        const auto snapped = [ratio](qreal at) { return std::round(at * ratio) / ratio; };
+        const QRectF whole(QPointF(snapped(target.left()), snapped(target.top())),
+                           QPointF(snapped(target.right()), snapped(target.bottom())));
+        setSlices(window, texture, {{{{}, pixels}, whole}});
+        return;
+    }
+
     QList<Slice> slices;
     for (const Band &row : bands(natural.height(), middle.y(), middle.height(), target.y(), target.height(), ratio)) {
         for (const Band &column :

@@ -1,5 +1,6 @@
 #include "ui/controls/WindowTextures.h"
 
+#include "transport/PictureDecoder.h"
 #include "ui/theme/Textures.h"
 
 #include <QPainter>
@@ -16,6 +17,7 @@ constexpr int kMostPixelsKept = 512 * 512;
 struct Entry {
     std::weak_ptr<QSGTexture> inUse;
     std::shared_ptr<QSGTexture> kept;
+    bool isPlain = false;
 };
 
 using Key = std::tuple<QString, QRgb, int>;
@@ -50,7 +52,25 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), tint);
     }
+    PictureDecoder::dropUnusedAlpha(image);
     return image;
+}
+
+bool isOneColour(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+Entry &entryOf(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
+{
+    return storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
 }
 
 } // namespace
@@ -58,14 +78,20 @@ QImage prepared(const QString &name, const QColor &tint, int shrink)
 std::shared_ptr<QSGTexture> WindowTextures::get(QQuickWindow *window, const QString &name, const QColor &tint,
                                                 int shrink)
 {
-    Entry &entry = storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
+    Entry &entry = entryOf(window, name, tint, shrink);
     std::shared_ptr<QSGTexture> texture = entry.inUse.lock();
     if (!texture) {
         const QImage image = prepared(name, tint, shrink);
         // Not in the scene graph's shared atlas: that takes as many pixels as the window for the first small texture,
         // more than all the art that a screen shows.
         texture.reset(window->createTextureFromImage(image));
-        entry = {texture, image.width() * image.height() <= kMostPixelsKept ? texture : nullptr};
+        entry = {texture, image.width() * image.height() <= kMostPixelsKept ? texture : nullptr,
+                 !image.isNull() && isOneColour(image)};
     }
     return texture;
+}
+
+bool WindowTextures::isPlain(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
+{
+    return entryOf(window, name, tint, shrink).isPlain;
 }

@@ -14,4 +14,6 @@ class WindowTextures {
 public:
     /// A valid `tint` replaces the colour of every pixel. `shrink` divides the resolution, for art that is shown small.
     static std::shared_ptr<QSGTexture> get(QQuickWindow *window, const QString &name, const QColor &tint, int shrink);
+    /// Whether every pixel of a texture that `get` made is the same, so that any part of it draws as any other.
+    static bool isPlain(QQuickWindow *window, const QString &name, const QColor &tint, int shrink);
 };

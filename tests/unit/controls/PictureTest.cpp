@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QTemporaryFile>
+#include <QTest>
 
 namespace {
 
@@ -17,6 +18,38 @@ QByteArray pngOf(Qt::GlobalColor color)
     QBuffer buffer;
     image.save(&buffer, "PNG");
     return buffer.data();
+}
+
+/// Stripes in every channel, so that a seam or a shift between the pieces of a picture would show. With a hole, one
+/// pixel outside the part that a square shows is transparent.
+QByteArray stripedPng(bool withHole)
+{
+    QImage image(400, 200, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256));
+    }
+    if (withHole)
+        image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+bool isClose(const QImage &one, const QImage &other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            if (std::max(
+                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 2)
+                return false;
+        }
+    }
+    return true;
 }
 
 class Pictures : public ControlsFixture {
@@ -51,6 +84,29 @@ TEST_F(Pictures, AreCroppedOrFittedAndRounded)
     eval("picture.fill = Picture.Fit");
     EXPECT_EQ(colorAt({50, 20}), Qt::white);
     EXPECT_EQ(colorAt({50, 30}), Qt::red);
+}
+
+// An opaque picture is drawn in pieces, so that only its corners blend; it has to look as one that blends whole.
+TEST_F(Pictures, WithRoundCornersLookTheSameWhetherOpaqueOrNot)
+{
+    m_server.serve("/opaque", stripedPng(false));
+    m_server.serve("/holed", stripedPng(true));
+    showPicture("x: 10.5; y: 7; radius: 20");
+    std::vector<QImage> shots;
+    for (const char *path : {"/holed", "/opaque"}) {
+        setSource(m_server.url(path));
+        ASSERT_TRUE(becomes("picture.ready"));
+        // Past its fade, once two frames in a row are alike.
+        QImage shot;
+        ASSERT_TRUE(waitUntil([&] {
+            QTest::qWait(20);
+            const QImage last = std::exchange(shot, m_window.grabWindow());
+            return last == shot && colorAt({60, 57}) != Qt::white;
+        }));
+        shots.push_back(shot);
+    }
+    EXPECT_TRUE(isClose(shots[0], shots[1]));
+    EXPECT_EQ(shots[1].pixelColor(12, 9), Qt::white);
 }
 
 TEST_F(Pictures, InARecycledRowNeverShowThePreviousRecordsAndComeFromTheCacheAtOnce)

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 #include "transport/CacheManager.h"
 #include "transport/PictureCache.h"
+#include "transport/PictureDecoder.h"
 #include "transport/TransferLimits.h"
 
 #include <QBuffer>
@@ -66,6 +67,22 @@ TEST_F(Pictures, OneFetchServesEveryCallerAndSize)
 
     cache.clear();
     EXPECT_TRUE(cache.find(url, {50, 50}).isNull());
+}
+
+// A picture without an alpha channel is drawn as opaque, so an unused one is dropped and a used one kept.
+TEST(PictureDecoding, KeepsAnAlphaChannelOnlyWhereAPixelUsesIt)
+{
+    for (const int alpha : {255, 254, 0}) {
+        QImage image(40, 20, QImage::Format_ARGB32);
+        image.fill(qRgb(200, 100, 50));
+        image.setPixel(39, 19, qRgba(200, 100, 50, alpha));
+        QBuffer file;
+        image.save(&file, "PNG");
+        const QImage decoded = PictureDecoder::decode(file.data(), {});
+        EXPECT_EQ(decoded.hasAlphaChannel(), alpha != 255) << alpha;
+        EXPECT_EQ(decoded.pixelColor(0, 0), QColor(200, 100, 50));
+        EXPECT_EQ(decoded.pixelColor(39, 19).alpha(), alpha);
+    }
 }
 
 TEST_F(Pictures, AFailureAnswersNullAndLeavesNoTrace)
