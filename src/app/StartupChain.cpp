@@ -188,7 +188,9 @@ void StartupChain::updatePlaceInfo()
     ApiRequests::dvc_register();
     if (!passVersionGate())
         return;
-    showLoadScreen(Config::app_state_loading);
+    // A request beside the chain, such as the notifications or the device's registration, may have failed meanwhile:
+    // its repeat stays on offer until the data is on its way.
+    bringLoadScreen();
     loadAccountData();
 }
 
@@ -316,9 +318,14 @@ void StartupChain::this_cacheHandler(const CustomEvent &report)
         startInstance();
 }
 
-void StartupChain::showLoadScreen(const QString &state)
+LoadScreen &StartupChain::bringLoadScreen()
 {
     if (root().activeScreenId() != Screens::LOAD)
         root().popToRootScreenAndReplace(Screens::LOAD, Transition::crossfade());
-    root().activeScreen<LoadScreen>()->setCurrentState(state);
+    return *root().activeScreen<LoadScreen>();
+}
+
+void StartupChain::showLoadScreen(const QString &state)
+{
+    bringLoadScreen().setCurrentState(state);
 }

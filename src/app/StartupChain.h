@@ -4,6 +4,7 @@
 #include "ui/navigation/BaseHandler.h"
 
 class EventRouter;
+class LoadScreen;
 class ReplyRouter;
 struct ApiEvent;
 struct CustomEvent;
@@ -44,6 +45,8 @@ private:
     void saveAccountData(const QByteArray &archive);
     void startInstance();
     void this_cacheHandler(const CustomEvent &report);
+    /// Makes the loading screen the only one unless it is active already, and leaves its state as it is.
+    LoadScreen &bringLoadScreen();
     void showLoadScreen(const QString &state);
 
     ReplyRouter &m_replies;
