@@ -86,7 +86,8 @@ Rows stepRows()
 {
     if (!StepsManager::shared().isEnabled() || !AuthManager::shared().isAuthed())
         return {};
-    // A gift that the step rules took back is at 0 and no longer the guest's, so it shows no more as chosen.
+    // A gift that the step rules took back is at 0 and leaves with the zero lines: shown as chosen, it would read as
+    // coming with an order that will not carry it (a failure shown as success).
     if (const MCart gift = CartManager::shared().getStep(); gift.amount > 0) {
         const CartLineRow line = recordOf(gift);
         return {CartStepRow{line.name, line.picture, CurrenciesManager::shared().getPriceString(0)}};

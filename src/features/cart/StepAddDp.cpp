@@ -19,7 +19,8 @@ Rows StepAddDp::rows()
         rows.append(StepAddRow{
             .name = translate(present.name),
             .picture = ImagesManager::shared().getItem(present.preview).source,
-            // A gift that the step rules took back is no longer chosen.
+            // A gift that the step rules took back leaves the order: marked as added, it would promise what the order
+            // will not carry.
             .isSelected = chosen.amount > 0 && chosen.id == id,
             .presentId = id,
         });
