@@ -41,7 +41,7 @@ private:
     void chooseDeliveryType(int id);
     void loadAccountData();
     void downloadManager_handler(const DownloadEvent &event);
-    void saveAccountData(const QByteArray &archive);
+    void saveAccountData(const DownloadEvent &event);
     void startInstance();
     void this_cacheHandler(const CustomEvent &report);
     void showLoadScreen(const QString &state);
