@@ -244,6 +244,19 @@ TEST_F(Start, ABlockedVersionStopsTheStartAlsoAfterARepeat)
     EXPECT_EQ(sandbox().count(Sandbox::kArchive), 0);
 }
 
+TEST_F(Start, ARestaurantBlockedForThisVersionLeavesTheOthersToPick)
+{
+    withoutNotifications();
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"appMinVersion", "99"}});
+    launch({.owner = 0});
+    tap("Harwick Old Town");
+    tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    seeScreen(Screens::PLACES);
+    tap("Harwick Harbour");
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(App::storedOwnerId(), QString::number(Sandbox::kSecondOwnerId));
+}
+
 TEST_F(Start, ARestaurantBlockedForTheDeliveryTypeChosenAtStartStaysBlocked)
 {
     useScenario("delivery-at-start");
