@@ -204,6 +204,7 @@ bool StartupChain::settleDeliveryType()
         return true;
     }
     NavigationDrawer::setShowDeliveryChoice();
+    DeliveryScreen::disableButtons = true;
     Place::setOwnerInfo({});
     root().popToRootScreenAndReplace(Screens::DELIVERY, Transition::fadeOut());
     return false;
