@@ -250,6 +250,8 @@ TEST_F(Start, ARestaurantBlockedForThisVersionLeavesTheOthersToPick)
     sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"appMinVersion", "99"}});
     launch({.owner = 0});
     tap("Harwick Old Town");
+    see(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    shot("update-blocker-over-places");
     tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
     seeScreen(Screens::PLACES);
     tap("Harwick Harbour");
