@@ -63,8 +63,10 @@ void ReplyRouter::api_eventHandler(const ApiEvent &event)
 // The request stays registered and on the busy popup, so the guest cannot send it a second time meanwhile.
 bool ReplyRouter::waitForNewToken(const ApiEvent &event)
 {
-    // A sign-out is about the token that it was signed with, never about a newer one.
-    if (event.request.method == ApiMethod::DELETE_TOKEN || m_hasWaited.contains(event.uid))
+    // Without a sign-in there is no refresh token, and the refused refresh would sign out the sign-in under way: the
+    // code just sent would no longer work. A sign-out is about the token that it was signed with, never a newer one.
+    if (!AuthManager::shared().isAuthed() || event.request.method == ApiMethod::DELETE_TOKEN ||
+        m_hasWaited.contains(event.uid))
         return false;
     m_hasWaited.insert(event.uid);
 

@@ -157,17 +157,6 @@ TEST_F(Start, CodesWithoutAnOutcomeLeaveNoEndlessSpinner)
     seeScreen(Screens::MAIN);
 }
 
-TEST_F(Start, AnExpiredTokenBeforeTheSignInAsksForARefreshAndThenForARepeat)
-{
-    withoutNotifications();
-    sandbox().failNext("GetObjects", Fault::reply("s152"));
-    launch({});
-    tapRepeat();
-    seeScreen(Screens::MAIN);
-    EXPECT_EQ(sandbox().count("RefreshToken"), 1);
-    EXPECT_EQ(sandbox().count("GetObjects"), 2);
-}
-
 TEST_F(Start, GoesOnByItselfWhenTheNetworkIsBack)
 {
     withoutNotifications();
