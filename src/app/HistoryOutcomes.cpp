@@ -15,7 +15,7 @@
 
 namespace {
 
-// Only a refusal is told; any other reply that brings no order shows nothing.
+// Only a refusal is told. A reply without an order opens no details, which would show an order that does not exist.
 bool onGetOrdersById(const ApiEvent &event)
 {
     if (event.resultCode == "ors_801") {

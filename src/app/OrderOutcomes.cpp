@@ -125,7 +125,11 @@ bool OrderOutcomes::onCreateOrder(const ApiEvent &event)
 void OrderOutcomes::onOrderTaken(const ApiEvent &event)
 {
     const CreatedOrder order = CreatedOrder::fromJson(event.data.toObject());
-    if (order.id.isEmpty() || order.id == "0")
+    // The pay system that was sent decides, and the requests to the bank follow the one in the store.
+    const MPaysystem paysystem = MPaysystem::fromJson(event.request.data["paysystem"].toObject());
+    const bool isPaidOnBankPage = paysystem.id == Config::paysytem_alfa || paysystem.id == Config::paysystem_sber;
+    // A bank form asked for without an order id would take a payment for no order.
+    if (isPaidOnBankPage && (order.id.isEmpty() || order.id == "0"))
         return warnOfUnconfirmedOrder();
 
     CurrentOrder::setCreated(order);
@@ -133,10 +137,8 @@ void OrderOutcomes::onOrderTaken(const ApiEvent &event)
     if (CartManager::shared().amountOfPresents() > 0)
         UserDefaultsManager::shared().setValueForKey(Config::setting_isShown_firstPresent, true);
 
-    // The pay system that was sent decides, and the requests to the bank follow the one in the store.
-    const MPaysystem paysystem = MPaysystem::fromJson(event.request.data["paysystem"].toObject());
     CurrentCheckManager::shared().setPaysystem(paysystem);
-    if (paysystem.id == Config::paysytem_alfa || paysystem.id == Config::paysystem_sber) {
+    if (isPaidOnBankPage) {
         m_payment.start();
         ApiRequests::sbs_getSavedCards();
     } else {

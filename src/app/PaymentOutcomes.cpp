@@ -171,7 +171,8 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
 {
     events.on(Screens::BROWSER, Operations::PAY, onBankVerdict);
     events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::OfferChoices); });
-    // A bank page that failed to load is loaded once more before the guest is offered the choices.
+    // Loaded once more, then the choices: asking the state and the form again for a page that never loads would
+    // go round for ever.
     events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {
         askState(std::exchange(m_mayReloadForm, false) ? Next::OpenForm : Next::OfferChoices);
     });
@@ -250,6 +251,9 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
         endAsPaid(code + "_status_0", "alert-success");
     else if (isGivingUp())
         discard();
+    // A lost or unreadable answer has no code, and so no texts of its own.
+    else if (event.type != ApiEvent::SUCCESS)
+        showPaymentFailed();
     else if (!isBankCode(code, "100"))
         showPaymentAlert(code);
     else if (info.canPay && m_next == Next::OpenForm)

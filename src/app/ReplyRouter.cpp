@@ -52,9 +52,10 @@ void tellScreens(const ApiEvent &event)
 
 void ReplyRouter::api_eventHandler(const ApiEvent &event)
 {
-    if (event.request.method == ApiMethod::REFRESH_TOKEN)
+    const bool isRefresh = event.request.method == ApiMethod::REFRESH_TOKEN;
+    if (isRefresh && RequestManager::getRequest(event.uid))
         onRefreshToken(event);
-    else if (event.resultCode != kTokenExpired || !waitForNewToken(event))
+    else if (isRefresh || event.resultCode != kTokenExpired || !waitForNewToken(event))
         conclude(event);
     tellScreens(event);
 }
@@ -62,19 +63,15 @@ void ReplyRouter::api_eventHandler(const ApiEvent &event)
 // The request stays registered and on the busy popup, so the guest cannot send it a second time meanwhile.
 bool ReplyRouter::waitForNewToken(const ApiEvent &event)
 {
-    AuthManager &login = AuthManager::shared();
-    // A sign-out is about the token that it was signed with, never about a newer one.
-    if (!login.isAuthed() || event.request.method == ApiMethod::DELETE_TOKEN || m_hasWaited.contains(event.uid))
+    // Without a sign-in there is no refresh token, and the refused refresh would sign out the sign-in under way: the
+    // code just sent would no longer work. A sign-out is about the token that it was signed with, never a newer one.
+    if (!AuthManager::shared().isAuthed() || event.request.method == ApiMethod::DELETE_TOKEN ||
+        m_hasWaited.contains(event.uid))
         return false;
     m_hasWaited.insert(event.uid);
 
     const bool isRefreshing =
         RequestManager::checkRequest(ApiService::CLIENT_AUTH, ApiMethod::REFRESH_TOKEN).has_value();
-    const bool isRenewedAlready = event.request.data["token"].toString() != login.auth().token;
-    if (isRenewedAlready && !isRefreshing) {
-        ApiRequests::sendRequest(event.request);
-        return true;
-    }
     RequestManager::setRecordState(event.uid, Config::app_state_waiting_for_refresh);
     if (!isRefreshing)
         ApiRequests::refreshToken();
@@ -119,20 +116,28 @@ void ReplyRouter::conclude(const ApiEvent &event)
 {
     // Whatever the answer, no request stays on the busy popup.
     release(event.uid);
+    if (event.type != ApiEvent::SUCCESS)
+        Toast::showFault();
+    else if (event.resultCode == kTokenExpired && event.request.isBusy)
+        tellNotCarriedOut();
+    // A request that has left the registry has been abandoned, and its late reply has no outcome.
+    if (RequestManager::getRequest(event.uid))
+        reachOutcome(event);
+    forget(event.uid);
+}
+
+void ReplyRouter::reachOutcome(const ApiEvent &event) const
+{
     const ReplyHandler handler = m_replyHandlers.value(event.request.method);
     if (event.type != ApiEvent::SUCCESS) {
-        Toast::showFault();
         fail(event);
     } else if (isSilent(event)) {
-        if (event.resultCode == kTokenExpired && event.request.isBusy)
-            tellNotCarriedOut();
         // No outcome; but the loading screen, which has no busy popup to come down, is not left waiting for good.
         if (const FailureHandler silence = m_silenceHandlers.value(event.request.method))
             silence(event);
     } else if (handler && !handler(event)) {
         fail(event);
     }
-    forget(event.uid);
 }
 
 void ReplyRouter::fail(const ApiEvent &event) const

@@ -55,6 +55,7 @@ private:
     void onRefreshToken(const ApiEvent &event);
     void failWaitingRequests();
     void conclude(const ApiEvent &event);
+    void reachOutcome(const ApiEvent &event) const;
     void fail(const ApiEvent &event) const;
     void release(const QString &uid);
     void forget(const QString &uid);

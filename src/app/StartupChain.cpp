@@ -78,10 +78,12 @@ void showNoOwnersAlert()
 }
 
 // With several owners, one that cannot be used must not keep the guest from the others.
-void offerOtherOwners()
+bool offerOtherOwners()
 {
-    if (Place::ownersInfo().size() > 1)
-        OwnerChoice::forget();
+    if (Place::ownersInfo().size() <= 1 || Place::ownerInfo().id.isEmpty())
+        return false;
+    OwnerChoice::forget();
+    return true;
 }
 
 } // namespace
@@ -204,6 +206,7 @@ bool StartupChain::settleDeliveryType()
         return true;
     }
     NavigationDrawer::setShowDeliveryChoice();
+    DeliveryScreen::disableButtons = true;
     Place::setOwnerInfo({});
     root().popToRootScreenAndReplace(Screens::DELIVERY, Transition::fadeOut());
     return false;
@@ -237,8 +240,10 @@ bool StartupChain::passVersionGate()
     if (!isOlder(Config::appVersion(), owner.appMinVersion))
         return true;
     // The owner and the delivery type stay, so that every later pass stops here too. A repeat still asks the server,
-    // which may have lowered the minimum meanwhile.
-    showLoadScreen(Config::app_state_repeat);
+    // which may have lowered the minimum meanwhile. The delivery screen at start goes, since a tap there would open
+    // an order form; the places list stays, so that another restaurant can be picked.
+    if (root().activeScreenId() != Screens::PLACES)
+        showLoadScreen(Config::app_state_repeat);
     PopupLayer::open<UpdateBlockerPopup>("SCREEN_UPDATE_BLOCKER_TITLE_REQUIRED", "SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED",
                                          owner.appUrl, owner.appMinVersion);
     return false;
@@ -263,16 +268,17 @@ void StartupChain::downloadManager_handler(const DownloadEvent &event)
     if (event.type == DownloadEvent::PROGRESS) {
         showLoadScreen(Config::app_state_loading);
     } else if (event.type == DownloadEvent::COMPLETE) {
-        saveAccountData(event.byteArray);
+        saveAccountData(event);
     } else if (event.type == DownloadEvent::ERROR) {
         showLoadScreen(LoadScreen::failureState());
         showNotice("ALERT_TITLE_DOWNLOAD_ERROR", "ALERT_TEXT_DOWNLOAD_ERROR");
     }
 }
 
-void StartupChain::saveAccountData(const QByteArray &archive)
+void StartupChain::saveAccountData(const DownloadEvent &event)
 {
-    switch (FileManager::save(FileManager::ACCOUNT_DATA, archive)) {
+    const bool isOwnersData = event.source.contains(Place::ownerInfo().dataUrl);
+    switch (isOwnersData ? FileManager::save(FileManager::ACCOUNT_DATA, event.byteArray) : FileManager::Damaged) {
     case FileManager::Saved:
         Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, Place::ownerInfo().id));
         m_dataLoaded = true;
@@ -283,7 +289,9 @@ void StartupChain::saveAccountData(const QByteArray &archive)
         showNotice("ALERT_TITLE_MEMORY_CRITICAL_ERROR", "ALERT_TEXT_MEMORY_CRITICAL_ERROR");
         break;
     case FileManager::Damaged:
-        offerOtherOwners();
+        m_download.clear();
+        if (offerOtherOwners())
+            m_replies.cancelFirst(ApiMethod::GET_OBJECTS);
         showLoadScreen(Config::app_state_repeat);
         showNotice(kDataErrorTitle, "ALERT_TEXT_DATA_ERROR");
         break;
@@ -311,7 +319,11 @@ void StartupChain::this_cacheHandler(const CustomEvent &report)
     const CacheEvent event = CacheEvent::of(report);
     if (event.result == CacheEvent::kFailed) {
         QList<StartNotification> notifications = User::startNotifications();
-        notifications.removeIf([&event](const StartNotification &one) { return one.imgUrl == event.source; });
+        // Only the last one: another with the same picture loads it again and may show it.
+        const auto last = std::find_if(notifications.rbegin(), notifications.rend(),
+                                       [&event](const StartNotification &one) { return one.imgUrl == event.source; });
+        if (last != notifications.rend())
+            notifications.erase(std::next(last).base());
         User::setStartNotifications(notifications);
     }
     if (event.result != 0)

@@ -42,7 +42,7 @@ private:
     void chooseDeliveryType(int id);
     void loadAccountData();
     void downloadManager_handler(const DownloadEvent &event);
-    void saveAccountData(const QByteArray &archive);
+    void saveAccountData(const DownloadEvent &event);
     void startInstance();
     void this_cacheHandler(const CustomEvent &report);
     /// Makes the loading screen the only one unless it is active already, and leaves its state as it is.

@@ -87,6 +87,7 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
     return success > failure && !isStillForm ? Verdict::Paid : Verdict::Undecided;
 }
 
+// A page of any other host could carry the success address in its own address and be taken for a paid order.
 bool PaymentLocation::isTrusted(const QUrl &location) const
 {
     return std::ranges::any_of(std::array{m_api, m_form, m_success, m_fail},

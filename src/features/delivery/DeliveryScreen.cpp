@@ -9,8 +9,7 @@ DeliveryScreen::DeliveryScreen()
     : ListScreen(Screens::DELIVERY, "Delivery/DeliveryView", VerticalLayoutBuilder().setGap(16).setPadding(16).build())
 {
     setTitleKey("SCREEN_DELIVERY_TITLE");
-    // Only at start: reached later from the cart, the screen needs its way back on a phone without a back key.
-    if (isAtStart())
+    if (disableButtons)
         setButtons({});
 }
 

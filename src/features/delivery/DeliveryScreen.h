@@ -13,8 +13,11 @@ class DeliveryScreen : public ListScreen {
 public:
     DeliveryScreen();
 
-    /// At start the screen is the root, so it has no way back.
+    /// Whether the screen is the start's choice of the delivery type, before an owner is chosen.
     static bool isAtStart();
+
+    /// Set once the start has asked for the delivery type: from then on the screen shows no header button.
+    static inline bool disableButtons = false;
 
 protected:
     void commitData() override;

@@ -19,6 +19,8 @@ public:
     NavigationDrawer();
 
     RowModel *rows() { return &m_rows; }
+    /// Only the menu key, a tap outside and an entry close the drawer.
+    void this_backHandler() override {}
 
     /// Whether the start-up chain has shown the choice of the delivery type in this run. Until then, in that mode,
     /// the drawer offers no change of the delivery type or of the owner.

@@ -3,35 +3,10 @@ import Qt.labs.qmlmodels
 import Zorvik.Drawer
 import Zorvik.Ui
 
-// The panel follows a finger to the left. Let go far enough from its place, it closes; else it slides back.
-MouseArea {
+Item {
     id: root
 
     required property NavigationDrawer presenter
-
-    drag.target: panel
-    drag.axis: Drag.XAxis
-    drag.minimumX: -root.width
-    drag.maximumX: 0
-    drag.filterChildren: true
-    drag.onActiveChanged: {
-        if (root.drag.active)
-            slideBack.stop();
-        else if (panel.x < -root.width / 4)
-            root.presenter.hide();
-        else
-            slideBack.start();
-    }
-
-    NumberAnimation {
-        id: slideBack
-
-        target: panel
-        property: "x"
-        to: 0
-        duration: AppTheme.ms(200)
-        easing.type: Easing.OutCubic
-    }
 
     Quad {
         id: panel

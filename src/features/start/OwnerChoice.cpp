@@ -50,7 +50,8 @@ bool OwnerChoice::takeWithoutAsking()
     }
     if (const auto chosen = std::ranges::find(owners, Place::ownerInfo().id, &OwnerInfoModel::id);
         !Place::ownerInfo().id.isEmpty() && chosen != owners.end()) {
-        // The new record may name a newer data version.
+        // The new record may name a newer data version. One that it no longer lists is dropped: its data is no longer
+        // served, and the start could never finish.
         Place::setOwnerInfo(*chosen);
         return true;
     }

@@ -220,3 +220,18 @@ TEST_F(SignIn, OneThatTheServerEndsTakesItsCheckAlong)
     OrderForms(*this).confirm();
     seeScreen(Screens::CHECK);
 }
+
+// Before the sign-in there is nothing to refresh, and the code that was sent still signs in.
+TEST_F(SignIn, AnExpiredTokenOnTheCodeAsksForNoRefreshAndTheCodeStillWorks)
+{
+    openFromHome();
+    steps.askForCode();
+    sandbox().failNext("CreateTokenBySession", Fault::reply("s152"));
+    steps.enterCode();
+    waitForReplies();
+    seeScreen(Screens::LOGIN2);
+    steps.enterCode();
+    seeScreen(Screens::MAIN);
+    EXPECT_TRUE(AuthManager::shared().isAuthed());
+    EXPECT_EQ(sandbox().count("RefreshToken"), 0);
+}

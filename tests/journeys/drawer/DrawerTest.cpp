@@ -14,6 +14,8 @@
 #include "ui/popups/PopupLayer.h"
 #include "ui/web/BrowserPage.h"
 
+#include <QQuickItem>
+
 using enum Operations::Operation;
 using testing::ElementsAre;
 
@@ -64,7 +66,7 @@ TEST_F(Drawer, ShowsEveryBlockAndTheSignedInGuest)
     scrollTo(Target::key("drawer.delivery"));
     shot("drawer-end");
 
-    pressBack();
+    pressKey(Qt::Key_Menu);
     AuthManager::shared().clearAuth();
     open();
     see(Target::key("NAVIGATION_DRAWER_BLOCK_CABINET_BUTTON_AUTH"));
@@ -83,23 +85,23 @@ TEST_F(Drawer, LeavesOutWhatTheRestaurantDoesNotOffer)
     EXPECT_THAT(entries(), ElementsAre(NONE, APP, OPEN_CONFIDENCE_POLICY, FEEDBACK, RATING));
 }
 
-TEST_F(Drawer, ClosesByEitherKeyATapOutsideOrALongDrag)
+TEST_F(Drawer, ClosesByTheMenuKeyOrATapOutsideButNotByTheBackKeyOrADrag)
 {
     startAtHome();
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Menu}) {
-        pressKey(Qt::Key_Menu);
-        see("Harwick Old Town");
-        pressKey(key);
-        seeClosed();
-    }
-    open();
-    tapAt(Target::ofType("NavigationDrawerHeaderFragment"), {1.1, 0.5});
+    pressKey(Qt::Key_Menu);
+    see("Harwick Old Town");
+    pressKey(Qt::Key_Menu);
     seeClosed();
 
     open();
-    drag({280, 400}, {240, 400});
+    pressKey(Qt::Key_Escape);
+    const QQuickItem *header = see(Target::ofType("NavigationDrawerHeaderFragment"));
+    const QPointF from = header->mapToScene({header->width() * 0.9, header->height() / 2});
+    drag(from, from - QPointF(header->width() * 0.8, 0));
+    waitForRest();
     EXPECT_EQ(PopupLayer::opened<NavigationDrawer>().size(), 1);
-    drag({280, 400}, {60, 400});
+    see("Harwick Old Town");
+    tapAt(Target::ofType("NavigationDrawerHeaderFragment"), {1.1, 0.5});
     seeClosed();
     EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::MAIN);
     EXPECT_THAT(openedLinks(), testing::IsEmpty());

@@ -132,8 +132,7 @@ TEST_F(Check, AnOrderWithoutAConfirmationIsNeverSentAgainByItself)
     startAtHome();
     reachCheck();
     int sent = 0;
-    for (const Fault &fault : {Fault::drop().carriedOut(), Fault::status(502).carriedOut(), Fault::truncated(),
-                               Fault::patchedData({{"item", QJsonValue()}})}) {
+    for (const Fault &fault : {Fault::drop().carriedOut(), Fault::status(502).carriedOut(), Fault::truncated()}) {
         sandbox().failNext("CreateOrder", fault);
         tap(kSend);
         see(Target::key("ALERT_TEXT_ORDER_UNCONFIRMED"));
@@ -143,6 +142,30 @@ TEST_F(Check, AnOrderWithoutAConfirmationIsNeverSentAgainByItself)
         EXPECT_EQ(sandbox().count("CreateOrder"), ++sent);
         EXPECT_EQ(CartManager::shared().amount(), 2);
     }
+}
+
+// Only the bank needs the order's id; without it, a cash order is still the order that the server accepted.
+TEST_F(Check, AnAcceptedOrderWithoutAnIdIsPaidOnlyInCash)
+{
+    startSignedIn();
+    reachCheck();
+    const Fault withoutId = Fault::patchedData({{"item", QJsonValue()}});
+    choosePaySystem(Config::paysytem_alfa);
+    sandbox().failNext("CreateOrder", withoutId);
+    tap(kSend);
+    see(Target::key("ALERT_TEXT_ORDER_UNCONFIRMED"));
+    tap(kOk);
+    seeScreen(Screens::CHECK);
+    EXPECT_EQ(sandbox().count("GetPaymentInfo"), 0);
+    EXPECT_GT(CartManager::shared().amount(), 0);
+
+    choosePaySystem(Config::paysytem_cash);
+    sandbox().failNext("CreateOrder", withoutId);
+    tap(kSend);
+    see(Target::key("ALERT_TITLE_orc_400"));
+    tap(kOk);
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(CartManager::shared().amount(), 0);
 }
 
 TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)

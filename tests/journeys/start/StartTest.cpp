@@ -185,6 +185,24 @@ TEST_F(Start, AFailedDownloadCanBeRepeatedAndADamagedArchiveOffersTheOtherRestau
     scrollTo("Pizza");
 }
 
+// A picture that fails drops one notification, so the other one that shares it asks for it again.
+TEST_F(Start, APictureThatFailsOnceDropsOnlyOneOfTheNotificationsThatShareIt)
+{
+    const QJsonObject welcome{{"type", 2}, {"imgUrl", "{origin}/pictures/welcome.png"}};
+    QJsonObject first = welcome, second = welcome;
+    first["id"] = 1;
+    second["id"] = 2;
+    sandbox().patchNotifications({{"items", QJsonArray{first, second}}});
+    sandbox().failNext(Sandbox::kPicture, Fault::status(503));
+    launch({});
+
+    tap(Target::key("POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"));
+    seeScreen(Screens::MAIN);
+    waitForReplies();
+    EXPECT_EQ(sandbox().count("SetInfo"), 1);
+    EXPECT_EQ(sandbox().lastData("SetInfo")["items"].toArray().at(0)["id"], 1);
+}
+
 TEST_F(Start, AnUnwritableCacheStopsWithAMessage)
 {
     QFile inTheWay(Folders::storage() + "/cache");
@@ -213,6 +231,21 @@ TEST_F(Start, ABlockedVersionStopsTheStartAlsoAfterARepeat)
     seeScreen(Screens::LOAD);
     EXPECT_EQ(App::storedOwnerId(), QString::number(Sandbox::kFirstOwnerId));
     EXPECT_EQ(sandbox().count(Sandbox::kArchive), 0);
+}
+
+TEST_F(Start, ARestaurantBlockedForThisVersionLeavesTheOthersToPick)
+{
+    withoutNotifications();
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"appMinVersion", "99"}});
+    launch({.owner = 0});
+    tap("Harwick Old Town");
+    see(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    shot("update-blocker-over-places");
+    tap(Target::key("SCREEN_UPDATE_BLOCKER_BUTTON_DESTROY"));
+    seeScreen(Screens::PLACES);
+    tap("Harwick Harbour");
+    seeScreen(Screens::MAIN);
+    EXPECT_EQ(App::storedOwnerId(), QString::number(Sandbox::kSecondOwnerId));
 }
 
 TEST_F(Start, ARestaurantBlockedForTheDeliveryTypeChosenAtStartStaysBlocked)

@@ -5,6 +5,7 @@
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
+#include "transport/RequestManager.h"
 #include "ui/popups/PopupLayer.h"
 
 class TokenRefresh : public Journey {
@@ -87,5 +88,41 @@ TEST_F(TokenRefresh, ALostRefreshKeepsTheSignInAndARefusedOneEndsIt)
     see("0.00");
     EXPECT_FALSE(User::client().isLoaded());
     EXPECT_EQ(LoyaltyManager::shared().total(), 0);
+    EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
+}
+
+// A reply to a token that was renewed meanwhile renews it once more; the request then goes through.
+TEST_F(TokenRefresh, ARequestSignedWithAnOlderTokenAsksForAnotherRefresh)
+{
+    OrdersManager::shared().clear();
+    const int ordersAsked = sandbox().count("GetOrders");
+    sandbox().failNext("GetOrders", Fault::stall());
+    ApiRequests::getProfileOrders();
+    waitFor([&] { return sandbox().stalledCount() == 1; });
+    const int asked = sandbox().count("GetProfile");
+    ApiRequests::getProfile(true);
+    waitForRequests("GetProfile", asked + 2);
+    waitFor([] { return RequestManager::requests().size() == 1; });
+    EXPECT_EQ(sandbox().count("RefreshToken"), 1);
+
+    sandbox().release();
+    waitForReplies();
+    EXPECT_EQ(sandbox().count("RefreshToken"), 2);
+    EXPECT_EQ(sandbox().count("GetOrders"), ordersAsked + 2);
+    EXPECT_FALSE(OrdersManager::shared().items().isEmpty());
+    EXPECT_TRUE(AuthManager::shared().isAuthed());
+}
+
+// Abandoned, a request's late reply still takes the busy popup down, but reaches no outcome.
+class Replies : public Journey {};
+
+TEST_F(Replies, OfARequestThatLeftTheRegistryReachNoOutcome)
+{
+    startSignedIn();
+    OrdersManager::shared().clear();
+    const ApiRequests::Sent asked = ApiRequests::getProfileOrders(true);
+    ASSERT_TRUE(asked);
+    RequestManager::remove(asked->uid);
+    waitFor([] { return PopupLayer::opened<BasePopup>().isEmpty(); });
     EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
 }

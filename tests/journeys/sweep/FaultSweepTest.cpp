@@ -125,8 +125,8 @@ TEST_P(FaultSweepShare, EndsWithOnePayment)
 
 INSTANTIATE_TEST_SUITE_P(Fixed, FaultSweepShare,
                          testing::Values("GetObjects_1_s152", "archive_1_stalled", "RefreshToken_1_droppedAfter",
-                                         "CreateOrder_2_droppedAfter", "GetPaymentForm_1_garbage",
-                                         "bank_2_droppedAfter"),
+                                         "CreateOrder_2_droppedAfter", "GetPaymentInfo_1_dropped",
+                                         "GetPaymentForm_1_garbage", "bank_2_droppedAfter"),
                          [](const auto &each) { return each.param; });
 
 TEST_F(FaultSweep, Whole)
