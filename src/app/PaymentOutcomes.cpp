@@ -251,9 +251,6 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
         endAsPaid(code + "_status_0", "alert-success");
     else if (isGivingUp())
         discard();
-    // A lost or unreadable answer has no code, and so no texts of its own.
-    else if (event.type != ApiEvent::SUCCESS)
-        showPaymentFailed();
     else if (!isBankCode(code, "100"))
         showPaymentAlert(code);
     else if (info.canPay && m_next == Next::OpenForm)
