@@ -8,7 +8,6 @@
 #include "core/LocalesManager.h"
 #include "domain/account/User.h"
 #include "domain/cart/CartManager.h"
-#include "features/orders/OrderReviewPopup.h"
 #include "transport/ApiNames.h"
 #include "ui/navigation/BaseHandler.h"
 #include "ui/popups/Toast.h"
@@ -30,8 +29,6 @@ bool onGetOrdersById(const ApiEvent &event)
 
 bool onSendOrderReview(const ApiEvent &event)
 {
-    if (const std::optional<int> orderId = OrderReviewPopup::acceptedOrderOf(event))
-        OrderReviewPopup::forgetDraft(*orderId);
     showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode);
     return true;
 }
@@ -67,5 +64,4 @@ HistoryOutcomes::HistoryOutcomes(EventRouter &events, ReplyRouter &replies)
     replies.onReply(ApiMethod::SEND_ORDER_REVIEW, onSendOrderReview);
     events.on(Screens::ORDER_DETAILS, Operations::REPEAT, repeatOrder);
     events.on(Screens::POPUP_ALERT, Operations::REPEAT_ORDER_FROM_HISTORY, [](auto &) { fillCartFromPastOrder(); });
-    QObject::connect(&replies, &ReplyRouter::signedOut, &OrderReviewPopup::forgetDrafts);
 }

@@ -29,8 +29,6 @@ void reportUnusablePhoto()
 
 } // namespace
 
-QHash<int, OrderReviewPopup::Draft> OrderReviewPopup::m_unaccepted;
-
 void OrderReviewPopup::openFor(int orderId)
 {
     PopupLayer::open<OrderReviewPopup>(orderId);
@@ -42,8 +40,7 @@ std::optional<int> OrderReviewPopup::acceptedOrderOf(const ApiEvent &event)
 }
 
 OrderReviewPopup::OrderReviewPopup(int orderId)
-    : BasePopup(Screens::POPUP_ORDER_REVIEW, "Orders/OrderReviewView", reviewStyle()), m_orderId(orderId),
-      m_draft(m_unaccepted.value(orderId))
+    : BasePopup(Screens::POPUP_ORDER_REVIEW, "Orders/OrderReviewView", reviewStyle()), m_orderId(orderId)
 {
 }
 
@@ -55,18 +52,18 @@ QString OrderReviewPopup::title() const
 
 void OrderReviewPopup::setComment(const QString &comment)
 {
-    m_draft.comment = comment;
+    m_review.comment = comment;
     emit changed();
 }
 
 QString OrderReviewPopup::counter() const
 {
-    return characterCountText(m_draft.comment, maximumLength());
+    return characterCountText(m_review.comment, maximumLength());
 }
 
 void OrderReviewPopup::rate(int line, int stars)
 {
-    m_draft.answers.at(line) = stars;
+    m_review.answers.at(line) = stars;
     emit changed();
 }
 
@@ -93,13 +90,13 @@ void OrderReviewPopup::saveMedia(const QByteArray &file)
 
 void OrderReviewPopup::setPhoto(const QImage &photo)
 {
-    m_draft.photo = photo;
+    m_review.photo = photo;
     emit photoChanged();
 }
 
 void OrderReviewPopup::submit()
 {
-    const QByteArray jpeg = hasPhoto() ? ReviewPhoto::toJpeg(m_draft.photo) : QByteArray();
+    const QByteArray jpeg = hasPhoto() ? ReviewPhoto::toJpeg(m_review.photo) : QByteArray();
     if (hasPhoto() && jpeg.isEmpty()) {
         removePhoto();
         reportUnusablePhoto();
@@ -107,6 +104,5 @@ void OrderReviewPopup::submit()
     }
     if (!beginClosing())
         return;
-    m_unaccepted.insert(m_orderId, m_draft);
-    ApiRequests::sendOrderReview({m_orderId, m_draft.answers, m_draft.comment, jpeg});
+    ApiRequests::sendOrderReview({m_orderId, m_review.answers, m_review.comment, jpeg});
 }

@@ -2,7 +2,6 @@
 
 #include "ui/popups/BasePopup.h"
 
-#include <QHash>
 #include <QImage>
 
 #include <array>
@@ -10,8 +9,8 @@
 
 struct ApiEvent;
 
-/// Three ratings, a comment and a photo for one order. It sends the review and closes at once; until the server has
-/// accepted it, opening the review of that order again brings it back.
+/// Three ratings, a comment and a photo for one order. It sends the review and closes at once; every popup starts
+/// empty.
 class OrderReviewPopup : public BasePopup {
     Q_OBJECT
     QML_ELEMENT
@@ -28,19 +27,17 @@ public:
     static void openFor(int orderId);
     /// The order whose review this reply accepts, if it is such a reply.
     static std::optional<int> acceptedOrderOf(const ApiEvent &event);
-    static void forgetDraft(int orderId) { m_unaccepted.remove(orderId); }
-    static void forgetDrafts() { m_unaccepted.clear(); }
 
     explicit OrderReviewPopup(int orderId);
 
     QString title() const;
-    QVariantList answers() const { return QVariantList(m_draft.answers.begin(), m_draft.answers.end()); }
-    QString comment() const { return m_draft.comment; }
+    QVariantList answers() const { return QVariantList(m_review.answers.begin(), m_review.answers.end()); }
+    QString comment() const { return m_review.comment; }
     void setComment(const QString &comment);
     static int maximumLength() { return 1000; }
     QString counter() const;
-    QVariant photo() const { return m_draft.photo; }
-    bool hasPhoto() const { return !m_draft.photo.isNull(); }
+    QVariant photo() const { return m_review.photo; }
+    bool hasPhoto() const { return !m_review.photo.isNull(); }
 
     Q_INVOKABLE void rate(int line, int stars);
     Q_INVOKABLE void addPhoto();
@@ -52,7 +49,7 @@ signals:
     void photoChanged();
 
 private:
-    struct Draft {
+    struct Review {
         /// Food, delivery and operator; 0 for a line that was never touched.
         std::array<int, 3> answers{};
         QString comment;
@@ -62,10 +59,6 @@ private:
     void saveMedia(const QByteArray &file);
     void setPhoto(const QImage &photo);
 
-    /// Kept until the server accepts the review: the popup closes as it sends, so a refused review would otherwise be
-    /// lost with everything the guest wrote.
-    static QHash<int, Draft> m_unaccepted;
-
     int m_orderId;
-    Draft m_draft;
+    Review m_review;
 };

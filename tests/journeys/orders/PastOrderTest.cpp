@@ -106,7 +106,7 @@ TEST_F(PastOrder, OfTheOwnersOrderingSystemCanBeRepeatedWhicheverWayItsNameIsWri
     }
 }
 
-TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
+TEST_F(PastOrder, ARefusedReviewIsToldAndANewReviewStartsEmptyAndIsAccepted)
 {
     const QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
@@ -128,19 +128,31 @@ TEST_F(PastOrder, ARefusedReviewComesBackWithItsPhotoAndIsThenAccepted)
     see(Target("Remove the photo"));
     shot("order-review");
     sandbox().failNext("SendOrderReview", Fault::reply("os901"));
-    sendReview("os901");
+    doubleTap(Target::key("POPUP_ORDER_REVIEW_BUTTON_OK"));
+    see(Target::key("ALERT_TITLE_os901"));
+    see(Target::key("ALERT_TEXT_os901"));
+    tap(Target::key("ALERT_BUTTON_DESTROY"));
+    const QJsonObject refused = sandbox().lastData("SendOrderReview");
+    EXPECT_EQ(refused["order"], 5001);
+    EXPECT_EQ(refused["answers"], QJsonArray({5, 0, 3}));
+    EXPECT_EQ(refused["comment"], "Still warm");
+    EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(refused["camera"].toString().toLatin1()), "JPEG").size(),
+              QSize(960, 720));
 
     openReview();
-    see("Still warm");
+    seeNo("Still warm");
+    see(Target::key("popup_order_review_button_add"));
+    seeNo(Target("Remove the photo"));
+    tapAt(Target::ofType("RatingBar").nth(1), {0.5, 0.5});
     sendReview("os900");
     seeNo(Target::key("POPUP_ORDER_REVIEW_TITLE"));
 
     EXPECT_EQ(sandbox().count("SendOrderReview"), 2);
-    const QJsonObject review = sandbox().lastData("SendOrderReview");
-    EXPECT_EQ(review["order"], 5001);
-    EXPECT_EQ(review["answers"], QJsonArray({5, 0, 3}));
-    EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(review["camera"].toString().toLatin1()), "JPEG").size(),
-              QSize(960, 720));
+    const QJsonObject accepted = sandbox().lastData("SendOrderReview");
+    EXPECT_EQ(accepted["order"], 5001);
+    EXPECT_EQ(accepted["answers"], QJsonArray({0, 3, 0}));
+    EXPECT_EQ(accepted["comment"], "");
+    EXPECT_FALSE(accepted.contains("camera"));
 }
 
 TEST_F(PastOrder, StarsSlidPastEitherEndRateTheNearestStar)
