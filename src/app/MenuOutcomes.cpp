@@ -24,10 +24,13 @@ bool onSendMessage(const ApiEvent &event)
             Toast::showError(event.resultCode);
         return false;
     }
-    if (popup)
+    // The feedback form thanks for its own message; this word answers the call-back request.
+    if (popup) {
         popup->hide();
-    createAlert(
-        {.icon = "alert-success", .text = translate("ALERT_TEXT_fb_100"), .buttons = {alertButton("ALERT_BUTTON_OK")}});
+        createAlert({.icon = "alert-success",
+                     .text = translate("ALERT_TEXT_fb_100"),
+                     .buttons = {alertButton("ALERT_BUTTON_OK")}});
+    }
     return true;
 }
 

@@ -54,7 +54,8 @@ void showCheck(const QJsonObject &check)
         root.pushScreen(Screens::CHECK, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
-// The server may have made the order, so the guest has to know that before sending it again. The history will tell.
+// The server may have made the order, so the guest has to know that before sending it again (dismissed unread by the
+// back key, the same order could go twice). The history will tell.
 void warnOfUnconfirmedOrder()
 {
     createAlert({.title = translate("ALERT_TITLE_ORDER_UNCONFIRMED"),

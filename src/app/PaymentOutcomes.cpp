@@ -43,7 +43,8 @@ QList<AlertButton> allChoices()
     return {cancelButton(), alertButton("ALERT_BUTTON_REPEAT_PAY", Operations::REPEAT_PAY), cashButton()};
 }
 
-// An unpaid order is waiting, so the guest has to answer.
+// Dismissed by the back key, the alert would leave the unpaid order open under the check, where a second Send would
+// make a second order.
 void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices(),
                       const QVariant &request = {})
 {

@@ -46,6 +46,7 @@ void BrowserScreen::load()
     const BrowserPage page = wanted();
     setTitleKey(page.titleKey);
     m_awaitsOutcome = isPayment();
+    m_hasFailed = false;
     if (page.url.isEmpty())
         m_page.loadHtml(page.html);
     else
@@ -70,10 +71,16 @@ void BrowserScreen::onLocation(const QUrl &location)
         reportOutcome(Operations::PAY, verdict == Paid);
 }
 
-// One verdict per loaded form: a success after a failure would leave the failure's alert asking about a paid order.
-// The guest's answer there asks the server, which tells how it ended.
+// A success after a failure would leave the failure's alert asking about a paid order, so it is not told: the guest's
+// answer there asks the server, which tells how it ended. A success or a page that failed to load ends the form.
 void BrowserScreen::reportOutcome(Operations::Operation operation, const QVariant &value)
 {
-    if (std::exchange(m_awaitsOutcome, false))
-        send(operation, {}, value);
+    if (!m_awaitsOutcome)
+        return;
+    const bool isPay = operation == Operations::PAY;
+    if (isPay && value.toBool() && m_hasFailed)
+        return;
+    m_hasFailed = m_hasFailed || (isPay && !value.toBool());
+    m_awaitsOutcome = operation == Operations::UPDATE || (isPay && !value.toBool());
+    send(operation, {}, value);
 }

@@ -46,4 +46,5 @@ private:
 
     WebPage m_page{this};
     bool m_awaitsOutcome = false;
+    bool m_hasFailed = false;
 };

@@ -87,9 +87,6 @@ TEST_F(Feedback, EachCommitRefillsPhoneAndNameAndTheFormStaysWithAWordUntilTheSe
     see(kThanks);
     shot("feedback-thanks");
     tap(Target::key("ALERT_BUTTON_DESTROY"));
-    // Under the form's thanks stands the reply's own word.
-    see(Target::key("ALERT_TEXT_fb_100"));
-    tap(Target::key("ALERT_BUTTON_OK"));
     seeScreen(Screens::MAIN);
     const QJsonObject message{
         {"phone", '+' + Sandbox::kDemoPhone}, {"name", "Mia"}, {"title", "Soup"}, {"text", "It was lovely "}};
