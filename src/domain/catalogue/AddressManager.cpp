@@ -85,12 +85,16 @@ AddressManager &AddressManager::shared()
 
 void AddressManager::setCities(const QJsonValue &list)
 {
-    m_cities = Json::records<MCity>(list);
+    m_cities.clear();
+    for (const QJsonValue &entry : Json::list(list))
+        m_cities.append(MCity::fromJson(entry));
 }
 
 void AddressManager::setStreets(const QJsonValue &list)
 {
-    m_streets = Json::records<MStreet>(list);
+    m_streets.clear();
+    for (const QJsonValue &entry : Json::list(list))
+        m_streets.append(MStreet::fromJson(entry));
 }
 
 QList<MCity> AddressManager::getCities() const

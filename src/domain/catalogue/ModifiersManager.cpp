@@ -7,7 +7,8 @@
 
 namespace {
 
-/// Limits and minimums come from the server, so sums are taken in 64 bits and cut back here.
+/// Limits and minimums come from the server, so sums are taken in 64 bits and cut back here; below 0 an amount would
+/// be charged back as a negative price.
 int toAmount(qint64 amount)
 {
     return static_cast<int>(std::clamp<qint64>(amount, 0, std::numeric_limits<int>::max()));

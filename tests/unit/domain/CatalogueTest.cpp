@@ -224,3 +224,11 @@ TEST(Catalogue, KeepsOnlySupportedPaysystems)
 
     EXPECT_THAT(paysystems.items(), ElementsAre(MPaysystem{1, "Наличные"}, MPaysystem{16, "Карта онлайн"}));
 }
+
+TEST(Catalogue, EveryEntryOfTheCityListIsACity)
+{
+    AddressManager addresses;
+    addresses.setCities(Json::parse(R"([{"id": 4, "name": "city_4"}, "Tartu", null])"));
+    EXPECT_EQ(addresses.citiesCount(), 3);
+    EXPECT_EQ(addresses.getCityByIndex(1).id, 0);
+}

@@ -82,7 +82,8 @@ TEST_F(Order, PickUpRecordHasNothingOfTheCourier)
 
 TEST_F(Order, PaySystemAndChange)
 {
-    check.add(jsonOf(R"({"paysystems": [{"id": 16}, {"id": 3}, {"id": "1"}]})"));
+    // A pay system of id 0 is none that the app takes, not cash.
+    check.add(jsonOf(R"({"paysystems": [{"id": 16}, {"id": 3}, {"id": 0}, {"id": "1"}]})"));
     ASSERT_EQ(check.paysystems().size(), 2);
     EXPECT_EQ(check.paysystem().id, 16);
 
