@@ -46,12 +46,14 @@ double number(const QJsonValue &value, double fallback)
         const double result = value.toString().toDouble(&isNumber);
         return isNumber && std::isfinite(result) ? result : fallback;
     }
-    const double result = value.toBool() ? 1 : value.toDouble();
+    const double result = value.toDouble();
     return result != 0 && std::isfinite(result) ? result : fallback;
 }
 
 int integer(const QJsonValue &value, int fallback)
 {
+    if (value.isBool())
+        return value.toBool() ? 1 : fallback;
     const double result = number(value, fallback);
     return std::abs(result) <= std::numeric_limits<int>::max() ? static_cast<int>(result) : fallback;
 }

@@ -9,6 +9,7 @@ TEST(Json, ReadsLooseValuesOrGivesTheFallback)
         bool isTrue;
         const char *text;
         int integer;
+        double number = -1;
     } cases[] = {
         {"null", false, "?", -1},      {"false", false, "?", -1},
         {"0", false, "?", -1},         {R"("")", false, "?", -1},
@@ -16,7 +17,7 @@ TEST(Json, ReadsLooseValuesOrGivesTheFallback)
         {"-2.9", true, "-2.9", -2},    {R"("17")", true, "17", 17},
         {R"("nan")", true, "nan", -1}, {"1e12", true, "1000000000000", -1},
         {"[]", true, "?", -1},         {"{", false, "?", -1},
-        {"1,2", false, "?", -1},
+        {"1,2", false, "?", -1},       {"true", true, "true", 1, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
@@ -24,6 +25,8 @@ TEST(Json, ReadsLooseValuesOrGivesTheFallback)
         EXPECT_EQ(Json::isTrue(value), c.isTrue);
         EXPECT_EQ(Json::text(value, "?"), c.text);
         EXPECT_EQ(Json::integer(value, -1), c.integer);
+        if (value.isBool())
+            EXPECT_EQ(Json::number(value, -1), c.number) << "a truth is a whole number, not a real";
     }
 }
 
