@@ -26,7 +26,8 @@ struct {
     QList<MPoint> points;
 } chosen;
 
-/// The value at a path such as "content.navigationDrawer", or undefined. A record with numeric keys may come as a list.
+/// The value at a path such as "content.navigationDrawer", or undefined. A record with numeric keys may come as a list;
+/// read as nothing, what it holds would be lost, such as the names of the order statuses.
 QJsonValue lookUp(QJsonValue value, const QString &path)
 {
     for (const QString &key : path.split(u'.'))
