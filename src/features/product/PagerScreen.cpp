@@ -13,8 +13,6 @@ PagerScreen::PagerScreen(Screens::Id id) : BaseScreen(id, "Product/PagerView", {
 
 ProductChoice PagerScreen::choiceAt(int page) const
 {
-    if (m_choices.contains(page))
-        return m_choices[page];
     return firstChoice(ProductsManager::shared().getProduct(m_productIds.value(page)));
 }
 
@@ -24,8 +22,6 @@ void PagerScreen::commitData()
         listPages();
         return;
     }
-    // Each page starts again from the default choice of its product.
-    m_choices.clear();
     emit refreshed();
 }
 

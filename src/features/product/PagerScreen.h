@@ -6,10 +6,8 @@
 #include "ui/lists/RowModel.h"
 #include "ui/navigation/BaseScreen.h"
 
-#include <QHash>
-
 /// Products side by side, one page each, opened at the one whose id is the screen's data. Only the pages near the view
-/// exist, so the screen remembers what the guest chose on the others.
+/// exist; a page that is made again starts from its product's default choice.
 class PagerScreen : public BaseScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -23,8 +21,8 @@ public:
 
     int pageCount() const { return static_cast<int>(m_productIds.size()); }
     bool holdsPresents() const { return id() == Screens::PRESENT; }
+    /// The default choice of the product on `page`.
     ProductChoice choiceAt(int page) const;
-    void keepChoice(int page, const ProductChoice &choice) { m_choices.insert(page, choice); }
 
     /// The Add button of a page.
     virtual void add(ProductChoice &choice) = 0;
@@ -51,5 +49,4 @@ private:
     QList<int> m_productIds;
     int m_page = 0;
     /// By page, and only for the pages that the guest has touched.
-    QHash<int, ProductChoice> m_choices;
 };

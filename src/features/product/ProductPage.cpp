@@ -16,30 +16,30 @@ ProductPage::ProductPage(QObject *parent)
 
 void ProductPage::componentComplete()
 {
-    connect(m_screen, &PagerScreen::refreshed, this, &ProductPage::commitData);
+    // At a refresh each page starts again from the default choice of its product.
+    connect(m_screen, &PagerScreen::refreshed, this, [this] {
+        m_choice = m_screen->choiceAt(m_index);
+        commitData();
+    });
+    m_choice = m_screen->choiceAt(m_index);
     commitData();
 }
 
 void ProductPage::add()
 {
-    ProductChoice choice = m_screen->choiceAt(m_index);
-    m_screen->add(choice);
-    m_screen->keepChoice(m_index, choice);
+    m_screen->add(m_choice);
     commitData();
 }
 
 void ProductPage::perform(const CustomEvent &event)
 {
-    ProductChoice choice = m_screen->choiceAt(m_index);
-    choice.perform(event);
-    m_screen->keepChoice(m_index, choice);
+    m_choice.perform(event);
     commitData();
 }
 
 void ProductPage::commitData()
 {
-    const ProductChoice choice = m_screen->choiceAt(m_index);
-    m_rows.setRows(m_screen->pageRows(choice));
-    m_bar = m_screen->pageBar(choice);
+    m_rows.setRows(m_screen->pageRows(m_choice));
+    m_bar = m_screen->pageBar(m_choice);
     emit barChanged();
 }

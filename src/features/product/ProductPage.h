@@ -36,4 +36,5 @@ private:
     int m_index = 0;
     RowModel m_rows;
     ProductAddRow m_bar;
+    ProductChoice m_choice;
 };

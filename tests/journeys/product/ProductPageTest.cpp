@@ -96,15 +96,19 @@ TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
     EXPECT_EQ(cart().amount(), 0);
 }
 
-TEST_F(ProductPages, AChoiceOutlivesItsPageUntilARefreshAndACoveredPageIsFoundAgain)
+TEST_F(ProductPages, AChoiceLastsAsLongAsItsPageAndACoveredPageIsFoundAgain)
 {
     startAtHome();
     openPage(201);
     tap(plusOf(3016));
-    for (const int direction : {1, 1, 1, 1, -1, -1, -1, -1})
-        swipe(direction);
     seeOnBar(price(13.50));
     BaseHandler::root().refreshActiveScreen();
+    seeOnBar(price(12.50));
+    // A page that was swiped far away is made again, from its product's default choice.
+    tap(plusOf(3016));
+    seeOnBar(price(13.50));
+    for (const int direction : {1, 1, 1, 1, -1, -1, -1, -1})
+        swipe(direction);
     seeOnBar(price(12.50));
 
     pressBack();
