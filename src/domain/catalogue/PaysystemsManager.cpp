@@ -5,7 +5,8 @@
 
 MPaysystem MPaysystem::fromJson(const QJsonObject &record)
 {
-    return {.id = record.contains(u"id") ? Json::integer(record[u"id"]) : Config::paysytem_cash, .name = Json::text(record[u"name"])};
+    return {.id = record.contains(u"id") ? Json::integer(record[u"id"]) : Config::paysytem_cash,
+            .name = Json::text(record[u"name"])};
 }
 
 QJsonObject MPaysystem::toJson() const
