@@ -54,14 +54,12 @@ void showCheck(const QJsonObject &check)
         root.pushScreen(Screens::CHECK, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
-// The server may have made the order, so the guest has to know that before sending it again (dismissed unread by the
-// back key, the same order could go twice). The history will tell.
+// The server may have made the order, so the guest has to know that before sending it again. The history will tell.
 void warnOfUnconfirmedOrder()
 {
     createAlert({.title = translate("ALERT_TITLE_ORDER_UNCONFIRMED"),
                  .text = translate("ALERT_TEXT_ORDER_UNCONFIRMED"),
-                 .buttons = {alertButton("ALERT_BUTTON_OK")},
-                 .isDismissible = false});
+                 .buttons = {alertButton("ALERT_BUTTON_OK")}});
     ApiRequests::getProfileOrders();
 }
 

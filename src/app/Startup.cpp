@@ -107,7 +107,19 @@ void Startup::startRoot()
     m_root = std::move(root);
     m_showsAge = true;
     emit changed();
-    Scheduler::after(kLaunchPictureLinger, this, [this] { splash_completeHandler(); });
+    awaitFirstScreen();
+}
+
+// The launch picture stays until the root shows its first screen, and a little longer.
+void Startup::awaitFirstScreen()
+{
+    const bool hasScreen = m_root->navigator().activeScreenId() != Screens::NONE;
+    Scheduler::after(kLaunchPictureLinger, this, [this, hasScreen] {
+        if (hasScreen)
+            splash_completeHandler();
+        else
+            awaitFirstScreen();
+    });
 }
 
 void Startup::splash_completeHandler()

@@ -39,6 +39,7 @@ private:
     void compileFirstViews();
     void showLaunchPicture();
     void startRoot();
+    void awaitFirstScreen();
     void splash_completeHandler();
     void this_activateHandler();
 

@@ -41,9 +41,8 @@ Record byId(const QList<Record> &records, int id)
 bool translatesTo(const QString &key, const QString &text)
 {
     const LocalesManager &texts = LocalesManager::shared();
-    return !text.isEmpty() && std::ranges::any_of(texts.heldLocales(), [&](const QString &locale) {
-        return texts.getValueForLocale(key, locale) == text;
-    });
+    return std::ranges::any_of(texts.heldLocales(),
+                               [&](const QString &locale) { return texts.getValueForLocale(key, locale) == text; });
 }
 
 /// The member of a flat address that a geocoder component of these types fills, or "".

@@ -15,8 +15,8 @@ Quad {
         id: form
 
         x: 16
-        y: 16 + Sizes.statusbar
-        width: root.width - 32
+        y: 16
+        width: root.width - 24
         spacing: 16
 
         Repeater {
@@ -71,7 +71,7 @@ Quad {
         pressedColor: root.presenter.pressedButtonColor
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16 + Sizes.bottom
+        anchors.bottomMargin: 16
         text: "Close"
         onClicked: root.presenter.hide()
     }

@@ -17,6 +17,7 @@ Item {
         RowList {
             anchors.fill: parent
             rows: root.presenter.rows
+            readsAhead: false
 
             DelegateChoice { roleValue: "OrderCourierTitleRenderer"; OrderCourierTitleRenderer {} }
             DelegateChoice { roleValue: "OrderCourierPersonalRenderer"; OrderCourierPersonalRenderer {} }

@@ -18,7 +18,7 @@ public:
     static ProductChoice withoutVariants(MProduct product);
 
     const MProduct &product() const { return m_product; }
-    /// Those that the catalogue holds.
+    /// One for each id that the product lists, an empty record for one that the catalogue lacks.
     const QList<MProduct> &variants() const { return m_variants; }
     int variantPosition() const { return m_variantPosition; }
     /// The working copy of the chosen variant, or of the product.

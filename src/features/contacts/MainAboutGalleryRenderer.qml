@@ -8,7 +8,7 @@ AboutRow {
     id: root
 
     required property aboutGalleryRow record
-    readonly property int cellWidth: Math.floor(0.28 * (root.list?.width ?? 0))
+    readonly property int cellWidth: Math.floor(0.28 * root.Window.width)
     readonly property int cellHeight: Math.floor(root.cellWidth / 2)
 
     implicitHeight: root.cellHeight + 2 * root.inset

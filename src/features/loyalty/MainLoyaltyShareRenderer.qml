@@ -15,6 +15,7 @@ ListRow {
         width: root.half
         height: root.height
         tile: root.record.first
+        deferred: root.isScrolling
         onClicked: root.send(Operations.SHARE, root.record.first.id)
     }
 
@@ -24,6 +25,7 @@ ListRow {
         height: root.height
         visible: root.record.hasSecond
         tile: root.record.second
+        deferred: root.isScrolling
         onClicked: root.send(Operations.SHARE, root.record.second.id)
     }
 }

@@ -48,5 +48,4 @@ private:
 
     QList<int> m_productIds;
     int m_page = 0;
-    /// By page, and only for the pages that the guest has touched.
 };

@@ -15,8 +15,8 @@ Item {
     signal clicked
 
     Column {
-        // The picture stands above the middle, unless that would push it out of a low view.
-        y: Math.max(8, Math.round(root.height / 2 - (root.common ? 100 : 0.1 * root.Window.height) - picture.height / 2))
+        // The picture stands above the middle.
+        y: Math.round(root.height / 2 - (root.common ? 100 : 0.1 * root.Window.height) - picture.height / 2)
         width: root.width
         spacing: root.common ? 32 : 24
 

@@ -32,7 +32,8 @@ void SearchDrawer::filter(const QString &text)
 {
     Rows rows;
     for (int position = 0; position < m_items.size(); ++position) {
-        // Matched against what the row shows: the key behind a translation is nothing the guest can see or type.
+        // Matched against what the row shows: the stored names are translation keys, so a filter on them would find
+        // nothing that the guest reads or types.
         const QString shown = translateOrKeep(m_items.at(position).name);
         if (shown.contains(text, Qt::CaseInsensitive))
             rows.append(DefaultDrawerRow{shown, position});

@@ -99,6 +99,7 @@ TEST_F(OrderFormJourney, ACourierOrderCarriesEverythingThatWasEntered)
     waitForRest();
     auto *const shown = qobject_cast<ListScreen *>(BaseHandler::root().navigator().activeScreen());
     EXPECT_EQ(shown->rows()->scrollPosition(), QPointF()) << "the form is built anew from its top";
+    scrollTo(kCommentInput);
     EXPECT_EQ(textOf(kCommentInput), "Ring twice");
     shot("courier-form-end");
 
