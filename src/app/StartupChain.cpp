@@ -256,7 +256,8 @@ void StartupChain::loadAccountData()
     if (owner.dataVersion > Place::version() || owner.jsonVersion != Place::jsonVersion()) {
         const QString time = QString::number(Clock::now().toMSecsSinceEpoch());
         // Joined with "&" where the address already has a query, since a second "?" would make another address.
-        m_download.load({WebAddress::withQueryItem(owner.dataUrl, "time=" + time)});
+        m_archiveAddress = WebAddress::withQueryItem(owner.dataUrl, "time=" + time);
+        m_download.load({m_archiveAddress});
         return;
     }
     m_dataLoaded = true;
@@ -277,7 +278,9 @@ void StartupChain::downloadManager_handler(const DownloadEvent &event)
 
 void StartupChain::saveAccountData(const DownloadEvent &event)
 {
-    const bool isOwnersData = event.source.contains(Place::ownerInfo().dataUrl);
+    // The address asked for, not the owner's own text: joined with its query it is written anew, with a lower-case host
+    // and escaped letters, and the owner's data would never be known again.
+    const bool isOwnersData = !m_archiveAddress.isEmpty() && event.source == m_archiveAddress;
     switch (isOwnersData ? FileManager::save(FileManager::ACCOUNT_DATA, event.byteArray) : FileManager::Damaged) {
     case FileManager::Saved:
         Place::setData(FileManager::open(FileManager::ACCOUNT_DATA, Place::ownerInfo().id));

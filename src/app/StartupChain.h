@@ -51,6 +51,7 @@ private:
 
     ReplyRouter &m_replies;
     DownloadManager m_download;
+    QString m_archiveAddress;
     /// The chosen owner's account data is open and current, and this pass has not handed over yet.
     bool m_dataLoaded = false;
     bool m_deliveryChecked = false;

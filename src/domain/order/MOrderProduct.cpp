@@ -10,7 +10,7 @@ MOrderProduct MOrderProduct::fromJson(const QJsonObject &record)
         .dPrice = Json::number(record["dPrice"]),
         .price = Json::number(record["price"]),
         .amount = Json::number(record["amount"]),
-        .modifiers = Json::records<MOrderProduct>(record["modifiers"]),
+        .modifiers = Json::eachRecord<MOrderProduct>(record["modifiers"]),
         .presentType = Json::text(record["presentType"]),
         .stepId = Json::integer(record["stepId"]),
     };

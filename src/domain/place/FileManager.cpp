@@ -101,7 +101,7 @@ bool FileManager::unzip(const QString &archive, const QString &folder)
     // The name is fixed, so that what a killed run left here goes with the next unpack.
     QDir fresh(target + ".new");
     const auto cleanUp = qScopeGuard([&fresh] { fresh.removeRecursively(); });
-    // An archive without a readable menu would leave no data where the cached one was.
+    // An archive without a readable menu would open an empty catalogue as a finished start, in place of the cached one.
     if (!fresh.removeRecursively() || !ZipArchive::extract(archive, fresh.path()) ||
         !readRecord(fresh.path() + kMenuFile) || !swapIn(fresh.path(), target))
         return false;
