@@ -71,13 +71,8 @@ void OrderForm::applyCourierDefaults()
 {
     applyContactDefaults();
     takeTheOnlyCity();
-    const QList<int> cities = courierCityIds();
-    if (!cities.contains(CurrentOrder::city().id))
+    if (!courierCityIds().contains(CurrentOrder::city().id))
         CurrentOrder::setCity(MCity());
-    // Only a city that would stay empty is replaced, never a courier city: with a single courier city the city input is
-    // hidden, so an empty city would refuse every confirm with no way to choose one, and no order could be sent.
-    if (CurrentOrder::city().id == 0 && cities.size() == 1)
-        CurrentOrder::setCity(AddressManager::shared().getCityById(cities.first()));
     OrderTime::keepAhead();
 }
 
