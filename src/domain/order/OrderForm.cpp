@@ -95,16 +95,6 @@ QList<int> OrderForm::courierCityIds()
     return Place::getDelivery(Config::delivery_type_courier).value_or(MDelivery()).cities;
 }
 
-QList<MAddress> OrderForm::offeredAddresses()
-{
-    QList<MAddress> addresses = User::addressHistory();
-    // A single courier city replaces any other, so an address of another city would send the courier to its street
-    // in the wrong city; with several, another city is cleared and the guest has to choose one.
-    if (const QList<int> cities = courierCityIds(); cities.size() == 1)
-        addresses.removeIf([&cities](const MAddress &address) { return address.city.id != cities.first(); });
-    return addresses;
-}
-
 bool OrderForm::isPhoneLocked()
 {
     return Config::orderCourierSavePhoneNumberFromProfile() && AuthManager::shared().isAuthed() &&

@@ -34,8 +34,6 @@ public:
     static void applyPickUpDefaults();
 
     static QList<int> courierCityIds();
-    /// The saved addresses that the courier form offers.
-    static QList<MAddress> offeredAddresses();
     /// The edition wants the phone number of the profile, and there is one.
     static bool isPhoneLocked();
 

@@ -142,24 +142,6 @@ TEST(OrderForm, DefaultsKeepTheAddressAndThePickUpFormDropsAPointOfAnotherCity)
     }
 }
 
-TEST(OrderForm, OnlyASingleCourierCityNarrowsTheSavedAddressesToItself)
-{
-    const struct {
-        QList<int> courierCities, offered;
-    } cases[] = {{{1, 2}, {1, 2, 3}}, {{2}, {2}}, {{}, {1, 2, 3}}};
-    for (const auto &row : cases) {
-        SCOPED_TRACE(&row - cases);
-        openAccount(row.courierCities);
-        User::setAddressHistory(jsonOf(R"({"items": [{"id": 1, "addressValue": {"cityId": 1, "streetId": 7}},
-            {"id": 2, "addressValue": {"cityId": 2, "street": "Quay"}},
-            {"id": 3, "addressValue": {"cityId": 3, "street": "Lane"}}]})")["items"]);
-        QList<int> offered;
-        for (const MAddress &address : OrderForm::offeredAddresses())
-            offered.append(address.id);
-        EXPECT_EQ(offered, row.offered);
-    }
-}
-
 TEST(OrderForm, AChangeOfCityDropsThePointAndAListedStreetButNotATypedOne)
 {
     openAccount();
