@@ -36,14 +36,6 @@ void takeTheOnlyCity()
         CurrentOrder::setCity(addresses.getCityByIndex(0));
 }
 
-// A pick-up point of another city would be sent with the order's city, which does not have it.
-void dropPointOfAnotherCity()
-{
-    const int cityId = CurrentOrder::city().id;
-    if (const MPoint point = CurrentOrder::point(); point.id != 0 && cityId != 0 && point.cityId != cityId)
-        CurrentOrder::setPoint(std::nullopt);
-}
-
 void storePhone(const QString &text)
 {
     const QString shown = StringFormatter::getPhoneNumberWithFormat(text, Config::phonePrompt());
@@ -80,7 +72,6 @@ void OrderForm::applyPickUpDefaults()
 {
     applyContactDefaults();
     takeTheOnlyCity();
-    dropPointOfAnotherCity();
 
     if (CurrentOrder::point().id == 0 && CurrentOrder::city().id != 0) {
         if (const QList<MPoint> points = Place::getPointsForCity(CurrentOrder::city().id); points.size() == 1)

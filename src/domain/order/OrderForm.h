@@ -29,7 +29,8 @@ public:
         PromoCode,
     };
 
-    /// Both fill only what is empty, and drop a point that is not in the order's city. The address stays as typed.
+    /// Both fill only what is empty; the courier form also clears a city without courier delivery. The address and the
+    /// point stay as they are.
     static void applyCourierDefaults();
     static void applyPickUpDefaults();
 

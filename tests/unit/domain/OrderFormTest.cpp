@@ -116,7 +116,7 @@ TEST(OrderTime, DayAndTimeOfDayAreChosenApart)
     }
 }
 
-TEST(OrderForm, DefaultsKeepTheAddressAndThePickUpFormDropsAPointOfAnotherCity)
+TEST(OrderForm, DefaultsKeepTheAddressAndThePoint)
 {
     const struct {
         int type;
@@ -126,7 +126,7 @@ TEST(OrderForm, DefaultsKeepTheAddressAndThePickUpFormDropsAPointOfAnotherCity)
     } cases[] = {
         {kCourier, {1, 2}, 1, 11, 1, 7, 11}, {kCourier, {1, 2}, 0, 0, 0, 7, 0}, {kCourier, {1, 2}, 3, 21, 0, 7, 21},
         {kCourier, {1}, 0, 0, 0, 7, 0},      {kCourier, {2}, 1, 11, 0, 7, 11},  {kCourier, {}, 1, 0, 0, 7, 0},
-        {kPickUp, {1}, 1, 0, 1, 7, 0},       {kPickUp, {1}, 1, 12, 1, 7, 12},   {kPickUp, {1}, 2, 11, 2, 7, 21},
+        {kPickUp, {1}, 1, 0, 1, 7, 0},       {kPickUp, {1}, 1, 12, 1, 7, 12},   {kPickUp, {1}, 2, 11, 2, 7, 11},
         {kPickUp, {1}, 0, 11, 0, 7, 11},
     };
     for (const auto &row : cases) {
