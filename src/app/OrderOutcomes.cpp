@@ -85,11 +85,13 @@ OrderOutcomes::OrderOutcomes(EventRouter &events, ReplyRouter &replies, ClStackS
 }
 
 // A check holds the discount and the presents of the guest who was signed in. Sent without them, the order would cost
-// more than it says. The guest did not ask for this, so the new price waits until they confirm the form again.
+// more than it says, so it is asked for again.
 void OrderOutcomes::dropOutdatedCheck()
 {
-    if (m_isCheckOutdated && OrderEnding::isCheckOpen())
-        BaseHandler::root().popScreen();
+    if (!m_isCheckOutdated || !OrderEnding::isCheckOpen())
+        return;
+    BaseHandler::root().popScreen();
+    ApiRequests::createCheck(true);
 }
 
 bool OrderOutcomes::onCreateCheck(const ApiEvent &event)

@@ -36,14 +36,6 @@ void takeTheOnlyCity()
         CurrentOrder::setCity(addresses.getCityByIndex(0));
 }
 
-// A pick-up point of another city would be sent with the order's city, which does not have it.
-void dropPointOfAnotherCity()
-{
-    const int cityId = CurrentOrder::city().id;
-    if (const MPoint point = CurrentOrder::point(); point.id != 0 && cityId != 0 && point.cityId != cityId)
-        CurrentOrder::setPoint(std::nullopt);
-}
-
 void storePhone(const QString &text)
 {
     const QString shown = StringFormatter::getPhoneNumberWithFormat(text, Config::phonePrompt());
@@ -71,13 +63,8 @@ void OrderForm::applyCourierDefaults()
 {
     applyContactDefaults();
     takeTheOnlyCity();
-    const QList<int> cities = courierCityIds();
-    if (!cities.contains(CurrentOrder::city().id))
+    if (!courierCityIds().contains(CurrentOrder::city().id))
         CurrentOrder::setCity(MCity());
-    // Only a city that would stay empty is replaced, never a courier city: with a single courier city the city input is
-    // hidden, so an empty city would refuse every confirm with no way to choose one, and no order could be sent.
-    if (CurrentOrder::city().id == 0 && cities.size() == 1)
-        CurrentOrder::setCity(AddressManager::shared().getCityById(cities.first()));
     OrderTime::keepAhead();
 }
 
@@ -85,7 +72,6 @@ void OrderForm::applyPickUpDefaults()
 {
     applyContactDefaults();
     takeTheOnlyCity();
-    dropPointOfAnotherCity();
 
     if (CurrentOrder::point().id == 0 && CurrentOrder::city().id != 0) {
         if (const QList<MPoint> points = Place::getPointsForCity(CurrentOrder::city().id); points.size() == 1)
@@ -98,16 +84,6 @@ void OrderForm::applyPickUpDefaults()
 QList<int> OrderForm::courierCityIds()
 {
     return Place::getDelivery(Config::delivery_type_courier).value_or(MDelivery()).cities;
-}
-
-QList<MAddress> OrderForm::offeredAddresses()
-{
-    QList<MAddress> addresses = User::addressHistory();
-    // A single courier city replaces any other, so an address of another city would send the courier to its street
-    // in the wrong city; with several, another city is cleared and the guest has to choose one.
-    if (const QList<int> cities = courierCityIds(); cities.size() == 1)
-        addresses.removeIf([&cities](const MAddress &address) { return address.city.id != cities.first(); });
-    return addresses;
 }
 
 bool OrderForm::isPhoneLocked()

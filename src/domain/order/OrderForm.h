@@ -29,13 +29,12 @@ public:
         PromoCode,
     };
 
-    /// Both fill only what is empty, and drop a point that is not in the order's city. The address stays as typed.
+    /// Both fill only what is empty; the courier form also clears a city without courier delivery. The address and the
+    /// point stay as they are.
     static void applyCourierDefaults();
     static void applyPickUpDefaults();
 
     static QList<int> courierCityIds();
-    /// The saved addresses that the courier form offers.
-    static QList<MAddress> offeredAddresses();
     /// The edition wants the phone number of the profile, and there is one.
     static bool isPhoneLocked();
 

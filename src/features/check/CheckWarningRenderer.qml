@@ -9,8 +9,7 @@ ListRow {
 
     implicitHeight: backing.y + backing.height
 
-    // The warning's style writes in #F1F1F1, which vanishes on the screen's cream ground of about #FBF8F2: the server's
-    // warnings would never reach the guest.
+    // The warning's #F1F1F1 text vanishes on the cream ground, so without a ground of its own it would never be read.
     Skin {
         id: backing
 

@@ -23,7 +23,7 @@ void onAddress(OrderFormScreen &form)
         return;
     }
     QList<SearchDrawer::Item> items;
-    for (const MAddress &address : OrderForm::offeredAddresses())
+    for (const MAddress &address : User::addressHistory())
         items.append({addressLabel(address), QVariant::fromValue(address)});
     std::ranges::stable_sort(items, {}, [](const SearchDrawer::Item &item) { return item.name.toCaseFolded(); });
     OrderFormHandler::choose(form, items, Operations::ADDRESS,

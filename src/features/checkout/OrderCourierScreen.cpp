@@ -13,7 +13,7 @@
 
 using Field = OrderForm::Field;
 
-OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIER, "SCREEN_ORDER_COURIER_TITLE") {}
+OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIER, "SCREEN_ORDER_COURIER_TITLE", 0) {}
 
 void OrderCourierScreen::update()
 {

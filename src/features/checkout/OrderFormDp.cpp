@@ -103,7 +103,7 @@ OrderInput OrderFormDp::input(Field field, const QString &captionKey, const QStr
 OrderInput OrderFormDp::cityInput(bool isShown)
 {
     OrderInput city = input(Field::City, "FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_CITY_PROMPT",
-                            translateOrKeep(CurrentOrder::city().name), Operations::CITY);
+                            translate(CurrentOrder::city().name), Operations::CITY);
     city.isShown = isShown;
     return city;
 }

@@ -4,8 +4,8 @@
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/CurrenciesManager.h"
 
-OrderFormScreen::OrderFormScreen(Screens::Id id, const QString &titleKey)
-    : ListScreen(id, "Checkout/OrderFormView", VerticalLayoutBuilder().setPaddingBottom(16).build())
+OrderFormScreen::OrderFormScreen(Screens::Id id, const QString &titleKey, double spaceBelowRows)
+    : ListScreen(id, "Checkout/OrderFormView", VerticalLayoutBuilder().setPaddingBottom(spaceBelowRows).build())
 {
     setTitleKey(titleKey);
     setBarData();

@@ -21,7 +21,7 @@ public:
     Q_INVOKABLE void confirm_onEvent();
 
 protected:
-    OrderFormScreen(Screens::Id id, const QString &titleKey);
+    OrderFormScreen(Screens::Id id, const QString &titleKey, double spaceBelowRows);
 
     /// Sends the order on its way, or refuses it.
     virtual void checkCurrentData() = 0;

@@ -11,7 +11,7 @@ Rows OrderSelfDp::rows()
     const MPoint point = CurrentOrder::point();
     const OrderPointRow where{
         OrderFormDp::cityInput(AddressManager::shared().citiesCount() > 1),
-        OrderFormDp::input(OrderForm::Field::Point, "SCREEN_ORDER_SELF_POINT_CHOICE_TITLE", translateOrKeep(point.name),
+        OrderFormDp::input(OrderForm::Field::Point, "SCREEN_ORDER_SELF_POINT_CHOICE_TITLE", translate(point.name),
                            Operations::POINT),
     };
     const std::optional<QDateTime> moment = point.id != 0 ? CurrentOrder::selfTimeDate() : std::nullopt;

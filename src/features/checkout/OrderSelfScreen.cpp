@@ -6,8 +6,12 @@
 #include "features/checkout/OrderSelfDp.h"
 #include "features/checkout/OrderSelfHandler.h"
 #include "ui/popups/Toast.h"
+#include "ui/theme/Sizes.h"
 
-OrderSelfScreen::OrderSelfScreen() : OrderFormScreen(Screens::ORDER_SELF, "SCREEN_ORDER_SELF_TITLE") {}
+OrderSelfScreen::OrderSelfScreen()
+    : OrderFormScreen(Screens::ORDER_SELF, "SCREEN_ORDER_SELF_TITLE", 16 + Sizes::bottom())
+{
+}
 
 void OrderSelfScreen::update()
 {

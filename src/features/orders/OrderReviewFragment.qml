@@ -6,7 +6,7 @@ Item {
     id: root
 
     property alias titleKey: title.textKey
-    // The rating that the line starts with, such as that of a review which the server refused.
+    // The rating that the line shows until it is touched.
     property int value
 
     signal rated(int value)

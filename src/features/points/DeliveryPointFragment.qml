@@ -14,5 +14,6 @@ Item {
         y: 8
         width: root.width - 32
         point: root.point
+        keepsLines: true
     }
 }

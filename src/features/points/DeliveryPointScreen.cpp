@@ -96,8 +96,8 @@ DeliveryPointRow DeliveryPointScreen::rowAt(int index) const
     const MPoint &point = m_points[index];
     const bool isChosen = point.id && point.id == CurrentOrder::point().id;
     return {
-        .name = translateOrKeep(point.name),
-        .address = translateOrKeep(point.address),
+        .name = translate(point.name),
+        .address = translate(point.address),
         .mark = isChosen ? translate("screen_delivery_point_comment_chosen") : QString(),
         .isSelected = index == m_selected,
         .index = index,

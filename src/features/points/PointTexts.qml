@@ -8,6 +8,8 @@ Column {
     id: root
 
     required property deliveryPointRow point
+    // An empty name or address still takes its line.
+    property bool keepsLines: false
 
     spacing: 4
 
@@ -15,14 +17,14 @@ Column {
         width: root.width
         maximumLineCount: 1
         styleName: LabelStyles.style_large
-        text: root.point.name
+        text: root.point.name !== "" || !root.keepsLines ? root.point.name : " "
     }
 
     StyledLabel {
         width: root.width
         maximumLineCount: 2
         styleName: LabelStyles.style_regular
-        text: root.point.address
+        text: root.point.address !== "" || !root.keepsLines ? root.point.address : " "
     }
 
     StyledLabel {

@@ -207,18 +207,18 @@ TEST_F(SignIn, OverTheCheckReplacesItAndSoDoesSigningOut)
     EXPECT_THAT(sandbox().orders(), testing::IsEmpty());
 }
 
-TEST_F(SignIn, OneThatTheServerEndsTakesItsCheckAlong)
+TEST_F(SignIn, OneThatTheServerEndsAsksForItsCheckAgain)
 {
     startSignedIn();
     OrderForms(*this).reachCheckByPickUp();
     sandbox().expireTokens();
     sandbox().refuseRefresh();
     tap(Target::key("SCREEN_CHECK_BUTTON_APPLY"));
-    seeScreen(Screens::ORDER_SELF);
-    EXPECT_THAT(sandbox().orders(), testing::IsEmpty());
-
-    OrderForms(*this).confirm();
+    waitForRequests("CreateCheck", 2);
+    waitForReplies();
     seeScreen(Screens::CHECK);
+    EXPECT_FALSE(AuthManager::shared().isAuthed());
+    EXPECT_THAT(sandbox().orders(), testing::IsEmpty());
 }
 
 // Before the sign-in there is nothing to refresh, and the code that was sent still signs in.

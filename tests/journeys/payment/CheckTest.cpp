@@ -116,8 +116,7 @@ TEST_F(Check, IsPricedAgainWhenTheServerEndsTheSignIn)
     sandbox().expireTokens();
     sandbox().refuseRefresh();
     tap(kSend);
-    seeScreen(Screens::ORDER_COURIER);
-    OrderForms(*this).confirm();
+    waitForRequests("CreateCheck", 2);
     see(price(30.9));
     EXPECT_TRUE(sandbox().orders().isEmpty());
 

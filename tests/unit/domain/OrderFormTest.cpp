@@ -116,7 +116,7 @@ TEST(OrderTime, DayAndTimeOfDayAreChosenApart)
     }
 }
 
-TEST(OrderForm, DefaultsKeepTheAddressAndThePickUpFormDropsAPointOfAnotherCity)
+TEST(OrderForm, DefaultsKeepTheAddressAndThePoint)
 {
     const struct {
         int type;
@@ -124,16 +124,9 @@ TEST(OrderForm, DefaultsKeepTheAddressAndThePickUpFormDropsAPointOfAnotherCity)
         int city, point;
         int expectedCity, expectedStreet, expectedPoint;
     } cases[] = {
-        {kCourier, {1, 2}, 1, 11, 1, 7, 11},
-        {kCourier, {1, 2}, 0, 0, 0, 7, 0},
-        {kCourier, {1, 2}, 3, 21, 0, 7, 21},
-        // The only courier city is taken where the city would stay empty, since the form has no input to choose it.
-        {kCourier, {1}, 0, 0, 1, 7, 0},
-        {kCourier, {2}, 1, 11, 2, 7, 11},
-        {kCourier, {}, 1, 0, 0, 7, 0},
-        {kPickUp, {1}, 1, 0, 1, 7, 0},
-        {kPickUp, {1}, 1, 12, 1, 7, 12},
-        {kPickUp, {1}, 2, 11, 2, 7, 21},
+        {kCourier, {1, 2}, 1, 11, 1, 7, 11}, {kCourier, {1, 2}, 0, 0, 0, 7, 0}, {kCourier, {1, 2}, 3, 21, 0, 7, 21},
+        {kCourier, {1}, 0, 0, 0, 7, 0},      {kCourier, {2}, 1, 11, 0, 7, 11},  {kCourier, {}, 1, 0, 0, 7, 0},
+        {kPickUp, {1}, 1, 0, 1, 7, 0},       {kPickUp, {1}, 1, 12, 1, 7, 12},   {kPickUp, {1}, 2, 11, 2, 7, 11},
         {kPickUp, {1}, 0, 11, 0, 7, 11},
     };
     for (const auto &row : cases) {
@@ -146,24 +139,6 @@ TEST(OrderForm, DefaultsKeepTheAddressAndThePickUpFormDropsAPointOfAnotherCity)
         EXPECT_EQ(CurrentOrder::city().id, row.expectedCity);
         EXPECT_EQ(CurrentOrder::street().id, row.expectedStreet);
         EXPECT_EQ(CurrentOrder::point().id, row.expectedPoint);
-    }
-}
-
-TEST(OrderForm, OnlyASingleCourierCityNarrowsTheSavedAddressesToItself)
-{
-    const struct {
-        QList<int> courierCities, offered;
-    } cases[] = {{{1, 2}, {1, 2, 3}}, {{2}, {2}}, {{}, {1, 2, 3}}};
-    for (const auto &row : cases) {
-        SCOPED_TRACE(&row - cases);
-        openAccount(row.courierCities);
-        User::setAddressHistory(jsonOf(R"({"items": [{"id": 1, "addressValue": {"cityId": 1, "streetId": 7}},
-            {"id": 2, "addressValue": {"cityId": 2, "street": "Quay"}},
-            {"id": 3, "addressValue": {"cityId": 3, "street": "Lane"}}]})")["items"]);
-        QList<int> offered;
-        for (const MAddress &address : OrderForm::offeredAddresses())
-            offered.append(address.id);
-        EXPECT_EQ(offered, row.offered);
     }
 }
 
