@@ -13,7 +13,8 @@
 
 using Field = OrderForm::Field;
 
-OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIER, "SCREEN_ORDER_COURIER_TITLE", 0) {}
+// No figure is given here: the form's end keeps the pick-up form's 16 points from the bar.
+OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIER, "SCREEN_ORDER_COURIER_TITLE", 16) {}
 
 void OrderCourierScreen::update()
 {
