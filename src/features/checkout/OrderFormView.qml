@@ -17,7 +17,6 @@ Item {
         RowList {
             anchors.fill: parent
             rows: root.presenter.rows
-            readsAhead: false
 
             DelegateChoice { roleValue: "OrderCourierTitleRenderer"; OrderCourierTitleRenderer {} }
             DelegateChoice { roleValue: "OrderCourierPersonalRenderer"; OrderCourierPersonalRenderer {} }

@@ -17,9 +17,6 @@ ListView {
     readonly property real fullHeight: root.contentHeight + root.topMargin + root.bottomMargin
     readonly property bool hasRoom: root.width > 0 && root.height > 0
     property bool isResuming
-    // Rows beyond the view are made ahead in the background. Qt cancels one whose place is gone meanwhile with a
-    // warning, so a list whose rows come and go as the guest types makes none ahead.
-    property bool readsAhead: true
 
     function offset(): real {
         return root.isVertical ? root.contentY : root.contentX;
@@ -75,7 +72,7 @@ ListView {
     bottomMargin: root.isVertical ? root.layout.paddingBottom : 0
     leftMargin: root.isVertical ? 0 : root.layout.paddingLeft
     rightMargin: root.isVertical ? 0 : root.layout.paddingRight
-    cacheBuffer: root.layout.useVirtualLayout && root.readsAhead ? 320 : 0
+    cacheBuffer: root.layout.useVirtualLayout ? 320 : 0
     displayMarginBeginning: root.layout.useVirtualLayout ? 0 : 100000
     displayMarginEnd: root.displayMarginBeginning
     reuseItems: true

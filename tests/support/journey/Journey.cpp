@@ -48,6 +48,9 @@ bool isDefect(const QString &category, const QString &message)
         "^QUnifiedTimer::stopAnimationDriver: driver is not running$",
         // A test ends while a list still prepares rows beyond its edge.
         "being created at engine destruction",
+        // A list gives up a row that it prepares beyond its edge after a change has taken the row's place away. Qt
+        // names the old place, and lets the row go once it is made.
+        "^DelegateModel::cancel: index out range",
     };
     static const QRegularExpression noise(remarks.join('|'));
     if (message.contains(noise))
