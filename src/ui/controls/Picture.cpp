@@ -14,13 +14,12 @@ namespace {
 
 constexpr int kFadeMs = 200;
 constexpr Scheduler::Duration kLongestDeferral{500};
-// Rows of slightly different heights then share one decoded picture.
-constexpr int kSizeStep = 32;
 
+// The pixels as drawn, so that the decoder scales the picture once, off this thread, and the texture takes it as it
+// comes, in place of a second copy scaled anew whenever a banner turns or a row is filled again.
 QSize requestFor(QSizeF pixels)
 {
-    const auto roundedUp = [](qreal side) { return std::max(0, qCeil(side / kSizeStep) * kSizeStep); };
-    return {roundedUp(pixels.width()), roundedUp(pixels.height())};
+    return pixels.toSize().expandedTo({0, 0});
 }
 
 QRectF centred(QSizeF size, const QRectF &bounds)
@@ -130,7 +129,7 @@ void addPicture(QSGNode *root, QQuickWindow *window, QImage image, const QRectF 
         part = centred(bounds.size().scaled(part.size(), Qt::KeepAspectRatio), part);
 
     // The texture holds the pixels that are shown, at the size shown, so that each frame copies them in place of
-    // scaling them anew. The cache hands out pictures a little larger, rounded to a step.
+    // scaling them anew. A picture that was decoded for a larger size is scaled here.
     const QSize shown = (target.size() * window->effectiveDevicePixelRatio()).toSize();
     const bool shrinks = shown.width() < part.width() && shown.height() < part.height() && !shown.isEmpty();
     if ((radius > 0 || shrinks) && !part.toRect().isEmpty()) {
