@@ -8,9 +8,8 @@
 namespace {
 
 constexpr qsizetype kImageBytes = 48 << 20;
-// The last files are held too, so that a picture that is shown again at a second size, as a row's on the screen that it
-// opens, needs no second fetch. A screen's worth of files would double what its pictures cost in memory.
-constexpr qsizetype kFileBytes = 1 << 20;
+// Files are held too, so that showing a picture at a second size needs no second fetch.
+constexpr qsizetype kFileBytes = 16 << 20;
 // Qt opens six connections to a host; two stay free for other downloads.
 constexpr int kParallelFetches = 4;
 constexpr int kParallelDecodes = 2;
