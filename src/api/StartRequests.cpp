@@ -38,12 +38,8 @@ RequestModel ApiRequests::setInfo(const StartNotification &notification)
 RequestModel ApiRequests::dvc_register()
 {
     const auto push = DeviceManager::shared().fcm();
-    // Without a uid its reply reaches no outcome and no screen.
-    return sendRequest({.service = "DeviceController",
-                        .method = ApiMethod::REGISTER,
-                        .uid = {},
-                        .data = {{"fcmToken", push.token}, {"fcmStatus", push.state}},
-                        .isSigned = true});
+    return send("DeviceController", ApiMethod::REGISTER, Signed::Always, Quiet,
+                {{"fcmToken", push.token}, {"fcmStatus", push.state}});
 }
 
 RequestModel ApiRequests::registerNotifications(const QString &token, int status)

@@ -128,9 +128,7 @@ Reply answerEnvelope(World &world, const Fields &envelope)
 {
     Call call{world, envelope["service"].text(), envelope["method"].text(), envelope["data"]};
     const Route &route = routeOf(call);
-    // Only the device registration goes without one, since its answer matters to nobody.
-    const bool isRegistration = call.service == "DeviceController" && call.method == "Register";
-    envelope["uid"].expect(isRegistration || !envelope["uid"].text().empty(), "not be empty");
+    envelope["uid"].expect(!envelope["uid"].text().empty(), "not be empty");
     checkCommonFields(call.data);
     checkSigningPolicy(envelope, route.access);
     call.locale = world.locale = call.data["lang"].text();

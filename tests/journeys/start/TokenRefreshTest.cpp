@@ -67,6 +67,17 @@ TEST_F(TokenRefresh, ARefreshWithoutATokenStillSendsTheWaitingRequestAgain)
     EXPECT_EQ(sandbox().count("RefreshToken"), 1);
 }
 
+TEST_F(TokenRefresh, TwoDeviceRegistrationsInFlightAreBothSentAgain)
+{
+    const int asked = sandbox().count("Register");
+    ApiRequests::dvc_register();
+    ApiRequests::dvc_register();
+    waitForReplies();
+    waitForRest();
+    EXPECT_EQ(sandbox().count("Register"), asked + 4);
+    EXPECT_TRUE(AuthManager::shared().isAuthed());
+}
+
 TEST_F(TokenRefresh, ALostRefreshKeepsTheSignInAndARefusedOneEndsIt)
 {
     sandbox().failNext("RefreshToken", Fault::drop());
