@@ -21,7 +21,7 @@ QJsonValue withSources(const QJsonValue &entries, const QJsonObject &sources)
         if (!entry.isObject())
             return entry;
         QJsonObject image = entry.toObject();
-        const QJsonValue source = sources.value(Json::text(image.value(u"id")));
+        const QJsonValue source = sources.value(Json::textOrNumber(image.value(u"id")));
         if (source.isUndefined() || source.isNull())
             image.remove(u"source");
         else
