@@ -2,7 +2,6 @@
 
 #include "core/Config.h"
 #include "core/Json.h"
-#include "core/To.h"
 
 #include <algorithm>
 
@@ -16,9 +15,7 @@ MModifier MModifier::fromJson(const QJsonObject &record)
         .required = Json::integer(record[u"required"]) > 0,
         .modifierType = Json::text(record[u"modifierType"]),
         .groupId = Json::integer(record[u"groupId"]),
-        // In whole cents like a product's: unrounded, the cart's total would differ from the sum that the buttons
-        // showed.
-        .price = To::fixed2(Json::number(record[u"price"])),
+        .price = Json::number(record[u"price"]),
         .sort = Json::integer(record[u"sort"]),
         .children = listFromJson(record[u"children"]),
         .amount = Json::integer(record[u"amount"]),
