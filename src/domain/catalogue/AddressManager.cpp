@@ -45,33 +45,43 @@ bool translatesTo(const QString &key, const QString &text)
                                [&](const QString &locale) { return texts.getValueForLocale(key, locale) == text; });
 }
 
+/// Which member of a flat address a geocoder component of a type fills; the first type listed that it has counts.
+const std::pair<QString, QString> kMembers[] = {
+    {Config::country, "country"},
+    {Config::administrative_area_level_1, "region"},
+    {Config::administrative_area_level_2, "city"},
+    {Config::locality, "locality"},
+    {Config::postal_code, "code"},
+    {Config::route, "street"},
+    {Config::street_number, "number"},
+    {Config::light_rail_station, "name"},
+    {Config::airport, "name"},
+    {Config::park, "name"},
+    {Config::point_of_interest, "name"},
+    {Config::establishment, "name"},
+    {Config::parking, "name"},
+    {Config::bus_station, "name"},
+    {Config::train_station, "name"},
+    {Config::transit_station, "name"},
+};
+
 /// The member of a flat address that a geocoder component of these types fills, or "".
 QString addressMember(const QJsonValue &types)
 {
-    static const std::pair<QString, QString> members[] = {
-        {Config::country, "country"},
-        {Config::administrative_area_level_1, "region"},
-        {Config::administrative_area_level_2, "city"},
-        {Config::locality, "locality"},
-        {Config::postal_code, "code"},
-        {Config::route, "street"},
-        {Config::street_number, "number"},
-        {Config::light_rail_station, "name"},
-        {Config::airport, "name"},
-        {Config::park, "name"},
-        {Config::point_of_interest, "name"},
-        {Config::establishment, "name"},
-        {Config::parking, "name"},
-        {Config::bus_station, "name"},
-        {Config::train_station, "name"},
-        {Config::transit_station, "name"},
-    };
     const QJsonArray list = Json::list(types);
-    for (const auto &[type, member] : members) {
+    for (const auto &[type, member] : kMembers) {
         if (list.contains(type))
             return member;
     }
     return {};
+}
+
+/// Whether the types include a kind of place, one that fills the name.
+bool isPlace(const QJsonValue &types)
+{
+    const QJsonArray list = Json::list(types);
+    return std::ranges::any_of(
+        kMembers, [&list](const auto &entry) { return entry.second == u"name" && list.contains(entry.first); });
 }
 
 } // namespace
@@ -151,7 +161,7 @@ std::optional<QJsonObject> AddressManager::getAddressFromGeocode(const QJsonValu
     }
     const QString locality = Json::text(address.take(u"locality"));
     address.insert(u"city", Json::text(address.value(u"city"), locality));
-    if (!Json::isTrue(address.value(u"name")) && addressMember(match[u"types"]) == u"name")
+    if (!Json::isTrue(address.value(u"name")) && isPlace(match[u"types"]))
         address.insert(u"name", match[u"name"]);
 
     // Inserting an undefined value leaves the member out.
