@@ -29,7 +29,7 @@ QList<int> idsOf(const QList<Record> &records)
 
 const QByteArray kMenu = R"({
     "currency": [{"code": "EUR"}],
-    "imagesData": {"7": {"id": 7, "width": 40}, "8": {"id": "8"}, "0": {"id": 0, "width": 9}}, "images": {"7": "http://host/7.jpg", "9": "x"},
+    "imagesData": {"7": {"id": 7, "width": 40}, "8": {"id": "8"}, "0": {"id": 0, "width": 9}}, "images": {"7": "http://host/7.jpg", "9": "x", "0": "http://host/0.jpg"},
     "about": {"phone": "123", "preview": 7},
     "menu": {
         "elements": {
@@ -61,11 +61,13 @@ TEST(Catalogue, ReadsProductsFromLooseRecords)
     EXPECT_FALSE(product.isComplicated);
     EXPECT_TRUE(product.hasMultiple && product.hasModifiers);
     EXPECT_THAT(idsOf(product.modifiers), ElementsAre(3, 4, 2));
-    EXPECT_EQ(product.modifiers[0].price, 0.13);
+    EXPECT_EQ(product.modifiers[0].price, 0.125);
     EXPECT_EQ(products.getProduct(0).name, "");
 
     product.modifiers[0].amount = 5;
     EXPECT_EQ(products.getProduct(1).modifiers[0].amount, 0);
+    EXPECT_EQ(ProductsManager::getProductPrice(product), 200.625);
+    EXPECT_EQ(CurrenciesManager::shared().getPriceString(ProductsManager::getProductPrice(product)), "€200.63");
 }
 
 TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
@@ -87,6 +89,7 @@ TEST(Catalogue, LinksPresentsSectionsPicturesAndSteps)
     EXPECT_EQ(data.images().getItem(8).id, 8);
     EXPECT_EQ(data.images().getItem(9).source, "");
     EXPECT_EQ(data.images().getItem(0).width, 9);
+    EXPECT_EQ(data.images().getItem(0).source, "http://host/0.jpg");
 
     const QList<MStep> &steps = data.steps().items();
     ASSERT_EQ(steps.size(), 3);
@@ -193,7 +196,7 @@ TEST(Catalogue, FlattensAGeocoderMatch)
     const auto address = AddressManager::getAddressFromGeocode(jsonOf(R"({
         "address_components": [{"long_name": "Tartu", "types": ["political", "locality"]},
                                {"long_name": "Lai", "types": ["park", "route"]}],
-        "formatted_address": "Lai, Tartu", "place_id": "p1", "name": "Garden", "types": ["park"],
+        "formatted_address": "Lai, Tartu", "place_id": "p1", "name": "Garden", "types": ["route", "park"],
         "geometry": {"location": {"lat": 55.7558261, "lng": 37.6172999}}})"));
 
     EXPECT_EQ(address, jsonOf(R"({"city": "Tartu", "street": "Lai", "name": "Garden", "address": "Lai, Tartu",
