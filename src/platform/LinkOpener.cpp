@@ -42,7 +42,7 @@ bool LinkOpener::call(const QString &phone)
 {
     static const QRegularExpression undialled("[^+0-9]");
     const QString number = QString(phone).remove(undialled);
-    return number.count('+') < number.size() && open(QUrl("tel:" + number));
+    return open(QUrl("tel:" + number));
 }
 
 bool LinkOpener::mail(const QString &address)
