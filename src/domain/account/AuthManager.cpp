@@ -22,6 +22,7 @@ void store(const MAuth &record)
 MAuth load()
 {
     if (const std::optional<QString> entry = ProtectedStore::shared().read(kEntry)) {
+        // A document left beside the store would keep the token on disk in the clear.
         removeOldDocument();
         return MAuth::fromJson(Json::parse(entry->toUtf8()).toObject());
     }

@@ -81,6 +81,11 @@ TEST_F(LoginRecord, TheOldDocumentGoesOnlyOnceTheStoreHoldsTheRecord)
     EXPECT_EQ(atNextStart(), kSignedIn);
     EXPECT_TRUE(documents.read("auth").isUndefined());
     EXPECT_EQ(atNextStart(), kSignedIn);
+
+    // Left beside the store's entry, the document would keep the token in the clear.
+    documents.write("auth", MAuth{.login = "other"}.toJson());
+    EXPECT_EQ(atNextStart(), kSignedIn);
+    EXPECT_TRUE(documents.read("auth").isUndefined());
 }
 
 TEST_F(LoginRecord, ASignOutLastsEvenWithoutAStore)
