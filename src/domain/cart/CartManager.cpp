@@ -129,7 +129,7 @@ void CartManager::removeZeroItems()
     m_lines.removeIf([](const MCart &line) { return line.amount == 0; });
 }
 
-// Rounded, or a sum such as 0.1 + 0.2 would fall short of a gift step of 0.3 and differ from the server's check.
+// Rounded, or a sum such as 0.7 + 0.1 would fall short of a gift step of 0.8 and differ from the server's check.
 double CartManager::price() const
 {
     double sum = 0;
