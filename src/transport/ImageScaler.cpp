@@ -36,10 +36,10 @@ QImage ImageScaler::zoomBitmapData(const QImage &bitmapData, int width, int heig
     const qint64 sourceHeight = bitmapData.height();
     QRect centre = bitmapData.rect();
     if (sourceWidth * target.height() > target.width() * sourceHeight) {
-        const int strip = int((sourceWidth - target.width() * sourceHeight / target.height()) / 2);
+        const int strip = int((double(sourceWidth) - double(target.width()) * sourceHeight / target.height()) / 2);
         centre.adjust(strip, 0, -strip, 0);
     } else if (sourceHeight * target.width() > target.height() * sourceWidth) {
-        const int strip = int((sourceHeight - target.height() * sourceWidth / target.width()) / 2);
+        const int strip = int((double(sourceHeight) - double(target.height()) * sourceWidth / target.width()) / 2);
         centre.adjust(0, strip, 0, -strip);
     }
     const QImage source = centre == bitmapData.rect() ? bitmapData : bitmapDataCrop(bitmapData, centre);
