@@ -20,9 +20,7 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
     case Operations::SHORTCHANGE:
         return onChange(screen, event.value.toString());
     case Operations::SET:
-        // A touch on the input, which reports no text, starts the amount afresh.
-        if (!event.value.isValid())
-            return onChange(screen, {});
+        // A touch on the input reports no text and starts the amount afresh, the input staying the chosen cell.
         return onTypedChange(screen, event.value.toString());
     case Operations::CONFIDENCE:
         return BrowserScreen::openPolicy();
