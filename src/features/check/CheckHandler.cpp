@@ -8,12 +8,12 @@
 
 void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 {
-    // From the send to the end of the order, a popup or another screen always covers the check. That stops a finger,
-    // but a screen reader's press or a key that was already down could still send a second order.
-    if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
-        return;
     switch (event.operation) {
     case Operations::APPLY:
+        // From the send to the end of the order, a popup or another screen always covers the check. That stops a
+        // finger, but a screen reader's press or a key that was already down could still send a second order.
+        if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
+            return;
         return onApply();
     case Operations::PAY:
         return onPay(screen, event.value.toInt());
