@@ -109,6 +109,7 @@ TEST_F(Check, ATouchOnTheInputKeepsItChosenBesideAnEmptyPreset)
     EXPECT_EQ(see(kChangeInput)->property("text").toString(), "");
     EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "");
     EXPECT_EQ(selectedPresets(), QList<int>{});
+    shot("check-change-empty-preset");
 
     choosePaySystem(Config::paysytem_courier);
     choosePaySystem(Config::paysytem_cash);
