@@ -39,10 +39,10 @@ int CurrentOrder::deliveryId()
     return m_deliveryId ? m_deliveryId : Config::delivery_type_courier;
 }
 
-// As the form shows it. A city whose name the texts lack would otherwise drop out, and the geocoder look elsewhere.
+// The city as the form's city input shows it; a typed street has no translation and stays as typed.
 QString CurrentOrder::getAddressName()
 {
-    return translateOrKeep(city().name) + ", " + translateOrKeep(street().name) + ", " + m_house;
+    return translate(city().name) + ", " + translateOrKeep(street().name) + ", " + m_house;
 }
 
 QString CurrentOrder::deliveryTimeString()

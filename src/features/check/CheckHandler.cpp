@@ -8,21 +8,19 @@
 
 void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 {
-    // From the send to the end of the order, a popup or another screen always covers the check. That stops a finger,
-    // but a screen reader's press or a key that was already down could still send a second order.
-    if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
-        return;
     switch (event.operation) {
     case Operations::APPLY:
+        // From the send to the end of the order, a popup or another screen always covers the check. That stops a
+        // finger, but a screen reader's press or a key that was already down could still send a second order.
+        if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
+            return;
         return onApply();
     case Operations::PAY:
         return onPay(screen, event.value.toInt());
     case Operations::SHORTCHANGE:
         return onChange(screen, event.value.toString());
     case Operations::SET:
-        // A touch on the input, which reports no text, starts the amount afresh.
-        if (!event.value.isValid())
-            return onChange(screen, {});
+        // A touch on the input reports no text and starts the amount afresh, the input staying the chosen cell.
         return onTypedChange(screen, event.value.toString());
     case Operations::CONFIDENCE:
         return BrowserScreen::openPolicy();

@@ -9,7 +9,7 @@ ListRow {
 
     implicitHeight: backing.y + backing.height
 
-    // The warning's #F1F1F1 text vanishes on the cream ground, so without a ground of its own it would never be read.
+    // The warning's #F1F1F1 text vanishes on the screen's #FFFEFC to #FBF7F1 ground; without a dark ground of its own it could not be read.
     Skin {
         id: backing
 

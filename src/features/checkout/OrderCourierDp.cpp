@@ -31,13 +31,18 @@ OrderInput addressPart(Field field, const QString &captionKey, const QString &te
     return input;
 }
 
+OrderInput courierCityInput()
+{
+    return OrderFormDp::cityInput(OrderForm::courierCityIds().size() > 1);
+}
+
 OrderAddressRow addressRow(const QList<Field> &marked)
 {
     const SettingsManager &settings = SettingsManager::shared();
     OrderAddressRow row{
         .offersSavedAddresses =
             settings.isEnabledAuth && AuthManager::shared().isAuthed() && !AddressManager::shared().isEnabledStreets(),
-        .city = OrderFormDp::cityInput(OrderForm::courierCityIds().size() > 1),
+        .city = courierCityInput(),
         .street = streetInput(),
         .house = addressPart(Field::House, "FRAGMENT_ORDER_ADDRESS_PANEL_INPUT_HOUSE_PROMPT", CurrentOrder::house(),
                              settings.isEnabledOrderHouse),
@@ -53,7 +58,7 @@ OrderAddressRow addressRow(const QList<Field> &marked)
                                  CurrentOrder::structure(), settings.isEnabledOrderStruct),
     };
     row.entrance.isNumeric = true;
-    for (OrderInput *input : {&row.street, &row.house, &row.flat})
+    for (OrderInput *input : {&row.city, &row.street, &row.house, &row.flat})
         input->hasError = marked.contains(static_cast<Field>(input->field));
     return row;
 }
@@ -74,6 +79,15 @@ Rows OrderCourierDp::rows(const QList<Field> &marked)
 {
     return OrderFormDp::rows({"FRAGMENT_ORDER_ADDRESS_PANEL_TITLE", addressRow(marked)},
                              {"FRAGMENT_ORDER_COURIER_TIME_TITLE", timeRow()}, marked);
+}
+
+QList<Field> OrderCourierDp::invalidFields()
+{
+    QList<Field> fields = OrderForm::courierFaults();
+    const OrderInput city = courierCityInput();
+    if (city.isShown && city.text.isEmpty() && !fields.contains(Field::City))
+        fields.append(Field::City);
+    return fields;
 }
 
 QString OrderCourierDp::rowOf(Field field)

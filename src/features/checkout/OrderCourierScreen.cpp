@@ -19,7 +19,7 @@ OrderCourierScreen::OrderCourierScreen() : OrderFormScreen(Screens::ORDER_COURIE
 void OrderCourierScreen::update()
 {
     // A mark goes once its input is right; only a confirm sets one.
-    m_marked.removeIf([faults = OrderForm::courierFaults()](Field field) { return !faults.contains(field); });
+    m_marked.removeIf([faults = OrderCourierDp::invalidFields()](Field field) { return !faults.contains(field); });
     rows()->setRows(OrderCourierDp::rows(m_marked));
 }
 
@@ -56,7 +56,7 @@ void OrderCourierScreen::showErrors()
     // Before the first fill there is no input to mark.
     if (!isBuilt())
         return;
-    m_marked = OrderForm::courierFaults();
+    m_marked = OrderCourierDp::invalidFields();
     // A list makes rows only near its view, and a row that is not there has no input to mark.
     QSet<QString> shown;
     for (const int at : rows()->shownRows())

@@ -46,9 +46,7 @@ void onEdit(OrderFormScreen &form, const CustomEvent &event)
 void pickMoment(OrderFormScreen &form, DateTimeOptions::Mode mode, const QString &titleKey,
                 void (*apply)(const QDateTime &chosen))
 {
-    // The form shows a moved time at once, since the picker may be cancelled.
     OrderTime::keepAhead();
-    form.update();
 
     const QDateTime current = *OrderTime::value();
     const DateTimeOptions options{

@@ -200,6 +200,20 @@ TEST_F(OrderFormJourney, MissingInputsAreMarkedAtTheConfirm)
     EXPECT_EQ(sandbox().count("Geocode"), 1);
 }
 
+TEST_F(OrderFormJourney, ACityWhoseNameTheTextsLackIsMarkedAndGeocodedWithoutIt)
+{
+    startAtHome();
+    form.open(kCourier);
+    form.fillCourier();
+    // As kept from a run whose texts still held the name.
+    CurrentOrder::setCity(MCity{.id = kTallinn, .name = "city.renamed"});
+    form.confirm();
+    EXPECT_TRUE(isMarked(OrderForms::kCityInput));
+    EXPECT_FALSE(isMarked(OrderForms::kStreetInput));
+    seeScreen(Screens::CHECK);
+    EXPECT_EQ(sandbox().lastData("Geocode")["address"], ", " + translate("Amber Street") + ", 12");
+}
+
 TEST_F(OrderFormJourney, InACityWithoutStreetsTheGuestTypesOne)
 {
     startAtHome();

@@ -89,6 +89,33 @@ TEST_F(Check, ACashOrderCarriesTheChangeThatWasChosenLast)
     EXPECT_EQ(order()["total"], 29.5);
 }
 
+TEST_F(Check, ATouchOnTheInputKeepsItChosenBesideAnEmptyPreset)
+{
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId,
+                               {{"settings", QJsonObject{{"MODE_ZORVIK_CLUB_ENABLE_SHORT_CHANGE_VALUES", "20,,100"}}}});
+    startAtHome();
+    reachCheck();
+    const auto selectedPresets = [this] {
+        QList<int> selected;
+        for (int at = 0; at < 3; ++at)
+            if (see(Target::ofType("CheckChangeButtonRenderer").nth(at))->property("selected").toBool())
+                selected.append(at);
+        return selected;
+    };
+    EXPECT_EQ(selectedPresets(), QList<int>{1});
+
+    fill(kChangeInput, "7");
+    tap(kChangeInput);
+    EXPECT_EQ(see(kChangeInput)->property("text").toString(), "");
+    EXPECT_EQ(CurrentCheckManager::shared().shortchange(), "");
+    EXPECT_EQ(selectedPresets(), QList<int>{});
+    shot("check-change-empty-preset");
+
+    choosePaySystem(Config::paysytem_courier);
+    choosePaySystem(Config::paysytem_cash);
+    EXPECT_EQ(selectedPresets(), QList<int>{1}) << "a refill selects the empty preset again";
+}
+
 TEST_F(Check, ADoubleTapWhileTheTokenExpiresMakesOneOrder)
 {
     startSignedIn();

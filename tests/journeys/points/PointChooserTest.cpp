@@ -103,6 +103,7 @@ TEST_F(PointChooser, ByListSetsThePointButNotTheCityAndIsOfferedAgainAtTheNextSt
 TEST_F(PointChooser, APointChosenAtStartStillNeedsACityForTheOrder)
 {
     reachChooser();
+    EXPECT_FALSE(sees("0 " + translate("metres_short"))) << "the app knows nowhere the guest is";
     tap(translate("point.old-town"));
     tap(kApply);
     seeScreen(Screens::MAIN);

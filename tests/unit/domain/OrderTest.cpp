@@ -60,11 +60,11 @@ TEST_F(Order, AsSoonAsPossibleSendsNoTimeAndOnlyAGeocodedAddressALocation)
     EXPECT_FALSE(member("deliveryDetails").contains("location"));
 }
 
-TEST_F(Order, TheAddressToGeocodeNamesEvenACityThatHasNoTranslation)
+TEST_F(Order, TheAddressToGeocodeNamesTheCityAsTheFormShowsIt)
 {
     EXPECT_EQ(CurrentOrder::getAddressName(), "Harbour, Quay, 5");
     CurrentOrder::setCity(MCity{.id = 9, .name = "Keila"});
-    EXPECT_EQ(CurrentOrder::getAddressName(), "Keila, Quay, 5");
+    EXPECT_EQ(CurrentOrder::getAddressName(), ", Quay, 5");
 }
 
 TEST_F(Order, PickUpRecordHasNothingOfTheCourier)
