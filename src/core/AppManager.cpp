@@ -32,5 +32,4 @@ int AppManager::timezoneOffset() const
 void AppManager::tick()
 {
     m_now = Clock::now();
-    emit ticked();
 }

@@ -18,9 +18,6 @@ public:
     /// Minutes of UTC minus local time (-180 for UTC+3), as it was at `init`.
     int timezoneOffset() const;
 
-signals:
-    void ticked();
-
 private:
     AppManager() = default;
     void tick();

@@ -20,6 +20,20 @@ void Scheduler::every(Duration period, QObject *context, std::function<void()> c
     timer->start(scaled(period));
 }
 
+PendingCall::PendingCall(Scheduler::Duration delay, QObject *owner, std::function<void()> call)
+    : m_delay(delay), m_timer(new QTimer(owner))
+{
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->callOnTimeout(owner, std::move(call));
+}
+
+void PendingCall::arm()
+{
+    if (!m_timer->isActive())
+        m_timer->start(Scheduler::scaled(m_delay));
+}
+
 Scheduler::Duration Scheduler::scaled(Duration duration)
 {
     return Duration(std::llround(std::ceil(static_cast<double>(duration.count()) / speed)));

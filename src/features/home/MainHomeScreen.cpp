@@ -1,7 +1,6 @@
 #include "features/home/MainHomeScreen.h"
 
 #include "api/ApiRequests.h"
-#include "core/AppManager.h"
 #include "core/Config.h"
 #include "core/Scheduler.h"
 #include "features/home/MainHomeDp.h"
@@ -15,7 +14,8 @@ constexpr auto kSlideFade = 300ms;
 }
 
 MainHomeScreen::MainHomeScreen()
-    : TabScreen(Screens::MAIN_HOME, "Home/MainHomeView", VerticalLayoutBuilder().setPadding(8).build())
+    : TabScreen(Screens::MAIN_HOME, "Home/MainHomeView", VerticalLayoutBuilder().setPadding(8).build()),
+      m_refresh(1s, this, [this] { updateData(); })
 {
 }
 
@@ -25,10 +25,9 @@ void MainHomeScreen::updateData()
     if (rows()->count() == 0)
         m_news = MainHomeDp::news();
     MainHomeDp::update(*rows(), m_news);
-    if (std::exchange(m_isRefreshing, true))
+    m_refresh.arm();
+    if (std::exchange(m_isStarted, true))
         return;
-    // In step with the clock that the countdowns read, so that none of them skips or repeats a second.
-    connect(&AppManager::shared(), &AppManager::ticked, this, &MainHomeScreen::updateData);
     if (m_news.size() < 2 || rows()->indexOfKey(MainHomeDp::kNewsBanner) < 0)
         return;
     // Each slide stays for the delay and then takes the fade to give way to the next.

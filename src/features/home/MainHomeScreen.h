@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Scheduler.h"
 #include "domain/catalogue/NewsManager.h"
 #include "ui/navigation/TabScreen.h"
 
@@ -24,5 +25,7 @@ private:
     /// Those of the banner, as they were when the rows were made.
     QList<MNews> m_news;
     int m_newsTurn = 0;
-    bool m_isRefreshing = false;
+    bool m_isStarted = false;
+    /// The next refresh of the rows, a second after the last one.
+    PendingCall m_refresh;
 };

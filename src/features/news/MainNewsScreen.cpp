@@ -1,12 +1,14 @@
 #include "features/news/MainNewsScreen.h"
 
-#include "core/AppManager.h"
 #include "features/news/MainNewsDp.h"
 #include "ui/theme/Sizes.h"
 
+using namespace std::chrono_literals;
+
 MainNewsScreen::MainNewsScreen()
     : TabScreen(Screens::MAIN_NEWS, "News/MainNewsView",
-                VerticalLayoutBuilder().setPadding(8).setPaddingBottom(16 + Sizes::bottom()).build())
+                VerticalLayoutBuilder().setPadding(8).setPaddingBottom(16 + Sizes::bottom()).build()),
+      m_refresh(1s, this, [this] { commitData(); })
 {
 }
 
@@ -14,8 +16,5 @@ MainNewsScreen::MainNewsScreen()
 void MainNewsScreen::commitData()
 {
     MainNewsDp::update(*rows());
-    if (std::exchange(m_isRefreshing, true))
-        return;
-    // In step with the clock that the countdowns read, so that none of them skips or repeats a second.
-    connect(&AppManager::shared(), &AppManager::ticked, this, [this] { MainNewsDp::update(*rows()); });
+    m_refresh.arm();
 }

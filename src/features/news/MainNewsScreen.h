@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Scheduler.h"
 #include "ui/navigation/TabScreen.h"
 
 /// The news tab of the main screen. Its rows are made at its first fill and from then on only refreshed in place, once
@@ -11,5 +12,6 @@ public:
     void commitData() override;
 
 private:
-    bool m_isRefreshing = false;
+    /// The next refresh of the rows, a second after the last one.
+    PendingCall m_refresh;
 };

@@ -18,9 +18,9 @@ MRank rank()
 
 } // namespace
 
-ProfileRankFragment::ProfileRankFragment(QObject *parent) : QObject(parent)
+ProfileRankFragment::ProfileRankFragment(QObject *parent)
+    : QObject(parent), m_tick(std::chrono::seconds(1), this, [this] { tick(); })
 {
-    connect(&AppManager::shared(), &AppManager::ticked, this, &ProfileRankFragment::commitData);
 }
 
 bool ProfileRankFragment::hasRank()
@@ -50,6 +50,16 @@ QString ProfileRankFragment::timeLeft()
 
 void ProfileRankFragment::commitData()
 {
+    if (hasRank()) {
+        tick();
+        return;
+    }
+    m_tick.cancel();
+    emit changed();
+}
+
+void ProfileRankFragment::tick()
+{
     const QDateTime now = AppManager::shared().now();
     const std::optional<QDateTime> expiry = rank().expiry;
     if (expiry && now >= *expiry && (!m_lastUpdate || m_lastUpdate->secsTo(now) > kSecondsBetweenUpdates)) {
@@ -57,4 +67,5 @@ void ProfileRankFragment::commitData()
         ApiRequests::getProfile();
     }
     emit changed();
+    m_tick.arm();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Scheduler.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -31,5 +33,10 @@ signals:
     void changed();
 
 private:
+    /// Shows the time left, and asks for the next rank once this one has run out.
+    void tick();
+
     std::optional<QDateTime> m_lastUpdate;
+    /// The next tick, a second after the last one; none while there is no rank.
+    PendingCall m_tick;
 };

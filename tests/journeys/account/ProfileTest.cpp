@@ -10,6 +10,7 @@
 #include "domain/account/AuthManager.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
+#include "features/profile/ProfileInfoScreen.h"
 #include "features/profile/ProfileScreen.h"
 #include "ui/navigation/BaseHandler.h"
 
@@ -151,9 +152,18 @@ TEST_F(Profile, TheRankCountsDownAndIsAskedForOnceAMinuteWhenItHasRunOut)
     startAtProfile();
     const QDateTime expiry = *User::client().rank->expiry;
     const int asked = sandbox().count("GetProfile");
+    ProfileRankFragment *card =
+        qobject_cast<ProfileInfoScreen *>(BaseHandler::root().activeScreen<ProfileScreen>()->tabs()->selectedTab())
+            ->rank();
+    // Until the card has ticked at the new time, and what that tick asked for has come back.
     const auto passTo = [&](int seconds) {
-        Clock::set(expiry.addSecs(seconds));
-        waitFor([&] { return AppManager::shared().now() >= expiry.addSecs(seconds); });
+        const QDateTime moment = expiry.addSecs(seconds);
+        bool hasTicked = false;
+        const QMetaObject::Connection ticks = QObject::connect(
+            card, &ProfileRankFragment::changed, [&] { hasTicked |= AppManager::shared().now() >= moment; });
+        Clock::set(moment);
+        waitFor([&] { return hasTicked; }, "the rank card's tick");
+        QObject::disconnect(ticks);
         waitForReplies();
     };
     passTo(-3750);

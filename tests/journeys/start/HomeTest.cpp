@@ -1,7 +1,7 @@
 #include "support/journey/Journey.h"
 
-#include "core/AppManager.h"
 #include "core/Clock.h"
+#include "core/Scheduler.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/catalogue/NewsManager.h"
 #include "features/home/HomeRows.h"
@@ -9,6 +9,7 @@
 #include "features/home/MainScreen.h"
 #include "ui/navigation/BaseHandler.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 class Home : public Journey {
@@ -23,19 +24,17 @@ protected:
         return at < 0 ? std::nullopt : std::optional(rows->rows()[at].record.value<NewsBannerRow>());
     }
 
-    /// Lets the app's clock run for long enough that a turning banner would have turned at least twice.
+    /// Lets the app run for long enough that a turning banner would have turned at least twice.
     void waitForTwoTurns(const std::function<void()> &check)
     {
-        int ticks = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(&AppManager::shared(), &AppManager::ticked, [&ticks] { ++ticks; });
+        QElapsedTimer waited;
+        waited.start();
         waitFor(
             [&] {
                 check();
-                return ticks >= 8;
+                return waited.elapsed() >= Scheduler::scaled(std::chrono::seconds(8)).count();
             },
             "eight seconds");
-        QObject::disconnect(counting);
     }
 
     void keepNews(const QJsonArray &news) { sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"news", news}}); }

@@ -61,4 +61,22 @@ TEST(AppManager, NowStandsStillBetweenTicks)
     EXPECT_TRUE(waitUntil([&] { return manager.now() >= start.addDays(1); }));
 }
 
+// A refresh that re-arms itself, and is armed again by a reply meanwhile, stays one refresh a second.
+TEST(PendingCall, ArmingItWhileItWaitsKeepsOneCallAndCancellingDropsIt)
+{
+    Scheduler::setSpeed(100);
+    const std::chrono::seconds delay(1);
+    QObject owner;
+    int calls = 0;
+    PendingCall call(delay, &owner, [&] { ++calls; });
+    call.arm();
+    call.arm();
+    EXPECT_TRUE(call.isPending());
+    EXPECT_TRUE(waitUntil([&] { return calls > 0; }));
+    call.arm();
+    call.cancel();
+    EXPECT_FALSE(waitUntil([&] { return calls > 1; }, Scheduler::scaled(3 * delay)));
+    EXPECT_EQ(calls, 1);
+}
+
 } // namespace
