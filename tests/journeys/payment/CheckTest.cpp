@@ -89,6 +89,20 @@ TEST_F(Check, ACashOrderCarriesTheChangeThatWasChosenLast)
     EXPECT_EQ(order()["total"], 29.5);
 }
 
+TEST_F(Check, AnOrderAfterAnAcceptedOneIsMadeAnew)
+{
+    startSignedIn();
+    for (int made = 1; made <= 2; ++made) {
+        reachCheck();
+        tap(kSend);
+        tap(kOk);
+        seeScreen(Screens::MAIN);
+        waitForReplies();
+        EXPECT_EQ(sandbox().orders().size(), made);
+    }
+    EXPECT_EQ(order()["paySystem"], Config::paysytem_cash);
+}
+
 TEST_F(Check, ADoubleTapWhileTheTokenExpiresMakesOneOrder)
 {
     startSignedIn();
