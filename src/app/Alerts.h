@@ -10,6 +10,6 @@ AlertPopup *createAlert(AlertPopup::Content content);
 
 AlertButton alertButton(const QString &labelKey, Operations::Operation operation = Operations::DESTROY);
 
-/// An alert with one button that only closes it. A text key that has no text gives the general error's.
+/// An alert with one button that only closes it. A key that has no text shows as an empty title or text.
 AlertPopup *showNotice(const QString &titleKey, const QString &textKey,
                        const QString &buttonKey = QStringLiteral("ALERT_BUTTON_DESTROY"));

@@ -159,12 +159,15 @@ PaymentOutcomes::PaymentOutcomes(EventRouter &events, ReplyRouter &replies)
 {
     addGuestRoutes(events);
     addReplyHandlers(replies);
+    // Paid by a guest who is no longer signed in, the order need not be theirs.
+    QObject::connect(&replies, &ReplyRouter::signedOut, [] { CurrentOrder::setAwaitsPayment(false); });
 }
 
 void PaymentOutcomes::start()
 {
     m_hasOpenedForm = false;
     m_wasSignedIn = AuthManager::shared().isAuthed();
+    CurrentOrder::setAwaitsPayment(true);
     pay();
 }
 
@@ -180,6 +183,7 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
     events.on(Screens::BROWSER, Operations::BACK, [this](auto &) { giveUp(Next::GoBack); });
 
     events.on(Screens::POPUP_ALERT, Operations::REPEAT_PAY, [this](auto &) { pay(); });
+    events.on(Screens::CHECK, Operations::REPEAT_PAY, [this](auto &) { pay(); });
     events.on(Screens::POPUP_ALERT, Operations::PAY_BY_MONEY,
               [](auto &) { ApiRequests::changePaysystem(Config::paysytem_cash); });
     events.on(Screens::POPUP_ALERT, Operations::CANCEL_ORDER, [this](auto &) { giveUp(Next::Cancel); });

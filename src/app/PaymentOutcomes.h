@@ -9,7 +9,7 @@ class ReplyRouter;
 struct ApiEvent;
 
 /// The loop in which an order is paid on the bank's page, paid again, switched to cash or cancelled. Until one of these
-/// has ended it, the busy popup, the bank's page or an alert that needs an answer covers the check.
+/// has ended it, a Send from the check pays it again.
 class PaymentOutcomes {
 public:
     PaymentOutcomes(EventRouter &events, ReplyRouter &replies);

@@ -85,6 +85,7 @@ void CurrentOrder::setCreated(const CreatedOrder &order)
     m_hash = order.hash;
     m_message = order.message;
     m_priceResult = order.priceResult;
+    m_awaitsPayment = false;
 }
 
 QJsonObject CurrentOrder::getDataToSave()

@@ -87,6 +87,9 @@ public:
     static double priceResult() { return m_priceResult; }
     static void setPriceResult(double priceResult) { m_priceResult = priceResult; }
     static void setCreated(const CreatedOrder &order);
+    /// The order last created waits for its payment on the bank's page, and is neither paid nor given up yet.
+    static bool awaitsPayment() { return m_awaitsPayment; }
+    static void setAwaitsPayment(bool awaits) { m_awaitsPayment = awaits; }
     /// Forgets the order last created. What the guest entered stays, so that the next order starts from it.
     static void clear() { setCreated({}); }
 
@@ -107,4 +110,5 @@ private:
     static inline std::optional<QDateTime> m_deliveryTime, m_selfTime;
     static inline QString m_id, m_hash, m_message;
     static inline double m_priceResult = 0;
+    static inline bool m_awaitsPayment = false;
 };

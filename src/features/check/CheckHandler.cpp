@@ -2,6 +2,7 @@
 
 #include "api/ApiRequests.h"
 #include "domain/order/CurrentCheckManager.h"
+#include "domain/order/CurrentOrder.h"
 #include "features/check/CheckScreen.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/web/BrowserScreen.h"
@@ -14,7 +15,7 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
         // finger, but a screen reader's press or a key that was already down could still send a second order.
         if (root().navigator().activeScreen() != &screen || PopupLayer::shared().hasModal())
             return;
-        return onApply();
+        return onApply(screen);
     case Operations::PAY:
         return onPay(screen, event.value.toInt());
     case Operations::SHORTCHANGE:
@@ -29,8 +30,11 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
     }
 }
 
-void CheckHandler::onApply()
+void CheckHandler::onApply(CheckScreen &screen)
 {
+    // Sent again, a bank order that was made but not paid would be made a second time; its payment goes on instead.
+    if (CurrentOrder::awaitsPayment())
+        return screen.send(Operations::REPEAT_PAY);
     const std::optional<QJsonObject> order = CurrentCheckManager::shared().getOrderToCreate();
     if (order)
         ApiRequests::createOrder(order);

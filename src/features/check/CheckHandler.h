@@ -10,7 +10,7 @@ public:
     static void perform(CheckScreen &screen, const CustomEvent &event);
 
 private:
-    static void onApply();
+    static void onApply(CheckScreen &screen);
     static void onPay(CheckScreen &screen, int index);
     static void onChange(CheckScreen &screen, const QString &text);
     static void onTypedChange(CheckScreen &screen, const QString &text);

@@ -259,6 +259,25 @@ TEST_F(Payment, ACodeWithoutAnOutcomeShowsNothing)
     EXPECT_FALSE(sees(kPayAgain) || sees(kClose));
 }
 
+TEST_F(Payment, ASendWhileTheOrderWaitsPaysItInsteadOfMakingAnother)
+{
+    sandbox().failNext("GetPaymentInfo", Fault::reply("ps_alfabank_100", {{"can_pay", false}, {"status", 5}}));
+    tap(kSend);
+    tap(kClose);
+    seeScreen(Screens::CHECK);
+    sandbox().failNext("GetPaymentInfo", Fault::reply("s102"));
+    tap(kSend);
+    waitForReplies();
+    waitForRest();
+    seeScreen(Screens::CHECK);
+
+    tap(kSend);
+    press(Sandbox::kPayButton);
+    expectPaid();
+    EXPECT_EQ(sandbox().orders().size(), 1);
+    EXPECT_EQ(sandbox().count("GetPaymentInfo"), 3);
+}
+
 TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
 {
     const std::pair<QString, Fault> faults[] = {

@@ -116,6 +116,20 @@ TEST_F(Check, ATouchOnTheInputKeepsItChosenBesideAnEmptyPreset)
     EXPECT_EQ(selectedPresets(), QList<int>{1}) << "a refill selects the empty preset again";
 }
 
+TEST_F(Check, AnOrderAfterAnAcceptedOneIsMadeAnew)
+{
+    startSignedIn();
+    for (int made = 1; made <= 2; ++made) {
+        reachCheck();
+        tap(kSend);
+        tap(kOk);
+        seeScreen(Screens::MAIN);
+        waitForReplies();
+        EXPECT_EQ(sandbox().orders().size(), made);
+    }
+    EXPECT_EQ(order()["paySystem"], Config::paysytem_cash);
+}
+
 TEST_F(Check, ADoubleTapWhileTheTokenExpiresMakesOneOrder)
 {
     startSignedIn();
