@@ -90,6 +90,9 @@ public:
     /// The order last created waits for its payment on the bank's page, and is neither paid nor given up yet.
     static bool awaitsPayment() { return m_awaitsPayment; }
     static void setAwaitsPayment(bool awaits) { m_awaitsPayment = awaits; }
+    /// The order as it was last sent to be created.
+    static QJsonObject sentOrder() { return m_sentOrder; }
+    static void setSentOrder(const QJsonObject &order) { m_sentOrder = order; }
     /// Forgets the order last created. What the guest entered stays, so that the next order starts from it.
     static void clear() { setCreated({}); }
 
@@ -111,4 +114,5 @@ private:
     static inline QString m_id, m_hash, m_message;
     static inline double m_priceResult = 0;
     static inline bool m_awaitsPayment = false;
+    static inline QJsonObject m_sentOrder;
 };

@@ -32,12 +32,15 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 
 void CheckHandler::onApply(CheckScreen &screen)
 {
-    // Sent again, a bank order that was made but not paid would be made a second time; its payment goes on instead.
-    if (CurrentOrder::awaitsPayment())
-        return screen.send(Operations::REPEAT_PAY);
     const std::optional<QJsonObject> order = CurrentCheckManager::shared().getOrderToCreate();
-    if (order)
-        ApiRequests::createOrder(order);
+    if (!order)
+        return;
+    // Sent again, a bank order that was made but not paid would be made a second time; its payment goes on instead.
+    // An order changed since (its lines, time or pay system) is another one, and is made.
+    if (CurrentOrder::awaitsPayment() && *order == CurrentOrder::sentOrder())
+        return screen.send(Operations::REPEAT_PAY);
+    CurrentOrder::setSentOrder(*order);
+    ApiRequests::createOrder(order);
 }
 
 void CheckHandler::onPay(CheckScreen &screen, int index)

@@ -278,6 +278,22 @@ TEST_F(Payment, ASendWhileTheOrderWaitsPaysItInsteadOfMakingAnother)
     EXPECT_EQ(sandbox().count("GetPaymentInfo"), 3);
 }
 
+TEST_F(Payment, AnOrderChangedWhileTheLastOneWaitsIsMadeAnew)
+{
+    sandbox().failNext("GetPaymentInfo", Fault::reply("ps_alfabank_100", {{"can_pay", false}, {"status", 5}}));
+    tap(kSend);
+    tap(kClose);
+    seeScreen(Screens::CHECK);
+
+    choosePaySystem(Config::paysytem_cash);
+    tap(kSend);
+    tap(kOk);
+    seeScreen(Screens::MAIN);
+    waitForReplies();
+    EXPECT_EQ(sandbox().orders().size(), 2);
+    EXPECT_EQ(order()["paySystem"], Config::paysytem_cash);
+}
+
 TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
 {
     const std::pair<QString, Fault> faults[] = {
