@@ -45,7 +45,14 @@ QImage ImageScaler::zoomBitmapData(const QImage &bitmapData, int width, int heig
     const QImage source = centre == bitmapData.rect() ? bitmapData : bitmapDataCrop(bitmapData, centre);
     if (source.size() == target)
         return source;
-    return source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double scale = std::min(double(target.width()) / source.width(), double(target.height()) / source.height());
+    QImage result(target, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    painter.drawImage(QPoint(), source);
+    return result;
 }
 
 QImage ImageScaler::bitmapDataCrop(const QImage &bitmapdata, const QRect &rect)
