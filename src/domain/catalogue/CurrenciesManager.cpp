@@ -24,6 +24,7 @@ QString CurrenciesManager::name() const
     return symbols.value(m_code, m_code);
 }
 
+// The sign is the rounded amount's: a residue such as -1e-15 of a total that is 0 would otherwise read "-€0.00".
 QString CurrenciesManager::getPriceString(double amount) const
 {
     return withSymbol(getPriceStringWithout(amount));
