@@ -9,7 +9,6 @@
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/StepsManager.h"
 #include "features/cart/CartRows.h"
-#include "features/choices/ChoiceDp.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ CartLineRow recommendationOf(const MProduct &product, const MCart &line)
     CartLineRow record = recordOf(line);
     // A line with the modifiers that its product requires is charged for them as well.
     if (line.modifiersId.isEmpty())
-        record.priceText = ChoiceDp::offerText(product, To::fixed2(product.price * unitsOf(line)));
+        record.priceText = CurrenciesManager::shared().getPriceString(To::fixed2(product.price * unitsOf(line)));
     return record;
 }
 

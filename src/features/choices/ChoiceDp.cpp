@@ -61,13 +61,6 @@ Row modifierRow(const MModifier &modifier, bool isRadio, int node, int child)
 
 } // namespace
 
-// A product on request without a price has none: 0 shown as its price would be plainly wrong.
-QString ChoiceDp::offerText(const MProduct &product, double price)
-{
-    return product.isComplicated && price == 0 ? translate("renderer_menu_product_complicated_button")
-                                               : priceText(price);
-}
-
 QString ChoiceDp::title(const MProduct &product)
 {
     return product.hasMultiple ? splitName(product).dish : translate(product.name);
@@ -105,7 +98,7 @@ Rows ChoiceDp::variantRows(const ProductChoice &choice)
     Rows rows{MultipleTextRow{}};
     for (int position = 0; const MProduct &variant : choice.variants()) {
         rows.append(MultipleSelectRow{.name = splitName(variant).variant,
-                                      .priceText = offerText(variant, variant.price),
+                                      .priceText = priceText(variant.price),
                                       .isSelected = position == choice.variantPosition(),
                                       .position = position});
         ++position;
@@ -147,7 +140,7 @@ ProductValuesRow ChoiceDp::valuesRow(const MProduct &product)
 ProductAddRow ChoiceDp::addRow(const MProduct &selected)
 {
     const bool hasOnePrice = !selected.hasModifiers && !selected.hasMultiple && !selected.isComplicated;
-    return {.priceText = offerText(selected, ProductsManager::getProductPrice(selected)),
+    return {.priceText = priceText(ProductsManager::getProductPrice(selected)),
             .oldPriceText = hasOnePrice && selected.oldPrice > 0 ? priceText(selected.oldPrice) : QString()};
 }
 

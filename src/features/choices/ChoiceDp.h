@@ -25,8 +25,6 @@ public:
     static Rows variantRows(const ProductChoice &choice);
     static Rows modifierRows(const MProduct &selected);
     static ProductValuesRow valuesRow(const MProduct &product);
-    /// `price`, or for a product on request at a price of 0 the text that asks for it.
-    static QString offerText(const MProduct &product, double price);
     /// What the cart will ask for one unit.
     static ProductAddRow addRow(const MProduct &selected);
     /// A sheet's list of `counted` points, cut so that the list and a footer of 50 take at most 0.85 of the stage.

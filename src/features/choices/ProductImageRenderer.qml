@@ -18,11 +18,13 @@ ListRow {
                              0.6 * root.Window.height)
 
     Picture {
+        id: preview
+
         x: 3
         width: root.pictureWidth
         height: root.height
         source: root.record.preview
-        fallback: root.record.standard !== "" ? AppTheme.texture_default : ""
+        fallback: AppTheme.texture_default
         opacity: standard.ready ? 0 : 1
 
         // It stays under the large picture until that has faded in.
@@ -34,13 +36,15 @@ ListRow {
         }
     }
 
+    // The large picture waits for the small one, so that the small one comes at once, unless it is held already. A
+    // small one that cannot be had must not keep the large one from ever loading.
     Picture {
         id: standard
 
         x: 3
         width: root.pictureWidth
         height: root.height
-        source: root.record.standard
-        fallback: root.record.standard !== "" ? AppTheme.texture_default : ""
+        source: preview.ready || preview.failed || preview.holds(root.record.standard) ? root.record.standard : ""
+        fallback: AppTheme.texture_default
     }
 }

@@ -187,6 +187,13 @@ qreal Picture::aspectRatio() const
     return isReady() ? qreal(m_image.width()) / m_image.height() : 0;
 }
 
+bool Picture::holds(const QString &source)
+{
+    if (!window() || source.isEmpty())
+        return false;
+    return !cache().find(source, requestFor(size() * window()->effectiveDevicePixelRatio())).isNull();
+}
+
 void Picture::geometryChange(const QRectF &now, const QRectF &before)
 {
     QQuickItem::geometryChange(now, before);

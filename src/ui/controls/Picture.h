@@ -49,6 +49,8 @@ public:
     bool hasFailed() const { return m_failed; }
     /// Width over height; 0 until the picture is ready.
     qreal aspectRatio() const;
+    /// Whether the cache holds `source` ready at the size that this item shows, so that it would show at once.
+    Q_INVOKABLE bool holds(const QString &source);
 
 signals:
     void sourceChanged();

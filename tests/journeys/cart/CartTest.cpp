@@ -148,7 +148,7 @@ TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItHasNoPriceOrLacksARequire
     shot("cart-recommendation-with-modifiers");
 
     scrollTo(nameOf(kFeastBoard));
-    seeBeside(kFeastBoard, translate("renderer_menu_product_complicated_button"));
+    seeBeside(kFeastBoard, price(0));
     tapBeside(kFeastBoard, kAdd);
     see(Target::key("popup_complicated_product_title"));
     EXPECT_EQ(cart().getRecommendedIds(), (QList{kChickenSkewers, kRegularCappuccino}));

@@ -1,5 +1,10 @@
 #include "ProductJourney.h"
 
+#include "transport/CacheManager.h"
+#include "transport/PictureCache.h"
+
+#include <QUrl>
+
 using ProductPages = ProductJourney;
 
 TEST_F(ProductPages, APlainProductGoesInAtThePriceOnTheBar)
@@ -78,7 +83,7 @@ TEST_F(ProductPages, APriceOnRequestLeadsToTheCallBack)
     patchMenu("elements", 402, {{"isComplicated", 1}});
     startAtHome();
     openPage(404);
-    seeOnBar(translate("renderer_menu_product_complicated_button"));
+    seeOnBar(price(0));
     EXPECT_FALSE(sees(Target::ofType("ProductValuesRenderer")));
     shot("product-on-request");
     tapAdd();
@@ -196,6 +201,39 @@ TEST_F(ProductPages, APictureKeepsItsProportionsUpToAShareOfTheStage)
     seeHeight(0.6 * window()->height());
     swipe(1);
     seeHeight(std::floor(shown * 0.4));
+}
+
+TEST_F(ProductPages, TheLargePictureWaitsForTheSmallOneUnlessThatFails)
+{
+    startAtHome();
+    waitForRest();
+    const auto requested = [this](int id, int MProduct::*picture) {
+        const QString path = QUrl(ImagesManager::shared().getItem(product(id).*picture).source).path();
+        const QList<QJsonObject> exchanges = sandbox().exchanges(Sandbox::kPicture);
+        return std::ranges::any_of(exchanges, [&](const QJsonObject &exchange) { return exchange["path"] == path; });
+    };
+    const auto open = [this](int id) {
+        CacheManager::textureCache().clear();
+        BaseHandler::root().pushScreen(Screens::PRODUCT, id);
+        seeScreen(Screens::PRODUCT);
+    };
+
+    sandbox().failNext(Sandbox::kPicture, Fault::stall().always());
+    open(104);
+    waitFor([&] { return requested(104, &MProduct::preview); }, "the small picture to be asked for");
+    waitForFrame();
+    waitForFrame();
+    EXPECT_FALSE(requested(104, &MProduct::standard));
+    sandbox().clearFaults();
+    sandbox().release();
+    waitFor([&] { return requested(104, &MProduct::standard); }, "the large picture to be asked for");
+
+    // Another section, whose pictures the pages above have not fetched.
+    pressBack();
+    sandbox().failNext(Sandbox::kPicture, Fault::status(404).always());
+    open(404);
+    waitFor([&] { return requested(404, &MProduct::standard); }, "the large picture to be asked for anyway");
+    EXPECT_TRUE(requested(404, &MProduct::preview));
 }
 
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
