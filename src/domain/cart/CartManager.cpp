@@ -72,8 +72,8 @@ CartManager::CartManager()
 void CartManager::add(const MProduct &product, const QList<MModifier> &modifiers, int amount, bool recommended,
                       bool isStep)
 {
-    // A lookup that found nothing gives a record without an id, which is no product to order; the change is still
-    // announced, as for every call.
+    // A lookup that found nothing gives a record without an id: its line would be a phantom at 0 that the order
+    // would carry to the server as a product that no catalogue holds. The change is still announced, as for every call.
     if (product.id == 0) {
         postChange();
         return;

@@ -48,17 +48,32 @@ WorkWeek weekOf(const QList<WorkDay> &days, qint64 shift)
         return {};
 
     WorkWeek week(kDaysPerWeek);
+    const auto dayAt = [](qint64 dayOffset) { return int(((dayOffset % kDaysPerWeek) + kDaysPerWeek) % kDaysPerWeek); };
     for (int day = 0; day < kDaysPerWeek; ++day) {
         if (!days[day].isWorking)
             continue;
-        const qint64 opens = DateTime::timeInSeconds(days[day].from) - shift;
-        const qint64 closes = DateTime::timeInSeconds(days[day].to) - shift;
-        week[day].append({opens, closes > opens ? closes : kSecondsPerDay});
-        // A point that closes after midnight is still open in the first hours of the next day, not of the one before.
+        // Whether a point closes after midnight is read from its own hours: shifted first, a closing moved past
+        // midnight (or an opening moved before it) would be taken for another day's, and the hours come out wrong.
+        const qint64 opens = DateTime::timeInSeconds(days[day].from);
+        const qint64 closes = DateTime::timeInSeconds(days[day].to);
+        const bool isOvernight = closes <= opens;
+        qint64 from = day * kSecondsPerDay + opens - shift;
+        const qint64 to = day * kSecondsPerDay + closes + (isOvernight ? kSecondsPerDay : 0) - shift;
+        // A point still open in the first hours of a day is open on that day, not on the one before: each part of
+        // the hours goes to the day in which it lies.
+        while (from < to) {
+            const qint64 dayOffset = from >= 0 ? from / kSecondsPerDay : -((-from + kSecondsPerDay - 1) / kSecondsPerDay);
+            const qint64 dayStart = dayOffset * kSecondsPerDay;
+            const qint64 end = std::min(to, dayStart + kSecondsPerDay);
+            week[dayAt(dayOffset)].append({from - dayStart, end - dayStart});
+            from = end;
+        }
         // One that closes at midnight leaves it the moment 00:00, which counts where the closing minute does.
-        if (closes <= opens && closes >= 0)
-            week[(day + 1) % kDaysPerWeek].prepend({0, closes});
+        if (isOvernight && to % kSecondsPerDay == 0)
+            week[dayAt(to / kSecondsPerDay)].append({0, 0});
     }
+    for (QList<WorkInterval> &intervals : week)
+        intervals = joined(intervals);
     return week;
 }
 

@@ -61,6 +61,12 @@ TEST(OpeningHours, OnePointAndItsDeliveryType)
         {kAlways, 0, Wed, "00:01", true, true},
         {kAlways, 180, Wed, "23:00", true, true},
         {kAlways, -120, Wed, "01:00", true, true},
+        // A shift that moves a closing across midnight, or an opening before it, keeps the hours that it shifts.
+        {QString("18:00-02:00 ").repeated(7), 180, Mon, "22:59", true, true},
+        {QString("18:00-02:00 ").repeated(7), 180, Mon, "23:30", false, true},
+        {QString("10:00-23:00 ").repeated(7), -120, Tue, "00:30", true, false},
+        {QString("01:00-10:00 ").repeated(7), 180, Mon, "23:00", true, false},
+        {QString("01:00-10:00 ").repeated(7), 180, Mon, "07:30", false, true},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(&row - cases);
