@@ -1,7 +1,6 @@
 #include "features/contacts/MainAboutScreen.h"
 
 #include "features/contacts/MainAboutDp.h"
-#include "features/tiles/InfoBlocks.h"
 
 // The rows overlap by a point, so that no seam shows between their backgrounds.
 MainAboutScreen::MainAboutScreen()
@@ -12,13 +11,4 @@ MainAboutScreen::MainAboutScreen()
 void MainAboutScreen::commitData()
 {
     MainAboutDp::update(*rows());
-}
-
-void MainAboutScreen::perform(const CustomEvent &event)
-{
-    if (event.operation == Operations::OPEN) {
-        InfoBlocks::toggle(*rows(), event.item.value<InfoRow>());
-    } else {
-        TabScreen::perform(event);
-    }
 }

@@ -8,7 +8,4 @@ public:
     MainAboutScreen();
 
     void commitData() override;
-
-protected:
-    void perform(const CustomEvent &event) override;
 };

@@ -103,7 +103,7 @@ void MainScreen::fill(TabScreen *tab)
 
 void MainScreen::keepPlace(TabScreen *tab)
 {
-    if (std::optional<QPointF> *position = positionOf(tab); position && tab->isShown())
+    if (std::optional<QPointF> *position = positionOf(tab))
         *position = tab->rows()->scrollPosition();
 }
 

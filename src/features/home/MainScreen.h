@@ -33,7 +33,7 @@ private:
     /// What outlasts every main screen of the run: the tab to show, and where the home and news tabs stood.
     struct PageRecord {
         int pageIndex = page_home;
-        /// Each is used once, at the next fill of its tab.
+        /// Each is used once, at the next fill of its tab. A tab that goes before it was shown leaves the start.
         std::optional<QPointF> homePosition;
         std::optional<QPointF> newsPosition;
         bool scrollToMenu = false;

@@ -8,17 +8,13 @@ ListRow {
     required property infoRow record
     property real sideInset: 16
     property real bottomInset: 16
-    property real openShare: root.record.isOpen ? 1 : 0
+    property bool isOpen: true
+    property real openShare: root.isOpen ? 1 : 0
 
     implicitHeight: header.height + Math.round(root.openShare * (body.height + root.bottomInset))
     clip: root.openShare < 1
-    // A row that comes back for another block shows that block's state at once.
-    ListView.onPooled: folding.enabled = false
-    ListView.onReused: folding.enabled = true
 
     Behavior on openShare {
-        id: folding
-
         NumberAnimation {
             duration: AppTheme.ms(300)
         }
@@ -36,7 +32,7 @@ ListRow {
         height: Math.max(44, title.height + 16)
         Accessible.role: Accessible.Button
         Accessible.name: root.record.title
-        onClicked: root.send(Operations.OPEN, undefined)
+        onClicked: root.isOpen = !root.isOpen
 
         StyledLabel {
             id: title
@@ -53,7 +49,7 @@ ListRow {
 
             x: root.width - root.sideInset - arrow.width
             anchors.verticalCenter: parent.verticalCenter
-            name: root.record.isOpen ? AppTheme.texture_arrowToUp : AppTheme.texture_arrowToBottom
+            name: root.isOpen ? AppTheme.texture_arrowToUp : AppTheme.texture_arrowToBottom
             tint: AppColors.gray
         }
     }

@@ -3,7 +3,6 @@
 #include "domain/account/AuthManager.h"
 #include "domain/catalogue/SettingsManager.h"
 #include "features/loyalty/MainLoyaltyDp.h"
-#include "features/tiles/InfoBlocks.h"
 #include "ui/theme/Sizes.h"
 
 MainLoyaltyScreen::MainLoyaltyScreen()
@@ -21,13 +20,4 @@ bool MainLoyaltyScreen::isOffered()
 void MainLoyaltyScreen::commitData()
 {
     MainLoyaltyDp::update(*rows());
-}
-
-void MainLoyaltyScreen::perform(const CustomEvent &event)
-{
-    if (event.operation == Operations::OPEN) {
-        InfoBlocks::toggle(*rows(), event.item.value<InfoRow>());
-    } else {
-        TabScreen::perform(event);
-    }
 }

@@ -11,7 +11,4 @@ public:
     static bool isOffered();
 
     void commitData() override;
-
-protected:
-    void perform(const CustomEvent &event) override;
 };

@@ -178,6 +178,15 @@ TEST_F(Home, EachShowingMakesATabAnewWhileThePlacesOfHomeAndNewsOutlastTheMainSc
 
     tap(homeTab);
     waitFor([&] { return shownTab()->rows()->scrollPosition() == homePlace; }, "the home tab's place");
+    // A home tab that goes before it is shown leaves the start in place of the older place.
+    tap(contactsTab);
+    tap(homeTab);
+    const QPointer<TabScreen> unseenHome = shownTab();
+    tap(contactsTab);
+    ASSERT_TRUE(unseenHome.isNull() || !unseenHome->isShown());
+    tap(homeTab);
+    waitFor([&] { return shownTab()->isShown(); }, "the home tab");
+    EXPECT_EQ(shownTab()->rows()->scrollPosition(), QPointF());
     tap(newsTab);
     const QPointF newsPlace(1, 20);
     waitFor([&] { return shownTab()->isShown(); }, "the news tab");
