@@ -62,7 +62,8 @@ WorkWeek weekOf(const QList<WorkDay> &days, qint64 shift)
         // A point still open in the first hours of a day is open on that day, not on the one before: each part of
         // the hours goes to the day in which it lies.
         while (from < to) {
-            const qint64 dayOffset = from >= 0 ? from / kSecondsPerDay : -((-from + kSecondsPerDay - 1) / kSecondsPerDay);
+            const qint64 dayOffset =
+                from >= 0 ? from / kSecondsPerDay : -((-from + kSecondsPerDay - 1) / kSecondsPerDay);
             const qint64 dayStart = dayOffset * kSecondsPerDay;
             const qint64 end = std::min(to, dayStart + kSecondsPerDay);
             week[dayAt(dayOffset)].append({from - dayStart, end - dayStart});
