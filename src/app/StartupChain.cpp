@@ -102,7 +102,7 @@ StartupChain::StartupChain(EventRouter &events, ReplyRouter &replies) : m_replie
     replies.onSilence(ApiMethod::GET_NOTIFICATIONS, onNotificationsFailed);
 
     events.on(Screens::LOAD, Operations::REPEAT, [this](auto &) { repeat(); });
-    events.when(DeliveryScreen::isAtStart, Screens::DELIVERY, Operations::APPLY, [this](const CustomEvent &event) {
+    events.when(Place::deliveryAtStart, Screens::DELIVERY, Operations::APPLY, [this](const CustomEvent &event) {
         chooseDeliveryType(event.item.value<MDelivery>().id);
         updatePlaceInfo();
     });

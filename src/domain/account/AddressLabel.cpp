@@ -8,8 +8,10 @@
 QString addressLabel(const MAddress &address)
 {
     QStringList parts;
-    if (!address.street.name.isEmpty())
-        parts.append(address.street.id != 0 ? translateOrKeep(address.street.name) : address.street.name);
+    if (address.street.id != 0)
+        parts.append(translate(address.street.name));
+    else if (!address.street.name.isEmpty())
+        parts.append(address.street.name);
     const QList<std::pair<QString, QString>> details{
         {"ORDER_HISTORY_ADDRESS_HOUSE", address.house},       {"order_history_address_struct", address.structure},
         {"ORDER_HISTORY_ADDRESS_ENTRANCE", address.entrance}, {"ORDER_HISTORY_ADDRESS_FLOOR", address.floor},

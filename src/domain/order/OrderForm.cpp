@@ -44,7 +44,9 @@ void storePhone(const QString &text)
 
 void storeTypedStreet(const QString &text)
 {
-    CurrentOrder::setStreet(MStreet{.name = text});
+    MStreet street = CurrentOrder::street();
+    street.name = text;
+    CurrentOrder::setStreet(street);
 }
 
 QList<Field> contactFaults()

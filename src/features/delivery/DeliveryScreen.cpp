@@ -13,15 +13,14 @@ DeliveryScreen::DeliveryScreen()
         setButtons({});
 }
 
-bool DeliveryScreen::isAtStart()
-{
-    return Place::deliveryAtStart() && Place::ownerInfo().id.isEmpty();
-}
-
 void DeliveryScreen::commitData()
 {
+    if (m_atStart != Place::deliveryAtStart()) {
+        m_atStart = !m_atStart;
+        emit isAtStartChanged();
+    }
     Rows tiles;
-    for (const MDelivery &delivery : isAtStart() ? Place::holderDeliveries() : Place::deliveries())
+    for (const MDelivery &delivery : m_atStart ? Place::holderDeliveries() : Place::deliveries())
         tiles.append(DeliveryRow{translateOrKeep(delivery.name), AppTheme::getDeliveryTexture(delivery.id), delivery});
     rows()->setRows(tiles);
 }

@@ -2,6 +2,8 @@
 #include "core/DocumentsManager.h"
 #include "core/Folders.h"
 #include "core/Json.h"
+#include "core/LocalesManager.h"
+#include "domain/account/AddressLabel.h"
 #include "domain/account/App.h"
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
@@ -163,6 +165,27 @@ TEST(Account, ListsOnlyTheSavedAddressesThatFitTheCatalogue)
     EXPECT_EQ(User::addressHistory()[0].street, MStreet{.name = "Quay"});
     EXPECT_EQ(User::getHistoryAddressCity(1), (MCity{1, "Old Harbour"}));
     EXPECT_EQ(User::getHistoryAddressCity(3), MCity());
+}
+
+TEST(Account, ASavedAddressLabelTranslatesAListedStreetAndKeepsATypedOne)
+{
+    LocalesManager &locales = LocalesManager::shared();
+    locales.addLocales(QJsonObject{{locales.current(), QJsonObject{{"street.pier", "Pier Street"},
+                                                                   {"ORDER_HISTORY_ADDRESS_HOUSE", "h."},
+                                                                   {"order_history_address_struct", "bld."},
+                                                                   {"ORDER_HISTORY_ADDRESS_ENTRANCE", "ent."}}}});
+    const struct {
+        MAddress address;
+        QString label;
+    } cases[] = {
+        {{.street = {7, "street.pier", 1}, .house = "5", .entrance = "2", .structure = "B"},
+         "Pier Street, h. 5, bld. B, ent. 2"},
+        {{.street = {8, "street.unknown", 1}, .house = "5"}, ", h. 5"},
+        {{.street = {.name = "street.pier"}}, "street.pier"},
+        {{}, ""},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(addressLabel(row.address), row.label);
 }
 
 TEST(Account, ARankRunsOutAtAnyTimeItNamesButNeverWithoutOne)

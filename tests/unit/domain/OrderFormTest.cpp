@@ -151,11 +151,13 @@ TEST(OrderForm, AChangeOfCityDropsThePointAndAListedStreetButNotATypedOne)
     EXPECT_EQ(CurrentOrder::point().id, 0);
     EXPECT_EQ(CurrentOrder::house(), "1");
 
+    // Typing keeps what the street carries besides its name, such as the city of a saved address.
     fillValidOrder(kCourier);
+    CurrentOrder::setStreet(MStreet{.name = "Shore Rd", .cityId = 1});
     OrderForm::setText(Field::Street, "Shore Road");
     EXPECT_FALSE(OrderForm::chooseCity(1));
     EXPECT_TRUE(OrderForm::chooseCity(2));
-    EXPECT_EQ(CurrentOrder::street(), MStreet{.name = "Shore Road"});
+    EXPECT_EQ(CurrentOrder::street(), (MStreet{.name = "Shore Road", .cityId = 1}));
 }
 
 TEST(OrderForm, TheProfileFillsOnlyWhatIsEmptyUnlessTheEditionLocksThePhone)
