@@ -46,7 +46,8 @@ void openAboutPage()
     BaseHandler::root().openScreen(Screens::ABOUT_APP, QVariant::fromValue(page));
 }
 
-// A random number in the query keeps every cache from answering with an older page.
+// A random number in the query keeps every cache from answering with an older page. It joins a query that the address
+// has already, and goes before a fragment: a second "?" would spoil the last value, and after "#" it is never sent.
 QString uncached(const QString &address)
 {
     return WebAddress::withQueryItem(address, QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16));

@@ -93,6 +93,8 @@ void ReplyRouter::onRefreshToken(const ApiEvent &event)
             Toast::showError(event.resultCode);
         else if (std::ranges::any_of(waitingRequests(), &RequestModel::isBusy))
             tellNotCarriedOut();
+        // The whole sign-out, not the login record alone: left behind, the presents in the cart would go into an
+        // order that no account pays for in points, and the last guest's profile and history would stay on show.
         signOut();
     } else {
         Toast::showFault();

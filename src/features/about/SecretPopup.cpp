@@ -29,6 +29,8 @@ void SecretPopup::setServer(const QString &address)
 void SecretPopup::apply()
 {
     const QString address = m_server.trimmed();
+    // The start refuses a stored server that is no web address, so kept, it would show as applied while the app
+    // goes on talking to the default server.
     if (App::isServerAddress(address)) {
         App::setCustomServer(address == Config::API_URL() ? QStringLiteral("") : address);
         App::writeToStorage();
