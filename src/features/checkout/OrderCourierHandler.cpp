@@ -28,7 +28,10 @@ void onAddress(OrderFormScreen &form)
     std::ranges::stable_sort(items, {}, [](const SearchDrawer::Item &item) { return item.name.toCaseFolded(); });
     OrderFormHandler::choose(form, items, Operations::ADDRESS,
                              "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_ADDRESSES",
-                             [](const QVariant &address) { OrderForm::chooseAddress(address.value<MAddress>()); });
+                             [](const QVariant &address) {
+                                 OrderForm::chooseAddress(address.value<MAddress>());
+                                 return true;
+                             });
 }
 
 void onCity(OrderFormScreen &form)
@@ -36,8 +39,11 @@ void onCity(OrderFormScreen &form)
     const QList<MCity> cities = AddressManager::shared().getCitiesByIds(OrderForm::courierCityIds());
     OrderFormHandler::choose(form, OrderFormHandler::itemsOf(cities), Operations::CITY, "DRAWER_CHOICE_TITLE_CITY",
                              [](const QVariant &id) {
-                                 if (OrderForm::chooseCity(id.toInt()))
-                                     App::writeToStorage();
+                                 // The same city again changes nothing, not even the time that a refresh would move.
+                                 if (!OrderForm::chooseCity(id.toInt()))
+                                     return false;
+                                 App::writeToStorage();
+                                 return true;
                              });
 }
 
@@ -50,6 +56,7 @@ void onStreet(OrderFormScreen &form)
                              "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_STREET", [](const QVariant &id) {
                                  CurrentOrder::setStreet(AddressManager::shared().getStreetById(id.toInt()));
                                  App::writeToStorage();
+                                 return true;
                              });
 }
 

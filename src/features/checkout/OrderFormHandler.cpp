@@ -127,8 +127,8 @@ void OrderFormHandler::choose(OrderFormScreen &form, const QList<SearchDrawer::I
                      [formId = form.id(), key, apply](const CustomEvent &event) {
                          if (event.operation != key)
                              return;
-                         apply(event.item);
-                         refreshForm(formId);
+                         if (apply(event.item))
+                             refreshForm(formId);
                      });
 }
 

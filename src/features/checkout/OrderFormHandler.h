@@ -10,7 +10,8 @@ class OrderFormScreen;
 /// What the rows of both order forms ask for: typing, the pickers of date, time and persons, and the privacy policy.
 class OrderFormHandler {
 public:
-    using Choice = std::function<void(const QVariant &item)>;
+    /// Takes the chosen item; gives whether the order changed, and the form is refreshed only then.
+    using Choice = std::function<bool(const QVariant &item)>;
 
     static void perform(OrderFormScreen &form, const CustomEvent &event);
 

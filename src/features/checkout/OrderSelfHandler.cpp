@@ -12,7 +12,7 @@ namespace {
 void onCity(OrderFormScreen &form)
 {
     OrderFormHandler::choose(form, OrderFormHandler::itemsOf(AddressManager::shared().getCities()), Operations::CITY,
-                             "DRAWER_CHOICE_TITLE_CITY", [](const QVariant &id) { OrderForm::chooseCity(id.toInt()); });
+                             "DRAWER_CHOICE_TITLE_CITY", [](const QVariant &id) { return OrderForm::chooseCity(id.toInt()); });
 }
 
 void onPoint(OrderFormScreen &form)
@@ -24,7 +24,10 @@ void onPoint(OrderFormScreen &form)
         return Toast::showToast(translate("TOAST_SELF_DELIVERY_IS_NOT_ENABLED_FOR_SELECTED_CITY"));
     OrderFormHandler::choose(form, OrderFormHandler::itemsOf(Place::getPointsForCity(cityId)), Operations::POINT,
                              "SCREEN_ORDER_SELF_POINT_CHOICE_TITLE",
-                             [](const QVariant &id) { CurrentOrder::setPoint(Place::getPointById(id.toInt())); });
+                             [](const QVariant &id) {
+                                 CurrentOrder::setPoint(Place::getPointById(id.toInt()));
+                                 return true;
+                             });
 }
 
 } // namespace
