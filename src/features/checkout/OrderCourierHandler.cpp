@@ -27,8 +27,7 @@ void onAddress(OrderFormScreen &form)
         items.append({addressLabel(address), QVariant::fromValue(address)});
     std::ranges::stable_sort(items, {}, [](const SearchDrawer::Item &item) { return item.name.toCaseFolded(); });
     OrderFormHandler::choose(form, items, Operations::ADDRESS,
-                             "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_ADDRESSES",
-                             [](const QVariant &address) {
+                             "FRAGMENT_ORDER_ADDRESS_PANEL_CHOICE_DRAWER_TITLE_ADDRESSES", [](const QVariant &address) {
                                  OrderForm::chooseAddress(address.value<MAddress>());
                                  return true;
                              });
