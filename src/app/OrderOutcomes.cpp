@@ -27,7 +27,7 @@ InfoPopup::Message messageOf(const OrderError &error)
         if (const MProduct product = ProductsManager::shared().getProduct(id); product.id)
             names.append(translate(product.name));
     }
-    return {.text = (error.description + ' ' + names.join(", ")).trimmed(), .id = error.id};
+    return {.text = error.description + ' ' + names.join(", "), .id = error.id};
 }
 
 void showOrderErrorsFor(const QJsonValue &data)

@@ -136,21 +136,10 @@ void onDiscardFailure(const ApiEvent &event)
          .request = QVariant::fromValue(event.request)});
 }
 
-void sendAgain(RequestModel request)
-{
-    // The server may have ended the sign-in since.
-    if (!AuthManager::shared().isAuthed()) {
-        request.isSigned = false;
-        request.data.remove("token");
-        request.data.remove("signature");
-    }
-    ApiRequests::sendRequest(request);
-}
-
 void onRepeat(const CustomEvent &event)
 {
     if (event.item.canConvert<RequestModel>())
-        sendAgain(event.item.value<RequestModel>());
+        ApiRequests::sendRequest(event.item.value<RequestModel>());
 }
 
 } // namespace
@@ -293,7 +282,7 @@ void PaymentOutcomes::onDiscardOrder(const ApiEvent &event)
     if (const QString orderId = discardedOrderOf(event); m_lastQuestions.contains(orderId)) {
         RequestModel question = m_lastQuestions.take(orderId);
         question.isBusy = false;
-        sendAgain(question);
+        ApiRequests::sendRequest(question);
     }
     // Asked only now, because an earlier answer could still list the order as open.
     ApiRequests::getProfile();

@@ -15,7 +15,7 @@ namespace {
 
 int changeOfTap(const MModifier &modifier)
 {
-    return modifier.amount > 0 ? -modifier.amount : std::max(modifier.minAmount, 1);
+    return modifier.amount > 0 ? -modifier.amount : (modifier.minAmount == 0 ? 1 : modifier.minAmount);
 }
 
 QString hintFor(const MModifier &unfilled)
