@@ -52,21 +52,16 @@ CartLineRow recordOf(const MCart &line)
     };
 }
 
-/// A recommendation tells its catalogue price.
-CartLineRow recommendationOf(const MProduct &product, const MCart &line)
+/// A recommendation shows the product's line without modifiers, or an empty one, at the catalogue price.
+CartLineRow recommendationOf(int productId)
 {
+    const std::optional<MCart> inCart = CartManager::shared().getItem(productId);
+    const MCart line = inCart.value_or(MCart{.id = productId});
     CartLineRow record = recordOf(line);
-    // A line with the modifiers that its product requires is charged for them as well.
-    if (line.modifiersId.isEmpty())
-        record.priceText = CurrenciesManager::shared().getPriceString(To::fixed2(product.price * unitsOf(line)));
+    record.priceText =
+        CurrenciesManager::shared().getPriceString(To::fixed2(productOf(productId).price * unitsOf(line)));
+    record.isOffer = !inCart;
     return record;
-}
-
-CartLineRow offerOf(const MProduct &product)
-{
-    CartLineRow offer = recommendationOf(product, {.id = product.id});
-    offer.isOffer = true;
-    return offer;
 }
 
 Row rowOf(const QString &type, const CartLineRow &record)
@@ -131,28 +126,11 @@ QList<int> recommendedIds(const QList<MCart> &lines)
     return ids;
 }
 
-// A recommendation that requires modifiers makes a recommended line per choice, which shows nowhere else: each needs a
-// row, or it would be paid for unseen.
-QList<CartLineRow> recommendationsOf(int productId, const QList<MCart> &lines)
-{
-    const MProduct product = productOf(productId);
-    QList<CartLineRow> records;
-    for (const MCart &line : lines) {
-        if (line.id == productId && (line.isRecommended || line.modifiersId.isEmpty()))
-            records.append(recommendationOf(product, line));
-    }
-    if (records.isEmpty())
-        records.append(offerOf(product));
-    return records;
-}
-
 Rows recommendationRows(const QList<MCart> &lines)
 {
     Rows rows;
-    for (const int id : recommendedIds(lines)) {
-        for (const CartLineRow &record : recommendationsOf(id, lines))
-            rows.append(rowOf(CartDp::CELLID_rec, record));
-    }
+    for (const int id : recommendedIds(lines))
+        rows.append(rowOf(CartDp::CELLID_rec, recommendationOf(id)));
     if (!rows.isEmpty())
         rows.prepend(titleRow("screen_CartScreen_list_recommended"));
     return rows;

@@ -12,8 +12,6 @@
 #include "features/menu/MenuProductRow.h"
 #include "ui/popups/PopupLayer.h"
 
-#include <algorithm>
-
 namespace {
 
 template <typename Action>
@@ -38,11 +36,11 @@ void sendPriceRequest(const CustomEvent &event)
     });
 }
 
-void askForModifiers(const MProduct &product, int amount, bool isRecommended)
+void askForModifiers(const MProduct &product, int amount)
 {
-    onApply(PopupLayer::open<ModifiersPopup>(product, amount), [isRecommended](const CustomEvent &event) {
+    onApply(PopupLayer::open<ModifiersPopup>(product, amount), [](const CustomEvent &event) {
         const auto chosen = event.item.value<MProduct>();
-        CartManager::shared().add(chosen, ModifiersManager::getAddedModifiers(chosen.modifiers), 1, isRecommended);
+        CartManager::shared().add(chosen, ModifiersManager::getAddedModifiers(chosen.modifiers), 1);
     });
 }
 
@@ -57,7 +55,7 @@ void addSingle(const MProduct &product, int amount)
     if (product.isComplicated)
         askForCallBack(product);
     else if (product.hasModifiers)
-        askForModifiers(product, amount, /*isRecommended=*/false);
+        askForModifiers(product, amount);
     else
         CartManager::shared().add(product, {}, amount);
 }
@@ -66,12 +64,6 @@ void askForVariant(const MProduct &product)
 {
     onApply(PopupLayer::open<MultiplePopup>(product),
             [](const CustomEvent &event) { addSingle(event.item.value<MProduct>(), 1); });
-}
-
-bool requiresModifiers(const MProduct &product)
-{
-    return std::ranges::any_of(product.modifiers,
-                               [](const MModifier &modifier) { return modifier.required && modifier.minAmount > 0; });
 }
 
 } // namespace
@@ -108,9 +100,6 @@ void MenuHandler::addRecommended(const MProduct &product, int amount)
     // A product on request without a price has none for the cart: a line at 0 would make the total wrong.
     if (product.isComplicated && product.price == 0)
         askForCallBack(product);
-    // Without the modifiers that it requires, the order would go without them.
-    else if (requiresModifiers(product))
-        askForModifiers(product, amount, /*isRecommended=*/true);
     else
         CartManager::shared().add(product, {}, amount, /*isRecommended=*/true);
 }

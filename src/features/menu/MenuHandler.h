@@ -13,7 +13,7 @@ public:
     /// Asks for the variant and the modifiers where the product has them, then puts it into the cart. A product whose
     /// price is on request leads to the call-back request instead.
     static void addToCart(const MProduct &product, int amount = 1);
-    /// Puts a recommended product into the cart as it is, without a variant or modifiers, apart from the products that
-    /// cannot go in so.
+    /// Puts a recommended product into the cart as it is, without a variant or modifiers, at its catalogue price. A
+    /// product on request without a price leads to the call-back request instead.
     static void addRecommended(const MProduct &product, int amount);
 };

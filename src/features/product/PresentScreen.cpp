@@ -1,5 +1,6 @@
 #include "features/product/PresentScreen.h"
 
+#include "domain/catalogue/ProductsManager.h"
 #include "features/product/PresentDp.h"
 #include "features/product/PresentRendererDp.h"
 #include "features/product/PresentScreenHandler.h"
@@ -16,7 +17,8 @@ void PresentScreen::add(ProductChoice &choice)
 
 Rows PresentScreen::pageRows(const ProductChoice &choice) const
 {
-    return PresentRendererDp::rows(choice.product());
+    // The choice's copy has lost its variants, which decide how the title reads.
+    return PresentRendererDp::rows(ProductsManager::shared().getProduct(choice.product().id));
 }
 
 ProductAddRow PresentScreen::pageBar(const ProductChoice &choice) const

@@ -113,7 +113,7 @@ TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
     shot("cart-recommendation-added");
 }
 
-TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItHasNoPriceOrLacksARequiredModifier)
+TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItHasNoPrice)
 {
     QJsonObject edition = Config::edition();
     edition.insert("isEnabledPriceFrom", true);
@@ -131,14 +131,16 @@ TEST_F(CartJourney, ARecommendationGoesInAsItIsUnlessItHasNoPriceOrLacksARequire
     seeBeside(kChickenSkewers, "€12.90");
     EXPECT_FALSE(sees(translate("renderer_menu_product_price_from").replace(Config::pattern_value, "€12.90")));
 
+    // Its required modifier is not asked for either: one unit goes in at once, without modifiers.
     tapBeside(kChickenSkewers, kAdd);
-    tap(Target::key("product_add"));
-    seeBeside(kChickenSkewers, "1 x " + nameOf(3053));
+    EXPECT_FALSE(PopupLayer::shared().hasModal());
+    EXPECT_FALSE(sees(Target("1 x " + nameOf(3053))));
     tapBeside(kChickenSkewers, "+");
-    seeBeside(kChickenSkewers, "€27.40");
-    seeTotal("€61.80");
+    seeBeside(kChickenSkewers, "€25.80");
+    seeTotal("€60.20");
+    EXPECT_EQ(cart().getAmountOf(kChickenSkewers), 2);
 
-    // Variants and optional modifiers are not asked for, nor is a price on request that is given.
+    // Nor are variants and optional modifiers, nor a price on request that is given.
     scrollTo(nameOf(kRegularCappuccino));
     seeBeside(kRegularCappuccino, "€3.40");
     tapBeside(kRegularCappuccino, kAdd);

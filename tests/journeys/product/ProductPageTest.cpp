@@ -3,6 +3,7 @@
 #include "transport/CacheManager.h"
 #include "transport/PictureCache.h"
 
+#include <QJsonArray>
 #include <QUrl>
 
 using ProductPages = ProductJourney;
@@ -255,11 +256,15 @@ TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
 
 TEST_F(ProductPages, APresentGoesInForPoints)
 {
+    // A present with variants has its title cut at the splitter, as any product with variants.
+    patchMenu("elements", 902, {{"name", "cappuccino.regular"}, {"multiple", QJsonArray{8111}}});
     startSignedIn();
     BaseHandler::root().pushScreen(Screens::PRESENTS);
     tap(nameOf(902));
     seeScreen(Screens::PRESENT);
     see("2/5");
+    see("Cappuccino");
+    EXPECT_FALSE(sees(nameOf(902)));
     seeOnBar(CurrenciesManager::shared().getPriceStringWithout(100));
     shot("present-page");
     tapAdd();
