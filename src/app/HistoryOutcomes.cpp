@@ -14,16 +14,17 @@
 
 namespace {
 
-// Only a refusal is told. A reply without an order opens no details, which would show an order that does not exist.
 bool onGetOrdersById(const ApiEvent &event)
 {
     if (event.resultCode == "ors_801") {
         Toast::showError(event.resultCode);
         return true;
     }
-    const OrderDetails order = Json::records<OrderDetails>(event.data["items"]).value(0);
-    if (event.resultCode == "ors_800" && !order.id.isEmpty())
-        BaseHandler::root().pushScreen(Screens::ORDER_DETAILS, QVariant::fromValue(order));
+    if (event.resultCode != "ors_800")
+        return true;
+    const QList<OrderDetails> orders = Json::records<OrderDetails>(event.data["items"]);
+    BaseHandler::root().pushScreen(Screens::ORDER_DETAILS,
+                                   orders.isEmpty() ? QVariant() : QVariant::fromValue(orders.first()));
     return true;
 }
 

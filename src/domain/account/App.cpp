@@ -59,7 +59,7 @@ void App::writeToStorage()
     DocumentsManager::shared().write(m_fileName, state);
 }
 
-// Anything else in the stored file must not decide where the requests, with the guest's token, go.
+// Anything else in the stored file would make every request fail, so that the start could never end.
 bool App::isServerAddress(const QString &address)
 {
     return WebAddress::isValid(QUrl(address, QUrl::StrictMode));

@@ -12,7 +12,8 @@ namespace {
 void onCity(OrderFormScreen &form)
 {
     OrderFormHandler::choose(form, OrderFormHandler::itemsOf(AddressManager::shared().getCities()), Operations::CITY,
-                             "DRAWER_CHOICE_TITLE_CITY", [](const QVariant &id) { return OrderForm::chooseCity(id.toInt()); });
+                             "DRAWER_CHOICE_TITLE_CITY",
+                             [](const QVariant &id) { return OrderForm::chooseCity(id.toInt()); });
 }
 
 void onPoint(OrderFormScreen &form)
@@ -23,8 +24,7 @@ void onPoint(OrderFormScreen &form)
     if (!Place::isEnabledSelfDeliveryInCity(cityId))
         return Toast::showToast(translate("TOAST_SELF_DELIVERY_IS_NOT_ENABLED_FOR_SELECTED_CITY"));
     OrderFormHandler::choose(form, OrderFormHandler::itemsOf(Place::getPointsForCity(cityId)), Operations::POINT,
-                             "SCREEN_ORDER_SELF_POINT_CHOICE_TITLE",
-                             [](const QVariant &id) {
+                             "SCREEN_ORDER_SELF_POINT_CHOICE_TITLE", [](const QVariant &id) {
                                  CurrentOrder::setPoint(Place::getPointById(id.toInt()));
                                  return true;
                              });

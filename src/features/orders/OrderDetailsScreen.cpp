@@ -28,7 +28,7 @@ bool OrderDetailsScreen::canRepeat() const
 
 OrderCardRow OrderDetailsScreen::card() const
 {
-    return OrderDetailsDp::card(order());
+    return hasOrder() ? OrderDetailsDp::card(order()) : OrderCardRow();
 }
 
 void OrderDetailsScreen::review()
@@ -51,6 +51,8 @@ void OrderDetailsScreen::api_eventHandler(const ApiEvent &event)
 
 void OrderDetailsScreen::commitData()
 {
+    if (!hasOrder())
+        return;
     rows()->setRows(OrderDetailsDp::rows(order()));
     emit orderChanged();
 }

@@ -12,14 +12,17 @@ class OrderDetailsScreen : public ListScreen {
     Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY orderChanged)
     Q_PROPERTY(bool canReview READ canReview NOTIFY orderChanged)
     Q_PROPERTY(OrderCardRow card READ card NOTIFY orderChanged)
+    Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY orderChanged)
 
 public:
     OrderDetailsScreen();
 
     /// Only when every product can still be ordered as it was.
     bool canRepeat() const;
-    bool canReview() const { return order().reviewsCount == 0; }
+    bool canReview() const { return hasOrder() && order().reviewsCount == 0; }
     OrderCardRow card() const;
+    /// A reply without an order still opens the screen, which then stays empty.
+    bool hasOrder() const { return data().canConvert<OrderDetails>(); }
 
     Q_INVOKABLE void repeat() { send(Operations::REPEAT, data()); }
     Q_INVOKABLE void review();

@@ -14,6 +14,7 @@ Item {
         x: 16
         y: 16
         width: root.width - 32
+        visible: root.presenter.hasOrder
         record: root.presenter.card
     }
 

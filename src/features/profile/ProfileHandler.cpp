@@ -18,7 +18,8 @@ void ProfileHandler::save(const ClientModel &profile)
 {
     if (ApiRequests::saveProfile(profile))
         return;
-    // The profile has never arrived. Fetching it lets the guest's next try succeed.
+    // The profile has never arrived. Without a word the Save would fail unseen, and without the profile every
+    // later one would too; fetching it lets the next try succeed.
     Toast::showError("prc301");
     ApiRequests::getProfile();
 }

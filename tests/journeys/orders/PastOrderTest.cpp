@@ -64,7 +64,7 @@ TEST_F(PastOrder, IsRepeatedIntoAnEmptyCartAndAsksBeforeReplacingAFilledOne)
     EXPECT_EQ(cart().price(), 35);
 }
 
-TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyOpensNothing)
+TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyOpensAnEmptyPage)
 {
     patchMenu("elements", 501, {{"isComplicated", 1}});
     startAtHistory();
@@ -77,6 +77,11 @@ TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyO
             seeToast(translate("TOAST_ors_801"));
         else
             EXPECT_EQ(toasts(), toastsBefore) << code;
+        if (code == QString("ors_800")) {
+            seeScreen(Screens::ORDER_DETAILS);
+            shot("order-details-empty");
+            pressBack();
+        }
         seeScreen(Screens::PROFILE);
     }
 
