@@ -1,6 +1,7 @@
 #include "app/AccountOutcomes.h"
 
 #include "api/ApiRequests.h"
+#include "app/Alerts.h"
 #include "app/ReplyRouter.h"
 #include "core/Json.h"
 #include "core/LocalesManager.h"
@@ -114,4 +115,8 @@ AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
     replies.onReply(ApiRequests::method_get_balance, onGetBalance);
     replies.onReply(ApiMethod::GET_TRANSACTIONS, onGetTransactions);
     replies.onReply(ApiMethod::get_saved_cards, onGetSavedCards);
+    replies.onReply(ApiMethod::ADD_SOCIALS_ACTIVITY, [](const ApiEvent &event) {
+        showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode);
+        return true;
+    });
 }

@@ -24,7 +24,7 @@ bool onSendMessage(const ApiEvent &event)
             Toast::showError(event.resultCode);
         return false;
     }
-    // The feedback form thanks for its own message; this word answers the call-back request.
+    // Only the call-back request is answered here: the feedback form thanks for its own message when it is taken.
     if (popup) {
         popup->hide();
         createAlert({.icon = "alert-success",

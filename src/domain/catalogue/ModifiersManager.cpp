@@ -31,7 +31,7 @@ bool changeInGroup(MModifier &modifier, MModifier &group, qint64 change)
 
 bool changeAlone(MModifier &modifier, qint64 change)
 {
-    const int toggled = modifier.amount > 0 ? 0 : (modifier.minAmount == 0 ? 1 : modifier.minAmount);
+    const int toggled = modifier.amount > 0 ? 0 : toAmount(modifier.minAmount == 0 ? 1 : modifier.minAmount);
     const int wanted = change == 0 ? toggled : toAmount(modifier.amount + change);
     modifier.amount = modifier.maxAmount > 0 ? std::min(wanted, modifier.maxAmount) : wanted;
     return modifier.amount == wanted;

@@ -226,6 +226,7 @@ int Place::jsonVersion()
 
 QString Place::syncSystem()
 {
+    // A system named by the number 0 is still named: read as none, the orders made in it could never be repeated.
     return Json::textOrNumber(inData("syncSystem"));
 }
 
