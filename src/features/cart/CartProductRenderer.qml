@@ -19,22 +19,15 @@ CartItemRow {
     name: root.record.name
     details: root.record.modifiersText
     picture: root.record.picture
-    // A row that comes back for another line shows that line's state at once.
-    ListView.onPooled: fade.enabled = addFade.enabled = false
-    ListView.onReused: fade.enabled = addFade.enabled = true
     Component.onCompleted: root.isShown = true
 
     Behavior on stepperShare {
-        id: fade
-
         NumberAnimation {
             duration: AppTheme.ms(300)
         }
     }
 
     Behavior on addShare {
-        id: addFade
-
         NumberAnimation {
             duration: AppTheme.ms(300)
         }
