@@ -61,6 +61,8 @@ public:
     MCart getStep() const;
     /// The product's line without modifiers.
     std::optional<MCart> getItem(int id) const;
+    /// Also for a line at 0; a step gift is not looked for.
+    bool hasLine(int productId, const QString &modifiersId) const { return indexOf(productId, modifiersId) >= 0; }
     int getAmountOf(int productId, const QString &modifiersId = {}) const;
     double getProductPrice(int productId, const QString &modifiersId) const;
     QList<MModifier> getModifiers(int productId, const QString &modifiersId) const;

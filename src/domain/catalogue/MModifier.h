@@ -29,4 +29,6 @@ struct MModifier {
 
     bool isGroup() const;
     bool isSingleChoice() const { return isGroup() && maxAmount == 1; }
+
+    bool operator==(const MModifier &) const = default;
 };

@@ -49,18 +49,18 @@ CartLineRow recordOf(const MCart &line)
         .amount = line.amount,
         .productId = line.id,
         .modifiersId = line.modifiersId,
+        .modifiers = line.modifiers,
     };
 }
 
 /// A recommendation shows the product's line without modifiers, or an empty one, at the catalogue price.
 CartLineRow recommendationOf(int productId)
 {
-    const std::optional<MCart> inCart = CartManager::shared().getItem(productId);
-    const MCart line = inCart.value_or(MCart{.id = productId});
+    const MCart line = CartManager::shared().getItem(productId).value_or(MCart{.id = productId});
     CartLineRow record = recordOf(line);
     record.priceText =
         CurrenciesManager::shared().getPriceString(To::fixed2(productOf(productId).price * unitsOf(line)));
-    record.isOffer = !inCart;
+    record.isRecommendation = true;
     return record;
 }
 

@@ -31,10 +31,17 @@ void CartHandler::perform(const CustomEvent &event)
 
 void CartHandler::changeAmount(const CartLineRow &row, int change)
 {
-    if (row.isOffer)
-        MenuHandler::addRecommended(ProductsManager::shared().getProduct(row.productId), change);
+    CartManager &cart = CartManager::shared();
+    if (cart.hasLine(row.productId, row.modifiersId)) {
+        cart.changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
+        return;
+    }
+    // A row outlives its line when the order button drops the zero lines and opens nothing; its tap makes it again.
+    const MProduct product = ProductsManager::shared().getProduct(row.productId);
+    if (row.isRecommendation)
+        MenuHandler::addRecommended(product, change);
     else
-        CartManager::shared().changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
+        cart.add(product, row.modifiers, change);
 }
 
 void CartHandler::checkOut()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/catalogue/MModifier.h"
+
 #include <QObject>
 #include <QtQml/qqml.h>
 
@@ -37,8 +39,10 @@ public:
     int amount = 0;
     int productId = 0;
     QString modifiersId;
-    /// The cart has no line for it, not even one at 0.
-    bool isOffer = false;
+    /// The line's choice, with which a tap makes the line again once the zero lines have been dropped.
+    QList<MModifier> modifiers;
+    /// Stands among the recommendations, where a tap makes a recommended line.
+    bool isRecommendation = false;
 
     bool operator==(const CartLineRow &) const = default;
 };

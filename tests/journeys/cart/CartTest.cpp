@@ -98,6 +98,34 @@ TEST_F(CartJourney, ALineGoesToZeroAndBackAndEveryPriceAgrees)
     see("€33.40");
 }
 
+TEST_F(CartJourney, ALineThatTheOrderButtonDroppedComesBackFromItsRow)
+{
+    startAtHome();
+    put(kBurger, 1, {{.id = 3015, .price = 1.5, .amount = 2}, {.id = 3011, .price = 1.2, .amount = 1}});
+    put(kCarbonara);
+    openCart();
+    tapBeside(kOnionRings, kAdd);
+    tapBeside(kOnionRings, "−");
+    tapBeside(kBurger, "−");
+
+    // A delivery settled at start that is neither courier nor pick-up opens nothing, so the rows at 0 stay.
+    Place::setHolderSettings({{"MODE_ZORVIK_CLUB_DELIVERY_CHOICE_AT_START", "Y"}});
+    CurrentOrder::setDeliveryId(3);
+    tap(kCheckOut);
+    ASSERT_EQ(cart().getProductsList(false).size(), 1);
+    EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::CART);
+
+    tapBeside(kBurger, kAdd);
+    see(Target::key("popup_CartAddPopup_title"));
+    seeBeside(kBurger, "€16.70");
+    see("1 x " + nameOf(3011) + " · 2 x " + nameOf(3015));
+    EXPECT_EQ(cart().getAmountOf(kBurger, "3011_1,3015_2"), 1);
+    tapBeside(kOnionRings, kAdd);
+    seeBeside(kOnionRings, "€4.50");
+    seeTotal("€32.70");
+    EXPECT_EQ(cart().getRecommendedIds(), QList{kOnionRings});
+}
+
 TEST_F(CartJourney, ARecommendationIsOfferedOnceAndStaysInItsGroup)
 {
     startAtHome();
