@@ -36,7 +36,7 @@ void CartHandler::changeAmount(const CartLineRow &row, int change)
         cart.changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
         return;
     }
-    // A row outlives its line when the order button drops the zero lines and opens nothing; its tap makes it again.
+    // The order button may drop the zero lines and open nothing: a row left without its line makes it again.
     const MProduct product = ProductsManager::shared().getProduct(row.productId);
     if (row.isRecommendation)
         MenuHandler::addRecommended(product, change);
