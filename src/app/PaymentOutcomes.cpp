@@ -226,12 +226,15 @@ void PaymentOutcomes::giveUp(Next how)
 void PaymentOutcomes::discard() const
 {
     ApiRequests::cancelOrder();
+    ApiRequests::getProfile();
     FacebookManager::shared().reportOrderCancelled();
     CurrentOrder::clear();
-    if (m_next == Next::Cancel)
+    if (m_next == Next::Cancel) {
         OrderEnding::leaveCheckout();
-    else
+        ApiRequests::getProfileOrders();
+    } else {
         BaseHandler::root().popScreen();
+    }
 }
 
 void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
@@ -284,7 +287,4 @@ void PaymentOutcomes::onDiscardOrder(const ApiEvent &event)
         question.isBusy = false;
         ApiRequests::sendRequest(question);
     }
-    // Asked only now, because an earlier answer could still list the order as open.
-    ApiRequests::getProfile();
-    ApiRequests::getProfileOrders();
 }

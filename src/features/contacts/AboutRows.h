@@ -97,9 +97,13 @@ struct AboutGalleryRow {
     Q_GADGET
     QML_VALUE_TYPE(aboutGalleryRow)
     Q_PROPERTY(QStringList thumbnails MEMBER thumbnails)
+    Q_PROPERTY(QString name MEMBER name)
 
 public:
     static constexpr auto kType = "MainAboutGalleryRenderer";
+
+    /// The point's name, which each thumbnail carries for a screen reader.
+    QString name;
 
     /// Only those that can reach into the strip, which does not scroll.
     QStringList thumbnails;

@@ -1,14 +1,14 @@
 import QtQuick
 import Zorvik.Ui
 
-// One page of the gallery: the whole picture, in its own proportions.
+// One page of the gallery: the whole picture, in its own proportions. A tap closes the gallery.
 MouseArea {
     id: root
 
     required property string modelData
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Photo"
+    Accessible.name: Tr.texts.of("dialog_button_close")
 
     Picture {
         anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "features/contacts/MainAboutGalleryDp.h"
 
+#include "core/LocalesManager.h"
 #include "domain/catalogue/ImagesManager.h"
 #include "domain/place/MPoint.h"
 
@@ -10,7 +11,7 @@ constexpr int kThumbnailsInStrip = 4;
 
 AboutGalleryRow MainAboutGalleryDp::row(const MPoint &point)
 {
-    AboutGalleryRow row;
+    AboutGalleryRow row{.name = translate(point.name)};
     for (const MPhoto &photo : point.gallery) {
         if (row.thumbnails.size() < kThumbnailsInStrip)
             row.thumbnails.append(ImagesManager::shared().getItem(photo.preview).source);

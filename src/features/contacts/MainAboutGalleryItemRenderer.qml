@@ -7,9 +7,10 @@ MouseArea {
 
     required property int index
     required property string modelData
+    property string name
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Photo"
+    Accessible.name: root.name
 
     Picture {
         anchors.fill: parent

@@ -26,6 +26,7 @@ AboutRow {
 
                 width: root.cellWidth
                 height: root.cellHeight
+                name: root.record.name
                 onClicked: root.send(Operations.GALLERY, cell.index)
             }
         }

@@ -21,6 +21,7 @@ public:
     RowModel *rows() { return &m_rows; }
     /// Only the menu key, a tap outside and an entry close the drawer.
     void this_backHandler() override {}
+    bool answersBackKey() const override { return false; }
 
     /// Whether the start-up chain has shown the choice of the delivery type in this run. Until then, in that mode,
     /// the drawer offers no change of the delivery type or of the owner.

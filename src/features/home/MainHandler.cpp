@@ -11,6 +11,7 @@
 #include "features/contacts/AboutRows.h"
 #include "features/contacts/GalleryPopup.h"
 #include "features/home/MainScreen.h"
+#include "features/loyalty/MainLoyaltyDp.h"
 #include "features/tiles/TileRows.h"
 #include "platform/DeviceManager.h"
 #include "platform/LinkOpener.h"
@@ -39,12 +40,6 @@ void addBirthday()
     });
 }
 
-bool isInvitation(const QString &tileId)
-{
-    return tileId == Config::loyaltyPresentInvite || tileId == Config::loyaltyPresentFriendFirstBuy ||
-           tileId == Config::loyaltyPresentShareFriends;
-}
-
 void shareInvitation()
 {
     const SettingsManager &settings = SettingsManager::shared();
@@ -63,7 +58,7 @@ void onShare(const QString &tileId)
         return;
     if (tileId == Config::loyaltyPresentBirthday)
         addBirthday();
-    else if (isInvitation(tileId))
+    else if (MainLoyaltyDp::isInvitation(tileId))
         shareInvitation();
 }
 

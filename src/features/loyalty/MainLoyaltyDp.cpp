@@ -15,8 +15,8 @@ Rows shareRows()
 {
     QList<ShareTile> tiles;
     for (const MLoyaltyTile &tile : Place::loyaltyPresent()) {
-        const bool isBirthday = tile.id == Config::loyaltyPresentBirthday;
-        tiles.append({tile.id, QString::fromLatin1(isBirthday ? "Add your birthday" : "Invite a friend"), tile.source,
+        const QString key = MainLoyaltyDp::actionKey(tile.id);
+        tiles.append({tile.id, key.isEmpty() ? QString() : translate(key), tile.source,
                       tile.price > 0 ? QString::number(tile.price, 'g', 12) : QString()});
     }
     Rows rows;
@@ -41,6 +41,21 @@ Rows section(const QString &titleKey, const Rows &rows)
 }
 
 } // namespace
+
+bool MainLoyaltyDp::isInvitation(const QString &tileId)
+{
+    return tileId == Config::loyaltyPresentInvite || tileId == Config::loyaltyPresentFriendFirstBuy ||
+           tileId == Config::loyaltyPresentShareFriends;
+}
+
+QString MainLoyaltyDp::actionKey(const QString &tileId)
+{
+    if (tileId == Config::loyaltyPresentBirthday)
+        return "SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_BIRTHDAY";
+    if (tileId == Config::loyaltyPresentShareFriends)
+        return "SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_SHARE";
+    return isInvitation(tileId) ? "SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_INVITE" : QString();
+}
 
 void MainLoyaltyDp::update(RowModel &list)
 {

@@ -4,6 +4,8 @@
 #include "platform/DeviceManager.h"
 #include "ui/popups/PopupLayer.h"
 
+#include <algorithm>
+
 namespace {
 
 PopupStyle cardStyle()
@@ -36,6 +38,7 @@ NotificationFullPagePopup::NotificationFullPagePopup(const MNotification &notifi
 
 void NotificationFullPagePopup::this_backHandler()
 {
-    if (PopupLayer::opened<BasePopup>().size() > PopupLayer::opened<NotificationFullPagePopup>().size())
+    const QList<BasePopup *> open = PopupLayer::opened<BasePopup>();
+    if (std::ranges::any_of(open, &BasePopup::answersBackKey))
         hide();
 }

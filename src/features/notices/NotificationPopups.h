@@ -43,6 +43,7 @@ class NotificationFullPagePopup : public NotificationPopup {
 public:
     explicit NotificationFullPagePopup(const MNotification &notification);
 
-    /// The back key closes the page only to make way for a popup of another kind under it.
+    /// The page has no back key of its own: the key closes it only for an open popup that answers the key.
     void this_backHandler() override;
+    bool answersBackKey() const override { return false; }
 };

@@ -18,7 +18,7 @@ bool OrderDetailsScreen::canRepeat() const
 {
     const auto isStillPlain = [](const OrderDetailsProduct &line) {
         const MProduct product = DataManager::shared().products().getProduct(line.id);
-        // A price-on-request product would reach the cart at 0.
+        // Priced case by case, a price-on-request product repeated into the cart would be ordered at a wrong total.
         return product.id != 0 && !product.hasModifiers && !product.isComplicated;
     };
     const OrderDetails past = order();

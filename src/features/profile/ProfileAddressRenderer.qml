@@ -34,7 +34,7 @@ ListRow {
             styleName: AppTheme.style_button_quiet_primary
             iconName: AppTheme.texture_profileDelete
             iconTint: AppColors.primary
-            accessibleName: "Delete the address"
+            accessibleName: Tr.texts.of("ALERT_BUTTON_CLEAR")
             showsLabel: false
             onClicked: root.send(Operations.REMOVE, undefined)
         }

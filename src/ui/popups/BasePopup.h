@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void hide();
     /// The device back key, while this is the top popup.
     virtual void this_backHandler() { hide(); }
+    /// Whether the back key, given to this popup, can close one. False for those that keep it to themselves.
+    virtual bool answersBackKey() const { return true; }
     Q_INVOKABLE void tapOutside();
 
     bool isModal() const { return m_style.isModal; }

@@ -16,6 +16,7 @@ public:
     void setCaption(const QString &caption);
 
     void this_backHandler() override {}
+    bool answersBackKey() const override { return false; }
 
 signals:
     void captionChanged();

@@ -25,7 +25,7 @@ const Target kAcceptDate = Target::key("POPUP_DATE_BUTTON_OK");
 const Target kOrdersTab = Target::key("SCREEN_PROFILE_TITLE_ORDERS");
 const Target kAddressesTab = Target::key("SCREEN_PROFILE_TITLE_ADDRESSES");
 const Target kNoAddresses = Target::key("SCREEN_PROFILE_ADDRESSES_MESSAGE_EMPTY");
-const Target kDelete = Target("Delete the address");
+const Target kDelete = Target::key("ALERT_BUTTON_CLEAR");
 
 /// The picker opens on today.
 QString pickedBirthday()

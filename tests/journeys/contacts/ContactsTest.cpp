@@ -7,7 +7,9 @@
 
 namespace {
 
-const Target kPhoto = Target("Photo");
+const Target kThumbnail = Target::ofType("MainAboutGalleryItemRenderer");
+// A tap on a page closes the gallery.
+const Target kPage = Target::key("dialog_button_close");
 
 Target linkIcon(const QString &name)
 {
@@ -75,7 +77,7 @@ TEST_F(Contacts, APointShowsItsLinksHoursAndInformation)
 TEST_F(Contacts, TheGalleryOpensOnTheTappedPhotoAndCloses)
 {
     openTab();
-    tap(kPhoto.nth(2));
+    tap(kThumbnail.nth(2));
     seePage(2);
     shot("gallery");
     const QPointF middle(200, 300);
@@ -84,9 +86,9 @@ TEST_F(Contacts, TheGalleryOpensOnTheTappedPhotoAndCloses)
     pressBack();
     seeNo(Target::ofType("GalleryView"));
 
-    tap(kPhoto);
+    tap(kThumbnail);
     seePage(0);
-    tap(kPhoto);
+    tap(kPage);
     seeNo(Target::ofType("GalleryView"));
     seeScreen(Screens::MAIN);
 }

@@ -1,12 +1,16 @@
 #include "support/journey/Journey.h"
 
+#include "api/ApiRequests.h"
 #include "core/Json.h"
+#include "features/notices/NotificationPopups.h"
 #include "platform/simulated/SimulatedPushService.h"
+#include "support/journey/SideDrawer.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTest>
 
 class Push : public Journey {
 protected:
@@ -91,6 +95,29 @@ TEST_F(Push, BackKeyClosesTheBonusCardButNotALonePage)
     pressBack();
     shot("push-long-page");
     close();
+}
+
+TEST_F(Push, BackKeyLeavesAPageOverTheBusyPopupOrTheSideMenuOpen)
+{
+    const auto pageIsOpen = [] { return PopupLayer::opened<NotificationFullPagePopup>().size() == 1; };
+    startSignedIn();
+    sandbox().failNext("GetProfile", Fault::stall());
+    ApiRequests::getProfile(true);
+    waitFor([&] { return sandbox().stalledCount() == 1; });
+    send(R"({"documentType": 16, "title": "Our story"})");
+    waitFor([] { return PopupLayer::shared().topModal()->isAtRest(); }, "the page to open");
+    // The guest is never at rest under the busy popup, so the key goes in at once.
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_TRUE(pageIsOpen()) << "over the busy popup";
+    sandbox().release();
+    waitForReplies();
+    close();
+
+    SideDrawer::open(*this);
+    send(R"({"documentType": 1, "title": "Our menu"})");
+    see("Our menu");
+    pressBack();
+    EXPECT_TRUE(pageIsOpen()) << "over the side menu";
 }
 
 TEST_F(Push, MessageThatWaitsAtTheStartDoesNotHoldItUp)

@@ -6,6 +6,8 @@
 #include "domain/account/LoyaltyManager.h"
 #include "domain/account/User.h"
 
+#include <QJsonArray>
+
 using Loyalty = Journey;
 
 TEST_F(Loyalty, TheBannerLeadsToTheBalanceTheRulesAndTheHistory)
@@ -22,23 +24,36 @@ TEST_F(Loyalty, TheBannerLeadsToTheBalanceTheRulesAndTheHistory)
     shot("loyalty-history");
 }
 
-TEST_F(Loyalty, TilesShareTheInvitationAndAskForTheBirthday)
+TEST_F(Loyalty, TilesAreNamedByWhatTheyDoShareTheInvitationAndAskForTheBirthday)
 {
+    const Target invite = Target::key("SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_INVITE");
+    const auto tile = [](const char *id) { return QJsonObject{{"id", id}, {"source", ""}, {"price", 0}}; };
+    sandbox().patchAccountData(
+        Sandbox::kFirstOwnerId,
+        {{"loyaltyContent",
+          QJsonObject{{"present", QJsonObject{{"childrens", QJsonArray{tile("invite"), tile("group"), tile("birthday"),
+                                                                       tile("sharefriends")}}}}}}});
     startSignedIn();
     tap(Target::key("SCREEN_MAIN_TAB_TITLE_LOYALTY"));
-    tap(Target("Invite a friend"));
+    see(invite);
+    EXPECT_FALSE(sees(invite.nth(1))) << "the group tile beside it does nothing";
+    tap(invite);
     see(Target::containing("https://harwick.example/invite"));
     see(Target::containing(User::client().id));
     shot("share-invitation");
     pressBack();
 
-    // Before the guest's id has arrived the invitation goes out without it.
-    User::setClient({});
-    tap(Target("Invite a friend"));
+    tap(Target::key("SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_SHARE"));
     see(Target::containing("https://harwick.example/invite"));
     pressBack();
 
-    tap(Target("Add your birthday"));
+    // Before the guest's id has arrived the invitation goes out without it.
+    User::setClient({});
+    tap(invite);
+    see(Target::containing("https://harwick.example/invite"));
+    pressBack();
+
+    tap(Target::key("SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_BIRTHDAY"));
     see(Target::key("POPUP_DATE_BUTTON_OK"));
 }
 

@@ -343,8 +343,15 @@ TEST_F(Payment, ALostCancellationIsReportedAndCanBeRepeated)
     sandbox().failNext("GetPaymentInfo", Fault::drop());
     sandbox().failNext("DiscardOrder", Fault::drop());
     tap(kSend);
+    see(kCancel);
+    waitForReplies();
+    const int profiles = sandbox().count("GetProfile");
+    const int histories = sandbox().count("GetOrders");
     tap(kCancel);
     see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));
+    // The balance and the history come anew whatever became of the cancellation.
+    waitForRequests("GetProfile", profiles + 1);
+    waitForRequests("GetOrders", histories + 1);
     shot("cancellation-lost");
     tap(Target::key("ALERT_BUTTON_REPEAT"));
     expectCancelled();

@@ -93,7 +93,7 @@ TEST_F(MenuTour, Tabs)
     picture("home-signed-in");
     tapKey("SCREEN_MAIN_TAB_TITLE_ABOUT");
     picture(Target::key("worktime24/7"), "contacts");
-    tap(Target("Photo"));
+    tap(Target::ofType("MainAboutGalleryItemRenderer"));
     picture(Target::ofType("GalleryView"), "gallery");
     pressBack();
 
@@ -105,7 +105,7 @@ TEST_F(MenuTour, Tabs)
 
     tapKey("SCREEN_MAIN_TAB_TITLE_LOYALTY");
     picture(Target::key("fragment_main_loyalty_share_title"), "bonuses");
-    tap(Target("Invite a friend"));
+    tap(Target::key("SCREEN_MAIN_LOYALTY_PRESENTS_BUTTON_INVITE"));
     picture(Target(SharePopup::copyLabel()), "share");
     pressBack();
     scrollTo(Target::key("FRAGMENT_MAIN_LOYALTY_HISTORY_TITLE"));
