@@ -57,8 +57,7 @@ ApiRequests::Sent ApiRequests::getProfileAddresses(bool busy)
 
 RequestModel ApiRequests::removeClientAddress(int id)
 {
-    return send(ApiService::CLIENT_USER, ApiMethod::REMOVE_CLIENT_ADDRESS, Signed::Always, Busy,
-                {{"address", QString::number(id)}});
+    return send(ApiService::CLIENT_USER, ApiMethod::REMOVE_CLIENT_ADDRESS, Signed::Always, Busy, {{"address", id}});
 }
 
 ApiRequests::Sent ApiRequests::getProfileOrders(bool busy)

@@ -140,6 +140,7 @@ void StartupChain::repeat()
     }
 
     ApiRequests::getObjects();
+    // Lost to a failed connection, the start notifications of this run would never reach the guest.
     if (m_notifications == Notifications::Failed) {
         m_notifications = Notifications::Pending;
         ApiRequests::getStartNotifications();
