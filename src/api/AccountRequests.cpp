@@ -57,7 +57,9 @@ ApiRequests::Sent ApiRequests::getProfileAddresses(bool busy)
 
 RequestModel ApiRequests::removeClientAddress(int id)
 {
-    return send(ApiService::CLIENT_USER, ApiMethod::REMOVE_CLIENT_ADDRESS, Signed::Always, Busy, {{"address", id}});
+    // The server takes the address's id written as a text.
+    return send(ApiService::CLIENT_USER, ApiMethod::REMOVE_CLIENT_ADDRESS, Signed::Always, Busy,
+                {{"address", QString::number(id)}});
 }
 
 ApiRequests::Sent ApiRequests::getProfileOrders(bool busy)

@@ -256,7 +256,7 @@ TEST_F(Profile, ADeleteHitsTheAddressOnShow)
     for (const int row : {1, 0}) {
         tap(kDelete.nth(row));
         seeToast(translate("TOAST_cus_1300"));
-        EXPECT_EQ(sandbox().lastData("RemoveClientAddress")["address"], addresses[row].id);
+        EXPECT_EQ(sandbox().lastData("RemoveClientAddress")["address"], QString::number(addresses[row].id));
     }
     see(kNoAddresses);
     shot("profile-no-addresses");
