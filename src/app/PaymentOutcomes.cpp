@@ -257,7 +257,11 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (info.isRefused())
         showPaymentAlert(code + "_status_" + QString::number(*info.status), {cancelButton(), cashButton()});
     else
-        showPaymentAlert(code + "_status_error", {alertButton("ALERT_BUTTON_DESTROY")});
+        // Its one button only closes it, so the back key may close it too.
+        createAlert({.title = translate("ALERT_TITLE_" + code + "_status_error"),
+                     .icon = "alert-error",
+                     .text = translate("ALERT_TEXT_" + code + "_status_error"),
+                     .buttons = {alertButton("ALERT_BUTTON_DESTROY")}});
 }
 
 void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)

@@ -53,9 +53,9 @@ bool onSendCodeToPhone(const ApiEvent &event)
 
 void leaveSignIn()
 {
+    // Popped one by one, the sign-in screens leave the stack down to the first screen that is none of them.
     ClStackScreenNavigator &navigator = BaseHandler::root().navigator();
-    navigator.findAndDestroy(Screens::LOGIN1);
-    navigator.findAndDestroy(Screens::LOGIN2);
+    navigator.dropCoveredWhile([](Screens::Id id) { return id == Screens::LOGIN1 || id == Screens::LOGIN2; });
     navigator.popScreen({});
 }
 

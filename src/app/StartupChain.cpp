@@ -51,7 +51,8 @@ bool settleLanguage()
     const QList<MLanguage> languages = Place::languages();
     if (languages.size() == 1)
         LocalesManager::shared().setCurrent(languages.first().code);
-    // The holder's texts come only in the languages that it offers. In another one the guest would see blanks.
+    // The account data holds the menu's names and texts only in the holder's languages: in another one the guest
+    // would see the menu blank.
     const QString stored = Json::text(UserDefaultsManager::shared().getValueForKey(Config::user_defaults_locale));
     if (languages.size() <= 1 || std::ranges::find(languages, stored, &MLanguage::code) != languages.end())
         return true;
@@ -253,6 +254,7 @@ bool StartupChain::passVersionGate()
 void StartupChain::loadAccountData()
 {
     const OwnerInfoModel owner = Place::ownerInfo();
+    // A download still running from an earlier pass, perhaps of another owner's archive, would end as this one's.
     m_download.clear();
     if (owner.dataVersion > Place::version() || owner.jsonVersion != Place::jsonVersion()) {
         const QString time = QString::number(Clock::now().toMSecsSinceEpoch());

@@ -50,6 +50,12 @@ void ClStackScreenNavigator::findAndDestroy(Screens::Id id)
     m_covered.removeIf([id](const Entry &entry) { return entry.id == id; });
 }
 
+void ClStackScreenNavigator::dropCoveredWhile(const std::function<bool(Screens::Id)> &matches)
+{
+    while (m_covered.size() > 1 && matches(m_covered.last().id))
+        m_covered.removeLast();
+}
+
 Screens::Id ClStackScreenNavigator::activeScreenId() const
 {
     return m_active ? m_active->id() : Screens::NONE;

@@ -38,6 +38,8 @@ public:
     void popToRootScreenAndReplace(Screens::Id id, Transition transition);
     /// Drops every covered entry with this id.
     void findAndDestroy(Screens::Id id);
+    /// Drops the covered screens next below the active one, down to the root, while `matches` holds for them.
+    void dropCoveredWhile(const std::function<bool(Screens::Id)> &matches);
 
     StackScreen *activeScreen() const { return m_active; }
     Screens::Id activeScreenId() const;
