@@ -80,9 +80,7 @@ Rows stepRows()
 {
     if (!StepsManager::shared().isEnabled() || !AuthManager::shared().isAuthed())
         return {};
-    // A gift that the step rules took back is at 0 and leaves with the zero lines: shown as chosen, it would read as
-    // coming with an order that will not carry it (a failure shown as success).
-    if (const MCart gift = CartManager::shared().getStep(); gift.amount > 0) {
+    if (const MCart gift = CartManager::shared().getStep(); gift.isStep) {
         const CartLineRow line = recordOf(gift);
         return {CartStepRow{line.name, line.picture, CurrenciesManager::shared().getPriceString(0)}};
     }

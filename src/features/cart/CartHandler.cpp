@@ -36,7 +36,8 @@ void CartHandler::changeAmount(const CartLineRow &row, int change)
         cart.changeAmount({.id = row.productId, .modifiersId = row.modifiersId}, change);
         return;
     }
-    // The order button may drop the zero lines and open nothing: a row left without its line makes it again.
+    // Put back without the row's own choices, the line would lose what its row lists, and a required one would be
+    // missing from the order.
     const MProduct product = ProductsManager::shared().getProduct(row.productId);
     if (row.isRecommendation)
         MenuHandler::addRecommended(product, change);

@@ -19,9 +19,7 @@ Rows StepAddDp::rows()
         rows.append(StepAddRow{
             .name = translate(present.name),
             .picture = ImagesManager::shared().getItem(present.preview).source,
-            // A gift that the step rules took back leaves the order: marked as added, it would promise what the order
-            // will not carry.
-            .isSelected = chosen.amount > 0 && chosen.id == id,
+            .isSelected = chosen.id == id,
             .presentId = id,
         });
     }

@@ -2,11 +2,8 @@
 
 #include "features/cart/StepAddDp.h"
 #include "features/cart/StepAddScreenHandler.h"
-#include "ui/theme/Sizes.h"
 
-StepAddScreen::StepAddScreen()
-    : ListScreen(Screens::STEP_ADD, "Cart/StepAddView",
-                 VerticalLayoutBuilder().setPaddingBottom(Sizes::bottom()).build())
+StepAddScreen::StepAddScreen() : ListScreen(Screens::STEP_ADD, "Cart/StepAddView", VerticalLayoutBuilder().build())
 {
     fillLate();
     setTitleKey("screen_StepAddScreen_title");

@@ -13,9 +13,42 @@ ListRow {
     // A size that the server does not give is 0, and a width of 0 would divide by 0.
     readonly property bool isSized: root.record.standardWidth > 0 && root.record.standardHeight > 0
 
+    // Run again by each picture's arrival, so that the large one starts once the small one is there and the small one
+    // goes once the large one is.
+    function fill() {
+        const small = root.record.preview;
+        const large = root.record.standard;
+        if (small === "" || large === "") {
+            standard.visible = true;
+            standard.source = "";
+            preview.source = "";
+            return;
+        }
+        preview.source = small;
+        preview.visible = true;
+        if (root.holds(standard, large)) {
+            standard.source = large;
+            standard.visible = true;
+            preview.visible = false;
+            preview.source = "";
+        } else if (root.holds(preview, small)) {
+            standard.source = large;
+            standard.visible = true;
+        } else {
+            standard.source = "";
+            standard.visible = false;
+        }
+    }
+
+    function holds(picture: Picture, source: string): bool {
+        return (picture.source === source && picture.ready) || picture.holds(source);
+    }
+
     implicitHeight: Math.min(Math.floor(root.isSized ? root.record.standardHeight * root.pictureWidth
                                                        / root.record.standardWidth : root.pictureWidth * 0.4),
                              0.6 * root.Window.height)
+    onRecordChanged: root.fill()
+    Component.onCompleted: root.fill()
 
     Picture {
         id: preview
@@ -23,28 +56,25 @@ ListRow {
         x: 3
         width: root.pictureWidth
         height: root.height
-        source: root.record.preview
         fallback: AppTheme.texture_default
-        opacity: standard.ready ? 0 : 1
-
-        // It stays under the large picture until that has faded in.
-        Behavior on opacity {
-            NumberAnimation {
-                duration: AppTheme.ms(400)
-                easing.type: Easing.InExpo
-            }
+        onReadyChanged: {
+            if (preview.ready)
+                root.fill();
         }
     }
 
-    // The large picture waits for the small one, so that the small one comes at once, unless it is held already. A
-    // small one that cannot be had must not keep the large one from ever loading.
     Picture {
         id: standard
 
         x: 3
         width: root.pictureWidth
         height: root.height
-        source: preview.ready || preview.failed || preview.holds(root.record.standard) ? root.record.standard : ""
         fallback: AppTheme.texture_default
+        // It takes the small one's place at once, which a fade would leave empty meanwhile.
+        fadesIn: false
+        onReadyChanged: {
+            if (standard.ready)
+                root.fill();
+        }
     }
 }

@@ -11,6 +11,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: bar.height
         screen: root.presenter
+        fadeMs: 200
 
         TabPages {
             id: pages

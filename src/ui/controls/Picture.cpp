@@ -264,7 +264,7 @@ void Picture::receive(const QImage &image, bool waited)
     // When only a larger copy fails, the one in hand serves on.
     if (image.isNull() && isReady())
         return;
-    if (waited && !isReady())
+    if (waited && !isReady() && m_fadesIn)
         m_fade.start(kFadeMs);
     m_image = image;
     m_failed = image.isNull();

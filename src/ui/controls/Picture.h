@@ -24,6 +24,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY lookChanged)
     /// False keeps the picture out of the shared cache, in a cache of this item's own. Set it before the source.
     Q_PROPERTY(bool sharesCache MEMBER m_sharesCache NOTIFY lookChanged)
+    /// False shows a picture that had to be waited for at once, in place of fading it in.
+    Q_PROPERTY(bool fadesIn MEMBER m_fadesIn NOTIFY lookChanged)
     /// Set while the list moves: a picture that arrives then is shown when it stops, or after half a second.
     Q_PROPERTY(bool deferred READ isDeferred WRITE setDeferred NOTIFY deferredChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)
@@ -76,6 +78,7 @@ private:
     qreal m_radius = 0;
     QString m_fallback = QStringLiteral("default-image");
     bool m_sharesCache = true;
+    bool m_fadesIn = true;
     std::unique_ptr<PictureCache> m_ownCache;
 
     QImage m_image;

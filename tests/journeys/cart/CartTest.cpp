@@ -232,12 +232,15 @@ TEST_F(CartJourney, AGiftIsEarnedChangedAndLost)
     EXPECT_EQ(gifts[0].id, kBun);
     EXPECT_EQ(gifts[0].amount, 1);
 
+    // Taken back, the gift stays at the head of the cart, and chosen, until its zero line is dropped.
     tapBeside(kMeatballs, "−");
-    seeNo(kChosen);
+    EXPECT_EQ(cart().getStep().amount, 0);
+    seeBeside(kBun, kChosen);
     tapBeside(kMeatballs, "+");
-    tap(Target::key("screen_CartScreen_step_add_button"));
+    EXPECT_FALSE(sees(kGiftInvitation));
+    tap(kChosen);
     seeScreen(Screens::STEP_ADD);
-    seeBeside(kBun, kChoose);
+    seeBeside(kBun, kChosen);
 }
 
 TEST_F(CartJourney, TheEmptyCartLeadsBackToTheMenu)

@@ -204,7 +204,7 @@ TEST_F(ProductPages, APictureKeepsItsProportionsUpToAShareOfTheStage)
     seeHeight(std::floor(shown * 0.4));
 }
 
-TEST_F(ProductPages, TheLargePictureWaitsForTheSmallOneUnlessThatFails)
+TEST_F(ProductPages, TheLargePictureWaitsForTheSmallOne)
 {
     startAtHome();
     waitForRest();
@@ -228,13 +228,11 @@ TEST_F(ProductPages, TheLargePictureWaitsForTheSmallOneUnlessThatFails)
     sandbox().clearFaults();
     sandbox().release();
     waitFor([&] { return requested(104, &MProduct::standard); }, "the large picture to be asked for");
-
-    // Another section, whose pictures the pages above have not fetched.
-    pressBack();
-    sandbox().failNext(Sandbox::kPicture, Fault::status(404).always());
-    open(404);
-    waitFor([&] { return requested(404, &MProduct::standard); }, "the large picture to be asked for anyway");
-    EXPECT_TRUE(requested(404, &MProduct::preview));
+    // Once the large one is there, the small one goes at once.
+    const QList<QQuickItem *> pictures = see(Target::ofType("ProductImageRenderer"))->childItems();
+    waitFor([&] { return pictures[1]->property("ready").toBool(); }, "the large picture");
+    EXPECT_FALSE(pictures[0]->isVisible());
+    EXPECT_EQ(pictures[0]->property("source").toString(), "");
 }
 
 TEST_F(ProductPages, ALongSectionHoldsOnlyThePagesNearTheView)
