@@ -141,11 +141,6 @@ void StartupChain::repeat()
     }
 
     ApiRequests::getObjects();
-    // Lost to a failed connection, the start notifications of this run would never reach the guest.
-    if (m_notifications == Notifications::Failed) {
-        m_notifications = Notifications::Pending;
-        ApiRequests::getStartNotifications();
-    }
 }
 
 bool StartupChain::onGetObjects(const ApiEvent &event)

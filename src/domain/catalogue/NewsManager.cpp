@@ -7,7 +7,15 @@
 
 namespace {
 constexpr std::chrono::milliseconds kDefaultLifetime = std::chrono::days(30);
+
+bool isShownOnRoot(const QJsonObject &record)
+{
+    const QJsonValue flag = record[u"showOnRoot"];
+    if ((flag.isBool() || flag.isDouble() || flag.isString()) && Json::isTrue(flag))
+        return true;
+    return Json::text(record[u"showOnMainPage"]) == u"Y";
 }
+} // namespace
 
 MNews MNews::fromJson(const QJsonObject &record)
 {
@@ -17,7 +25,7 @@ MNews MNews::fromJson(const QJsonObject &record)
         .description = Json::text(record[u"description"]),
         .elementsAsArray = Json::ids(record[u"elementsAsArray"]),
         .preview = Json::integer(record[u"preview"]),
-        .showOnRoot = Json::isTrue(record[u"showOnRoot"]) || Json::text(record[u"showOnMainPage"]) == u"Y",
+        .showOnRoot = isShownOnRoot(record),
         .standard = Json::integer(record[u"standard"]),
     };
     // The texts stand as they came; only the derived fields are read from them.

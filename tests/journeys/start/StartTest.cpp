@@ -132,7 +132,7 @@ TEST_F(Start, DeliveryTypeAtStartNarrowsTheRestaurants)
     EXPECT_EQ(CurrentOrder::point().id, 21);
 }
 
-TEST_F(Start, RepeatAfterTheServerWasDownAlsoFetchesTheNotifications)
+TEST_F(Start, RepeatAfterTheServerWasDownAsksForTheRestaurantsAlone)
 {
     sandbox().goDown();
     launch({});
@@ -143,9 +143,9 @@ TEST_F(Start, RepeatAfterTheServerWasDownAlsoFetchesTheNotifications)
 
     sandbox().goUp();
     doubleTap(Target::key("SCREEN_LOAD_BUTTON_REPEAT"));
-    tap(Target::key("POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"));
     scrollTo("Pizza");
-    EXPECT_EQ(sandbox().count("GetNotifications"), 1);
+    seeNo(Target::key("POPUP_START_NOTIFICATIONS_BUTTON_CLOSE"));
+    EXPECT_EQ(sandbox().count("GetNotifications"), 0) << "asked once a run, at the start";
 }
 
 TEST_F(Start, CodesWithoutAnOutcomeLeaveNoEndlessSpinner)

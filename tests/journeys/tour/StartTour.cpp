@@ -4,11 +4,10 @@
 
 TEST_F(Tour, FirstStart)
 {
-    sandbox().goDown();
+    sandbox().failNext("GetObjects", Fault::drop());
     launch({.owner = 0});
     picture(Target::key("SCREEN_LOAD_MESSAGE_STATE_REPEAT"), "start-failed");
 
-    sandbox().goUp();
     sandbox().failNext(Sandbox::kArchive, Fault::stall());
     tapKey("SCREEN_LOAD_BUTTON_REPEAT");
     picture(Screens::PLACES, "start-restaurants");
