@@ -73,6 +73,7 @@ MenuProductRow MenuDp::rowOf(const MProduct &product)
         .id = product.id,
         .name = ChoiceDp::title(product),
         .description = getDescriptionString(product),
+        .hidesDescription = Config::product_list_hide_desc(),
         .picture = ImagesManager::shared().getItem(product.preview).source,
         .priceText = getPriceString(product),
         .oldPriceText = getOldPriceString(product),

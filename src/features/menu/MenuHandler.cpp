@@ -97,7 +97,8 @@ void MenuHandler::addToCart(const MProduct &product, int amount)
 
 void MenuHandler::addRecommended(const MProduct &product, int amount)
 {
-    // A product on request without a price has none for the cart: a line at 0 would make the total wrong.
+    // A product on request without a price has none for the cart: a line at 0 would go into the order as free, a
+    // wrong total for something whose price the restaurant sets case by case.
     if (product.isComplicated && product.price == 0)
         askForCallBack(product);
     else

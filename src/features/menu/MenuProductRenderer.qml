@@ -12,7 +12,7 @@ ListRow {
     property real margin: 10
     readonly property real columnX: root.margin + 146
     readonly property real columnWidth: root.width - root.columnX - root.margin
-    readonly property real columnHeight: name.height + (description.text !== "" ? descriptionGroup.height : 10)
+    readonly property real columnHeight: name.height + (root.record.hidesDescription ? 10 : descriptionGroup.height)
 
     implicitHeight: Math.max(104, root.columnHeight + 67)
 
@@ -47,7 +47,7 @@ ListRow {
         y: name.y + name.height
         width: root.columnWidth
         height: Math.min(description.height, root.record.descriptionHeight)
-        visible: description.text !== ""
+        visible: !root.record.hidesDescription
         clip: true
 
         StyledLabel {

@@ -13,6 +13,7 @@ struct MenuProductRow {
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(bool hidesDescription MEMBER hidesDescription)
     Q_PROPERTY(int descriptionHeight READ descriptionHeight CONSTANT)
     Q_PROPERTY(QString picture MEMBER picture)
     Q_PROPERTY(QString priceText MEMBER priceText)
@@ -24,6 +25,8 @@ public:
     int id = 0;
     QString name;
     QString description;
+    /// The owner hides the descriptions of lists: the group is then a spacer.
+    bool hidesDescription = false;
     QString picture;
     /// The add button's label.
     QString priceText;
