@@ -57,7 +57,8 @@ bool settlePickUpPoint()
 {
     if (!Place::deliveryAtStart() || CurrentOrder::deliveryId() != Config::delivery_type_self)
         return true;
-    // Without a single point in the whole account the chooser would offer nothing at all, and the menu is the way on.
+    // Without a single point in the whole account the chooser would offer nothing, and its back key only runs the same
+    // pass again: the guest could never get past it. The menu is the way on.
     if (Place::points().isEmpty())
         return true;
     const QList<MPoint> points = PointChoice::candidates();

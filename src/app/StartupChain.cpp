@@ -269,7 +269,9 @@ void StartupChain::downloadManager_handler(const DownloadEvent &event)
     } else if (event.type == DownloadEvent::COMPLETE) {
         saveAccountData(event);
     } else if (event.type == DownloadEvent::ERROR) {
-        showLoadScreen(LoadScreen::failureState());
+        LoadScreen &screen = bringLoadScreen();
+        if (screen.currentState() != Config::app_state_internet_connection_error)
+            screen.setCurrentState(Config::app_state_repeat);
         showNotice("ALERT_TITLE_DOWNLOAD_ERROR", "ALERT_TEXT_DOWNLOAD_ERROR");
     }
 }

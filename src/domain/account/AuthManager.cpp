@@ -14,6 +14,8 @@ void removeOldDocument()
     DocumentsManager::shared().remove(kEntry);
 }
 
+// The document goes only once the store holds the record: gone before, a write that the store refuses would lose the
+// sign-in.
 void store(const MAuth &record)
 {
     ProtectedStore::shared().write(kEntry, QString::fromUtf8(Json::serialize(record.toJson())), removeOldDocument);

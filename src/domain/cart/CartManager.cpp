@@ -4,7 +4,6 @@
 #include "core/LocalesManager.h"
 #include "core/NativeDispatcher.h"
 #include "core/To.h"
-#include "domain/cart/GiftStepRules.h"
 #include "domain/catalogue/ProductsManager.h"
 #include "domain/catalogue/StepsManager.h"
 
@@ -61,12 +60,6 @@ CartManager &CartManager::shared()
 {
     static CartManager cart;
     return cart;
-}
-
-CartManager::CartManager()
-{
-    // The rules have to see every change, whether or not anyone listens to them.
-    GiftStepRules::shared();
 }
 
 void CartManager::add(const MProduct &product, const QList<MModifier> &modifiers, int amount, bool recommended,

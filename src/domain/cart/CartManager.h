@@ -79,7 +79,7 @@ signals:
     void productAdded(const QString &name);
 
 private:
-    CartManager();
+    CartManager() = default;
 
     qsizetype indexOf(int id, const QString &modifiersId, bool isStep = false) const;
     QString lineIdFor(int productId, const QList<MModifier> &choice) const;

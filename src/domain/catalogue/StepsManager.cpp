@@ -1,6 +1,7 @@
 #include "domain/catalogue/StepsManager.h"
 
 #include "core/Json.h"
+#include "domain/cart/GiftStepRules.h"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ StepsManager &StepsManager::shared()
 
 void StepsManager::add(const QJsonValue &steps)
 {
+    // From the first steps on, the rules follow every change of the cart, whether or not anyone listens to them.
+    GiftStepRules::shared();
     m_items.clear();
     for (const QJsonValue entry : Json::list(steps))
         m_items.append(MStep::fromJson(entry.toObject()));

@@ -73,6 +73,8 @@ WorkWeek weekOf(const QList<WorkDay> &days, qint64 shift)
         if (isOvernight && to % kSecondsPerDay == 0)
             week[dayAt(to / kSecondsPerDay)].append({0, 0});
     }
+    // Parts that touch are one: a point open without a break, its hours split at midnight by the day or by the shift,
+    // would otherwise read as closed at the seam.
     for (QList<WorkInterval> &intervals : week)
         intervals = joined(intervals);
     return week;
