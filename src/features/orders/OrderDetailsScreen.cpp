@@ -18,8 +18,8 @@ bool OrderDetailsScreen::canRepeat() const
 {
     const auto isStillPlain = [](const OrderDetailsProduct &line) {
         const MProduct product = DataManager::shared().products().getProduct(line.id);
-        // Priced case by case, a price-on-request product repeated into the cart would be ordered at a wrong total.
-        return product.id != 0 && !product.hasModifiers && !product.isComplicated;
+        // A price-on-request product without a price would reach the cart at 0, a wrong total.
+        return product.id != 0 && !product.hasModifiers && !(product.isComplicated && product.price == 0);
     };
     const OrderDetails past = order();
     return past.syncSystem == Place::syncSystem() && !past.products.isEmpty() &&

@@ -1,7 +1,7 @@
 #include "features/profile/ProfileRankFragment.h"
 
 #include "api/ApiRequests.h"
-#include "core/AppManager.h"
+#include "core/Clock.h"
 #include "core/Countdown.h"
 #include "core/LocalesManager.h"
 #include "domain/account/AuthManager.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kSecondsBetweenUpdates = 60;
+constexpr qint64 kMsBetweenUpdates = 60000;
 
 MRank rank()
 {
@@ -40,7 +40,7 @@ QString ProfileRankFragment::discount()
 
 QString ProfileRankFragment::timeLeft()
 {
-    const QDateTime now = AppManager::shared().now();
+    const QDateTime now = Clock::now();
     const std::optional<QDateTime> expiry = rank().expiry;
     // A blank keeps the line, and its height, while there is nothing to count down to.
     if (!expiry || now >= *expiry || !AuthManager::shared().isAuthed())
@@ -60,9 +60,9 @@ void ProfileRankFragment::commitData()
 
 void ProfileRankFragment::tick()
 {
-    const QDateTime now = AppManager::shared().now();
+    const QDateTime now = Clock::now();
     const std::optional<QDateTime> expiry = rank().expiry;
-    if (expiry && now >= *expiry && (!m_lastUpdate || m_lastUpdate->secsTo(now) > kSecondsBetweenUpdates)) {
+    if (expiry && now >= *expiry && (!m_lastUpdate || m_lastUpdate->msecsTo(now) > kMsBetweenUpdates)) {
         m_lastUpdate = now;
         ApiRequests::getProfile();
     }

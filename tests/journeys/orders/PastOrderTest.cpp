@@ -66,7 +66,7 @@ TEST_F(PastOrder, IsRepeatedIntoAnEmptyCartAndAsksBeforeReplacingAFilledOne)
 
 TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyOpensAnEmptyPage)
 {
-    patchMenu("elements", 501, {{"isComplicated", 1}});
+    patchMenu("elements", 501, {{"isComplicated", 1}, {"price", 0}});
     startAtHistory();
     for (const char *code : {"ors_800", "ors_802", "ors_801"}) {
         const QStringList toastsBefore = toasts();
