@@ -24,7 +24,8 @@ bool onSendMessage(const ApiEvent &event)
             Toast::showError(event.resultCode);
         return false;
     }
-    // Only the call-back request is answered here: the feedback form thanks for its own message when it is taken.
+    // With no call-back popup open, the message is the feedback form's, which thanks for it itself: the reply shows
+    // nothing more.
     if (popup) {
         popup->hide();
         createAlert({.icon = "alert-success",

@@ -154,14 +154,15 @@ std::optional<QJsonObject> AddressManager::getAddressFromGeocode(const QJsonValu
     if (!Json::isTrue(match[u"address_components"]))
         return match.toObject();
 
+    const QJsonArray components = Json::list(match[u"address_components"]);
     QJsonObject address;
-    for (const QJsonValue component : Json::list(match[u"address_components"])) {
+    for (const QJsonValue component : components) {
         if (const QString member = addressMember(component[u"types"]); !member.isEmpty())
             address.insert(member, Json::text(component[u"long_name"]));
     }
     const QString locality = Json::text(address.take(u"locality"));
     address.insert(u"city", Json::text(address.value(u"city"), locality));
-    if (!Json::isTrue(address.value(u"name")) && isPlace(match[u"types"]))
+    if (!components.isEmpty() && !Json::isTrue(address.value(u"name")) && isPlace(match[u"types"]))
         address.insert(u"name", match[u"name"]);
 
     // Inserting an undefined value leaves the member out.
