@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalesManager.h"
 #include "domain/place/OwnerInfoModel.h"
 #include "ui/navigation/StackScreen.h"
 
@@ -10,6 +11,9 @@ class LanguageScreen : public StackScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(QStringList names READ names CONSTANT)
+    /// In the language that was current when the screen was made, also while a new one takes over as it leaves.
+    Q_PROPERTY(QString text MEMBER m_text CONSTANT)
+    Q_PROPERTY(QString buttonText MEMBER m_buttonText CONSTANT)
     Q_PROPERTY(int selectedIndex MEMBER m_selectedIndex NOTIFY selectedIndexChanged)
 
 public:
@@ -24,5 +28,7 @@ signals:
 
 private:
     QList<MLanguage> m_languages;
+    QString m_text = translate("SCREEN_LANGUAGE_TEXT");
+    QString m_buttonText = translate("POPUP_PLACES_BUTTON");
     int m_selectedIndex = 0;
 };

@@ -31,7 +31,7 @@ Quad {
         anchors.topMargin: 32
         width: root.width - 32
         styleName: LabelStyles.style_title_center
-        textKey: "SCREEN_LANGUAGE_TEXT"
+        text: root.presenter.text
     }
 
     Flickable {
@@ -85,7 +85,7 @@ Quad {
             anchors.centerIn: parent
             height: 40
             styleName: AppTheme.style_button_primary
-            textKey: "POPUP_PLACES_BUTTON"
+            text: root.presenter.buttonText
             onClicked: root.presenter.apply()
         }
     }
