@@ -10,7 +10,8 @@ namespace {
 
 void take(const OwnerInfoModel &owner)
 {
-    // What is in the cart came from the catalogue that is about to be replaced.
+    // What is in the cart came from the catalogue that is about to be replaced, and an order made with the last
+    // restaurant, left held, would be paid or given up under the new one.
     CartManager::shared().clear();
     CurrentOrder::clear();
     Place::setOwnerInfo(owner);
