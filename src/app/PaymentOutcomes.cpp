@@ -249,7 +249,8 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (isGivingUp())
         discard();
     else if (!isBankCode(code, "100"))
-        showPaymentAlert(code);
+        // An answer lost on the way has no code, and the alert of no code would have no words.
+        showPaymentAlert(code.isEmpty() ? QStringLiteral("ps_301") : code);
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();
     else if (info.canPay)
