@@ -3,9 +3,12 @@
 #include "transport/HttpTransfer.h"
 #include "transport/PictureDecoder.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -16,7 +19,41 @@ constexpr qsizetype kFileBytes = 16 << 20;
 constexpr int kParallelFetches = 4;
 constexpr int kParallelDecodes = 2;
 
+const QString kLockName = QStringLiteral("lock");
+
+QString folderPrefix()
+{
+    return QCoreApplication::applicationName() + QStringLiteral("-pictures-");
+}
+
+// A process that was killed leaves its folder behind. The first cache of the next one removes every folder whose lock
+// has no living owner.
+void removeAbandonedFolders()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const QDir temporary = QDir::temp();
+        for (const QString &name : temporary.entryList({folderPrefix() + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QDir folder(temporary.filePath(name));
+            QLockFile lock(folder.filePath(kLockName));
+            // Only a dead owner makes a lock stale, however old it is.
+            lock.setStaleLockTime(0);
+            if (lock.tryLock(0)) {
+                lock.unlock();
+                folder.removeRecursively();
+            }
+        }
+    });
+}
+
 } // namespace
+
+PictureCache::Folder::Folder()
+    : path(QDir::temp().filePath(folderPrefix() + QStringLiteral("XXXXXX"))), lock(path.filePath(kLockName))
+{
+    if (!path.isValid() || !lock.tryLock(0))
+        path.remove();
+}
 
 PictureCache::File::~File()
 {
@@ -135,11 +172,13 @@ void PictureCache::finishFetch(const QString &source, const HttpResult &result)
 
 PictureCache::FileRef PictureCache::store(const QByteArray &bytes)
 {
-    if (!m_folder)
+    if (!m_folder) {
+        removeAbandonedFolders();
         m_folder.emplace();
+    }
     auto file = std::make_shared<File>();
-    if (m_folder->isValid()) {
-        QFile written(m_folder->filePath(QString::number(++m_lastFile)));
+    if (m_folder->path.isValid()) {
+        QFile written(m_folder->path.filePath(QString::number(++m_lastFile)));
         if (written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size() && written.flush())
             file->path = written.fileName();
         else

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QObject>
 #include <QSet>
 #include <QTemporaryDir>
@@ -90,8 +91,16 @@ private:
     void answer(const std::function<bool(const Key &)> &isMeant, const QImage &image);
 
     QCache<Key, QImage> m_images;
+    struct Folder {
+        Folder();
+
+        QTemporaryDir path;
+        /// Held while the folder is in use, so that it is known to be abandoned once its process has died.
+        QLockFile lock;
+    };
+
     /// Made with the first file, and removed after the files in it.
-    std::optional<QTemporaryDir> m_folder;
+    std::optional<Folder> m_folder;
     quint64 m_lastFile = 0;
     QCache<QString, FileRef> m_files;
     QHash<QString, QImage> m_kept;
