@@ -153,12 +153,6 @@ Picture::Picture(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     connect(this, &Picture::lookChanged, this, &Picture::redraw);
-    const auto drawWhenShown = [this] {
-        if (m_isTextureStale && isShown())
-            update();
-    };
-    connect(this, &QQuickItem::visibleChanged, this, drawWhenShown);
-    connect(this, &QQuickItem::opacityChanged, this, drawWhenShown);
 }
 
 Picture::~Picture() = default;
@@ -263,8 +257,7 @@ void Picture::receive(const QImage &image, bool waited)
     // When only a larger copy fails, the one in hand serves on.
     if (image.isNull() && isReady())
         return;
-    // One that arrives unseen has nobody to fade in for.
-    if (waited && !isReady() && isShown())
+    if (waited && !isReady())
         m_fade.start(kFadeMs);
     m_image = image;
     m_failed = image.isNull();
@@ -272,17 +265,10 @@ void Picture::receive(const QImage &image, bool waited)
     emit statusChanged();
 }
 
-// A picture that cannot be seen, such as one loaded ahead, is drawn once it shows: a frame now would show nothing new.
 void Picture::redraw()
 {
     m_isTextureStale = true;
-    if (isShown())
-        update();
-}
-
-bool Picture::isShown() const
-{
-    return isVisible() && opacity() > 0;
+    update();
 }
 
 QSGNode *Picture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)

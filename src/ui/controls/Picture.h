@@ -67,7 +67,6 @@ private:
     void showWaiting();
     void receive(const QImage &image, bool waited);
     void redraw();
-    bool isShown() const;
     PictureCache &cache();
 
     QString m_source;
