@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QThread>
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <QDBusConnection>
+#endif
 
 #include <qt6keychain/keychain.h>
 
@@ -43,6 +46,17 @@ QObject *worker()
     return context;
 }
 
+// The keyrings of a Linux desktop answer on the session bus. Without one there is no keyring to ask, and asking would
+// only load the libraries of every keyring client.
+bool mayHaveKeyring()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    return QDBusConnection::sessionBus().isConnected();
+#else
+    return true;
+#endif
+}
+
 /// Jobs run one at a time, in the order in which they were started. `onAnswer` is called on the UI thread.
 std::future<Answer> start(const std::function<QKeychain::Job *()> &makeJob,
                           const std::function<void(const Answer &)> &onAnswer = {})
@@ -50,16 +64,22 @@ std::future<Answer> start(const std::function<QKeychain::Job *()> &makeJob,
     const auto promise = std::make_shared<std::promise<Answer>>();
     std::future<Answer> future = promise->get_future();
     QMetaObject::invokeMethod(worker(), [makeJob, onAnswer, promise] {
-        QKeychain::Job *job = makeJob();
-        job->setParent(worker());
-        const auto deliver = [job, onAnswer, promise] {
-            const auto *reading = qobject_cast<QKeychain::ReadPasswordJob *>(job);
-            const Answer answer{job->error(), reading ? reading->textData() : QString()};
+        const auto deliver = [onAnswer, promise](const Answer &answer) {
             if (onAnswer)
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [onAnswer, answer] { onAnswer(answer); });
             promise->set_value(answer);
         };
-        QObject::connect(job, &QKeychain::Job::finished, job, deliver, Qt::SingleShotConnection);
+        if (!mayHaveKeyring()) {
+            deliver({});
+            return;
+        }
+        QKeychain::Job *job = makeJob();
+        job->setParent(worker());
+        const auto finish = [job, deliver] {
+            const auto *reading = qobject_cast<QKeychain::ReadPasswordJob *>(job);
+            deliver({job->error(), reading ? reading->textData() : QString()});
+        };
+        QObject::connect(job, &QKeychain::Job::finished, job, finish, Qt::SingleShotConnection);
         job->start();
     });
     return future;

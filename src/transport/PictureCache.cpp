@@ -3,18 +3,71 @@
 #include "transport/HttpTransfer.h"
 #include "transport/PictureDecoder.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
 constexpr qsizetype kImageBytes = 48 << 20;
-// Files are held too, so that showing a picture at a second size needs no second fetch.
+// Files are held too, on disk, so that showing a picture at a second size needs no second fetch.
 constexpr qsizetype kFileBytes = 16 << 20;
 // Qt opens six connections to a host; two stay free for other downloads.
 constexpr int kParallelFetches = 4;
 constexpr int kParallelDecodes = 2;
 
+const QString kLockName = QStringLiteral("lock");
+
+QString folderPrefix()
+{
+    return QCoreApplication::applicationName() + QStringLiteral("-pictures-");
+}
+
+// A process that was killed leaves its folder behind. The first cache of the next one removes every folder whose lock
+// has no living owner.
+void removeAbandonedFolders()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const QDir temporary = QDir::temp();
+        for (const QString &name : temporary.entryList({folderPrefix() + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QDir folder(temporary.filePath(name));
+            QLockFile lock(folder.filePath(kLockName));
+            // Only a dead owner makes a lock stale, however old it is.
+            lock.setStaleLockTime(0);
+            if (lock.tryLock(0)) {
+                lock.unlock();
+                folder.removeRecursively();
+            }
+        }
+    });
+}
+
 } // namespace
+
+PictureCache::Folder::Folder()
+    : path(QDir::temp().filePath(folderPrefix() + QStringLiteral("XXXXXX"))), lock(path.filePath(kLockName))
+{
+    if (!path.isValid() || !lock.tryLock(0))
+        path.remove();
+}
+
+PictureCache::File::~File()
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+QImage PictureCache::File::decode(QSize size) const
+{
+    if (path.isEmpty())
+        return PictureDecoder::decode(bytes, size);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? PictureDecoder::decode(file, size) : QImage();
+}
 
 PictureCache::PictureCache(QObject *parent) : QObject(parent), m_images(kImageBytes), m_files(kFileBytes) {}
 
@@ -30,8 +83,8 @@ void PictureCache::load(const QString &source, QSize size, QObject *context, Cal
         callback(image);
         return;
     }
-    const QByteArray *file = m_files.object(source);
-    m_waiters.append({++m_lastNumber, {source, size}, context, std::move(callback), file ? *file : QByteArray()});
+    const FileRef *file = m_files.object(source);
+    m_waiters.append({++m_lastNumber, {source, size}, context, std::move(callback), file ? *file : nullptr});
     connect(context, &QObject::destroyed, this, &PictureCache::cancel, Qt::UniqueConnection);
     scheduleWork();
 }
@@ -82,7 +135,7 @@ void PictureCache::startWork()
     for (const Waiter &waiter : std::as_const(m_waiters)) {
         if (m_decodes.contains(waiter.key))
             continue;
-        if (!waiter.file.isEmpty()) {
+        if (waiter.file) {
             if (m_decodes.size() < kParallelDecodes)
                 decode(waiter.key, waiter.file);
         } else if (m_fetches.size() < kParallelFetches && !m_fetches.contains(waiter.key.source)) {
@@ -109,18 +162,38 @@ void PictureCache::finishFetch(const QString &source, const HttpResult &result)
         answer([&source](const Key &key) { return key.source == source; }, {});
         return;
     }
-    m_files.insert(source, new QByteArray(result.body), result.body.capacity());
+    const FileRef file = store(result.body);
+    m_files.insert(source, new FileRef(file), result.body.size());
     for (Waiter &waiter : m_waiters) {
         if (waiter.key.source == source)
-            waiter.file = result.body;
+            waiter.file = file;
     }
 }
 
-void PictureCache::decode(const Key &key, const QByteArray &file)
+PictureCache::FileRef PictureCache::store(const QByteArray &bytes)
+{
+    if (!m_folder) {
+        removeAbandonedFolders();
+        m_folder.emplace();
+    }
+    auto file = std::make_shared<File>();
+    if (m_folder->path.isValid()) {
+        QFile written(m_folder->path.filePath(QString::number(++m_lastFile)));
+        if (written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size() && written.flush())
+            file->path = written.fileName();
+        else
+            written.remove();
+    }
+    if (file->path.isEmpty())
+        file->bytes = bytes;
+    return file;
+}
+
+void PictureCache::decode(const Key &key, const FileRef &file)
 {
     m_decodes.insert(key);
     m_decoders.start([this, key, file] {
-        const QImage image = PictureDecoder::decode(file, key.size);
+        const QImage image = file->decode(key.size);
         QMetaObject::invokeMethod(
             this, [this, key, image] { finishDecode(key, image); }, Qt::QueuedConnection);
     });

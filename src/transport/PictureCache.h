@@ -3,11 +3,15 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QObject>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class HttpTransfer;
 struct HttpResult;
@@ -56,13 +60,24 @@ private:
         friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.source, key.size); }
     };
 
+    /// A fetched file. It waits on disk, so that a picture shown at a second size needs neither a second fetch nor
+    /// the memory of its file; where the disk takes nothing, it is held in memory.
+    struct File {
+        QString path;
+        QByteArray bytes;
+
+        ~File();
+        QImage decode(QSize size) const;
+    };
+    using FileRef = std::shared_ptr<const File>;
+
     struct Waiter {
         quint64 number;
         Key key;
         QObject *context;
         Callback callback;
-        /// Empty until the file is there.
-        QByteArray file;
+        /// Null until the file is there.
+        FileRef file;
     };
 
     void scheduleWork();
@@ -70,12 +85,24 @@ private:
     void startWork();
     void fetch(const QString &source);
     void finishFetch(const QString &source, const HttpResult &result);
-    void decode(const Key &key, const QByteArray &file);
+    FileRef store(const QByteArray &bytes);
+    void decode(const Key &key, const FileRef &file);
     void finishDecode(const Key &key, const QImage &image);
     void answer(const std::function<bool(const Key &)> &isMeant, const QImage &image);
 
     QCache<Key, QImage> m_images;
-    QCache<QString, QByteArray> m_files;
+    struct Folder {
+        Folder();
+
+        QTemporaryDir path;
+        /// Held while the folder is in use, so that it is known to be abandoned once its process has died.
+        QLockFile lock;
+    };
+
+    /// Made with the first file, and removed after the files in it.
+    std::optional<Folder> m_folder;
+    quint64 m_lastFile = 0;
+    QCache<QString, FileRef> m_files;
     QHash<QString, QImage> m_kept;
     QList<Waiter> m_waiters;
     quint64 m_lastNumber = 0;

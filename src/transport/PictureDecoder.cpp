@@ -30,7 +30,12 @@ bool isOpaque(const QImage &image)
 QImage PictureDecoder::decode(QByteArray bytes, QSize size)
 {
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
+    return decode(buffer, size);
+}
+
+QImage PictureDecoder::decode(QIODevice &device, QSize size)
+{
+    QImageReader reader(&device);
     const QSize natural = reader.size();
     if (natural.isEmpty() || qint64(natural.width()) * natural.height() > kMaxPixels)
         return {};

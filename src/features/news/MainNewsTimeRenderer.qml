@@ -37,7 +37,8 @@ MainNewsRenderer {
             StyledLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 styleName: LabelStyles.style_regular_white
-                text: root.record.countdown
+                // A slide of the home banner that waits hidden does not lay its countdown out anew every second.
+                text: root.visible ? root.record.countdown : ""
             }
         }
     }

@@ -1,14 +1,20 @@
 #include "ui/controls/TextureNode.h"
 
 #include "ui/controls/WindowTextures.h"
+#include "ui/theme/ScaleGrids.h"
 #include "ui/theme/Textures.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 #include <array>
 
 namespace {
+
+// Art stretched over a grid up to this size is painted once into a texture of its own, and drawn as one piece in place
+// of nine: the software renderer would scale the stretched slices anew for every frame.
+constexpr int kMostPixelsPainted = 256 * 128;
 
 /// A band of the texture along one axis, as fractions of its length, and where it is drawn.
 struct Band {
@@ -60,25 +66,42 @@ void TextureNode::show(QQuickWindow *window, const QString &name, const QColor &
     const QSizeF pixels = texture->textureSize();
     const QRectF middle = grid.isNull() ? QRectF({}, natural) : grid;
 
+    const auto snapped = [ratio](qreal at) { return std::round(at * ratio) / ratio; };
+    const QRectF whole(QPointF(snapped(target.left()), snapped(target.top())),
+                       QPointF(snapped(target.right()), snapped(target.bottom())));
     // A texture of one colour draws its nine slices as one, which spares the renderer eight nodes.
     if (WindowTextures::isPlain(window, name, tint, shrink)) {
-        const auto snapped = [ratio](qreal at) { return std::round(at * ratio) / ratio; };
-        const QRectF whole(QPointF(snapped(target.left()), snapped(target.top())),
-                           QPointF(snapped(target.right()), snapped(target.bottom())));
         setSlices(window, texture, {{{{}, pixels}, whole}});
         return;
     }
 
-    QList<Slice> slices;
-    for (const Band &row : bands(natural.height(), middle.y(), middle.height(), target.y(), target.height(), ratio)) {
-        for (const Band &column :
-             bands(natural.width(), middle.x(), middle.width(), target.x(), target.width(), ratio)) {
-            const Slice slice{{QPointF(column.sourceStart * pixels.width(), row.sourceStart * pixels.height()),
-                               QPointF(column.sourceEnd * pixels.width(), row.sourceEnd * pixels.height())},
-                              {QPointF(column.start, row.start), QPointF(column.end, row.end)}};
-            if (!slice.target.isEmpty())
-                slices.append(slice);
+    const auto slicesOver = [&](const QRectF &over, QSizeF art) {
+        QList<Slice> slices;
+        for (const Band &row : bands(natural.height(), middle.y(), middle.height(), over.y(), over.height(), ratio)) {
+            for (const Band &column :
+                 bands(natural.width(), middle.x(), middle.width(), over.x(), over.width(), ratio)) {
+                const Slice slice{{QPointF(column.sourceStart * art.width(), row.sourceStart * art.height()),
+                                   QPointF(column.sourceEnd * art.width(), row.sourceEnd * art.height())},
+                                  {QPointF(column.start, row.start), QPointF(column.end, row.end)}};
+                if (!slice.target.isEmpty())
+                    slices.append(slice);
+            }
         }
+        return slices;
+    };
+    const QList<Slice> slices = slicesOver(target, pixels);
+
+    const QSize shown = (whole.size() * ratio).toSize();
+    const bool isOwnGrid = grid == ScaleGrids::ofTexture(name);
+    if (slices.size() > 1 && isOwnGrid && qint64(shown.width()) * shown.height() <= kMostPixelsPainted) {
+        const QRectF own({}, whole.size());
+        const auto paint = [&](QPainter &painter, const QImage &art) {
+            painter.scale(ratio, ratio);
+            for (const Slice &slice : slicesOver(own, art.size()))
+                painter.drawImage(slice.target, art, slice.source);
+        };
+        setSlices(window, WindowTextures::painted(window, name, tint, shown, paint), {{QRectF({}, shown), whole}});
+        return;
     }
     setSlices(window, texture, slices);
 }

@@ -20,7 +20,8 @@ struct Entry {
     bool isPlain = false;
 };
 
-using Key = std::tuple<QString, QRgb, int>;
+// A painted texture has its size in pixels as the last part; the others have none.
+using Key = std::tuple<QString, QRgb, int, std::pair<int, int>>;
 using Store = std::map<Key, Entry>;
 
 Store &storeOf(QQuickWindow *window)
@@ -68,9 +69,9 @@ bool isOneColour(const QImage &image)
     return true;
 }
 
-Entry &entryOf(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
+Entry &entryOf(QQuickWindow *window, const QString &name, const QColor &tint, int shrink, QSize pixels = {})
 {
-    return storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink}];
+    return storeOf(window)[{name, tint.isValid() ? tint.rgba() : 0, shrink, {pixels.width(), pixels.height()}}];
 }
 
 } // namespace
@@ -94,4 +95,26 @@ std::shared_ptr<QSGTexture> WindowTextures::get(QQuickWindow *window, const QStr
 bool WindowTextures::isPlain(QQuickWindow *window, const QString &name, const QColor &tint, int shrink)
 {
     return entryOf(window, name, tint, shrink).isPlain;
+}
+
+std::shared_ptr<QSGTexture> WindowTextures::painted(QQuickWindow *window, const QString &name, const QColor &tint,
+                                                    QSize pixels,
+                                                    const std::function<void(QPainter &, const QImage &)> &paint)
+{
+    if (std::shared_ptr<QSGTexture> texture = entryOf(window, name, tint, 1, pixels).inUse.lock())
+        return texture;
+    // One is made for each size that is shown, and none is kept once nothing shows it.
+    std::erase_if(storeOf(window), [](const auto &entry) {
+        return std::get<3>(entry.first) != std::pair(0, 0) && entry.second.inUse.expired();
+    });
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint(painter, prepared(name, tint, 1));
+    painter.end();
+    PictureDecoder::dropUnusedAlpha(image);
+    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(image));
+    entryOf(window, name, tint, 1, pixels).inUse = texture;
+    return texture;
 }

@@ -6,6 +6,9 @@
 #include "transport/TransferLimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
 
 using testing::ElementsAre;
 
@@ -67,6 +70,26 @@ TEST_F(Pictures, OneFetchServesEveryCallerAndSize)
 
     cache.clear();
     EXPECT_TRUE(cache.find(url, {50, 50}).isNull());
+}
+
+TEST_F(Pictures, TheFirstFetchRemovesTheFilesOfAKilledRunButNotThoseOfALiveOne)
+{
+    const auto folder = [](const char *name) {
+        const QString path = QDir::temp().filePath(QCoreApplication::applicationName() + "-pictures-" + name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    };
+    const QString killed = folder("killed");
+    const QString live = folder("live");
+    QLockFile liveLock(live + "/lock");
+    ASSERT_TRUE(liveLock.tryLock(0));
+
+    server.serve("/a", picture());
+    EXPECT_FALSE(load(server.url("/a")).isNull());
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    liveLock.unlock();
+    QDir(live).removeRecursively();
 }
 
 // A picture without an alpha channel is drawn as opaque, so an unused one is dropped and a used one kept.
