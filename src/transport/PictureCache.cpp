@@ -4,8 +4,10 @@
 #include "transport/PictureDecoder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <mutex>
@@ -33,8 +35,12 @@ void removeAbandonedFolders()
     static std::once_flag once;
     std::call_once(once, [] {
         const QDir temporary = QDir::temp();
+        const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
         for (const QString &name : temporary.entryList({folderPrefix() + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
             QDir folder(temporary.filePath(name));
+            // A folder made a moment ago may belong to a process that is starting and has not locked it yet.
+            if (QFileInfo(folder.path()).lastModified().toUTC() > settled)
+                continue;
             QLockFile lock(folder.filePath(kLockName));
             // Only a dead owner makes a lock stale, however old it is.
             lock.setStaleLockTime(0);

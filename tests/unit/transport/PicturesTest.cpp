@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <utime.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -72,24 +74,30 @@ TEST_F(Pictures, OneFetchServesEveryCallerAndSize)
     EXPECT_TRUE(cache.find(url, {50, 50}).isNull());
 }
 
-TEST_F(Pictures, TheFirstFetchRemovesTheFilesOfAKilledRunButNotThoseOfALiveOne)
+TEST_F(Pictures, TheFirstFetchRemovesTheFilesOfAKilledRunButNotThoseOfALiveOrStartingOne)
 {
-    const auto folder = [](const char *name) {
+    const auto folder = [](const char *name, qint64 age) {
         const QString path = QDir::temp().filePath(QCoreApplication::applicationName() + "-pictures-" + name);
         EXPECT_TRUE(QDir().mkpath(path));
+        const time_t then = time(nullptr) - age;
+        const utimbuf times{then, then};
+        EXPECT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
         return path;
     };
-    const QString killed = folder("killed");
-    const QString live = folder("live");
+    const QString killed = folder("killed", 120);
+    const QString starting = folder("starting", 0);
+    const QString live = folder("live", 120);
     QLockFile liveLock(live + "/lock");
     ASSERT_TRUE(liveLock.tryLock(0));
 
     server.serve("/a", picture());
     EXPECT_FALSE(load(server.url("/a")).isNull());
     EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(starting)) << "not yet locked by the process that made it";
     EXPECT_TRUE(QFileInfo::exists(live));
     liveLock.unlock();
     QDir(live).removeRecursively();
+    QDir(starting).removeRecursively();
 }
 
 // A picture without an alpha channel is drawn as opaque, so an unused one is dropped and a used one kept.
