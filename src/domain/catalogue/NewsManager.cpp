@@ -75,6 +75,7 @@ void NewsManager::add(const QJsonValue &list)
             news.setStart(now);
         news.previewImage = ImagesManager::shared().getItem(news.preview);
         news.standardImage = ImagesManager::shared().getItem(news.standard);
+        news.place = int(m_items.size());
         m_items.append(news);
         m_index.insert(news.id, news);
     }

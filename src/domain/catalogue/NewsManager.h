@@ -29,6 +29,8 @@ struct MNews {
     bool showOnRoot = false;
     int standard = 0;
     MImage standardImage;
+    /// Its place among the news held, which tells apart two items that share an id (or have none).
+    int place = -1;
 
     static MNews fromJson(const QJsonObject &record);
 
@@ -47,6 +49,7 @@ public:
     const QList<MNews> &items() const { return m_items; }
     const QHash<int, MNews> &itemsObject() const { return m_index; }
     MNews getNewsById(int id) const { return m_index.value(id); }
+    MNews getNewsAt(int place) const { return m_items.value(place); }
     /// The items of the home tab's banner.
     QList<MNews> getNewsForRoot() const;
 

@@ -65,6 +65,7 @@ NewsRow MainNewsDp::rowOf(const MNews &news)
 {
     NewsRow row{
         .id = news.id,
+        .place = news.place,
         .name = translate(news.name),
         .picture = news.previewImage.source,
         .heightRatio = news.previewImage.heightRatio(Tiles::kBannerHeightRatio),

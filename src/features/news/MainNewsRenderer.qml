@@ -21,6 +21,6 @@ ListRow {
         source: root.record.picture
         heightRatio: root.record.heightRatio
         deferred: root.isScrolling
-        onClicked: root.send(Operations.NEWS, root.record.id)
+        onClicked: root.send(Operations.NEWS, root.record.place)
     }
 }

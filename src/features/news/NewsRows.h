@@ -12,6 +12,7 @@ struct NewsRow {
     Q_GADGET
     QML_VALUE_TYPE(newsRow)
     Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(int place MEMBER place)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString picture MEMBER picture)
     Q_PROPERTY(double heightRatio MEMBER heightRatio)
@@ -25,6 +26,8 @@ public:
     static constexpr auto kTimedType = "MainNewsTimeRenderer";
 
     int id = 0;
+    /// The item's place among the news held: the page opens that item, also where two share an id.
+    int place = -1;
     QString name;
     QString picture;
     double heightRatio = 0;

@@ -14,7 +14,7 @@ NewsScreen::NewsScreen()
 
 void NewsScreen::commitData()
 {
-    NewsDp::update(*rows(), NewsManager::shared().getNewsById(data().toInt()));
+    NewsDp::update(*rows(), NewsManager::shared().getNewsAt(data().toInt()));
 }
 
 void NewsScreen::perform(const CustomEvent &event)

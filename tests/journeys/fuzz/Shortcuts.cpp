@@ -22,7 +22,8 @@ const QList<int> kSections{10, 20, 30, 31, 40, 50, 60, 70, 80, 81};
 const QList<int> kPlainDishes{105, 202, 203, 322, 501, 701, 812};
 const QList<int> kDishesWithChoices{1011, 1021, 103, 201, 204, 311, 401, 403, 404, 603, 704, 8111};
 const QList<int> kPresents{901, 902, 905};
-const QList<int> kNews{1, 2, 3, 4};
+// A news page is opened by the item's place among the news.
+const QList<int> kNews{0, 1, 2, 3};
 
 int anyOf(const QList<int> &ids, QRandomGenerator &random)
 {

@@ -133,6 +133,19 @@ TEST_F(Menu, APresentGoesInForPointsAlone)
     EXPECT_EQ(cart().price(), 0);
 }
 
+TEST_F(Menu, ANewsItemOpensItsOwnPageAlsoWhereAnotherSharesItsId)
+{
+    const QJsonObject item = sandbox().accountData()["news"][0].toObject();
+    QJsonObject twin = item;
+    twin["description"] = "news.twin.text";
+    sandbox().patchAccountData(Sandbox::kFirstOwnerId, {{"news", QJsonArray{item, twin}}});
+    startAtHome();
+    tap(Target::key("SCREEN_MAIN_TAB_TITLE_NEWS"));
+    tap(Target::ofType("MainNewsTimeRenderer").nth(0));
+    seeScreen(Screens::NEWS);
+    see(Target::key("news.pizza.text"));
+}
+
 TEST_F(Menu, ANewsPageOffersItsProductsAndKeepsItsItem)
 {
     QJsonObject item = sandbox().accountData()["news"][0].toObject();
