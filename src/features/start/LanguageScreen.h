@@ -21,7 +21,6 @@ public:
 
     QStringList names() const;
     Q_INVOKABLE void apply();
-    /// From the drawer, the guest may leave without choosing.
 
 signals:
     void selectedIndexChanged();
