@@ -115,6 +115,8 @@ void DeliveryPointScreen::updateMap()
             places.append(worldOf(point));
     }
     if (places.isEmpty()) {
+        if (std::exchange(m_hasInitialView, true))
+            return;
         const auto centre = Config::getAppMapCenterPoint();
         m_map.jumpTo(centre ? Mercator::toWorld({.latitude = centre->y(), .longitude = centre->x()})
                             : m_map.camera().centre(),

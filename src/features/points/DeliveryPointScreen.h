@@ -54,6 +54,8 @@ private:
     std::optional<int> m_selected;
     /// Until the delayed preselection has run, a refresh leaves the view where it is.
     bool m_isPreselected = false;
+    /// The map has its first centre and scale; without points they stay as the guest moves them.
+    bool m_hasInitialView = false;
     int m_tab = ListTab;
     MapModel m_map;
 };
