@@ -129,9 +129,7 @@ bool OrderForm::chooseCity(int cityId)
 
 void OrderForm::chooseAddress(const MAddress &address)
 {
-    // The saved address spells its city out, while the order needs the catalogue's translation key.
-    const MCity city = AddressManager::shared().getCityById(User::getHistoryAddressCity(address.id).id);
-    CurrentOrder::setCity(city.id != 0 ? city : address.city);
+    CurrentOrder::setCity(User::getHistoryAddressCity(address.id));
     CurrentOrder::setStreet(address.street);
     CurrentOrder::setHouse(address.house);
     CurrentOrder::setEntrance(address.entrance);
