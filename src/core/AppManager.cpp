@@ -20,13 +20,12 @@ void AppManager::init()
 
 QDateTime AppManager::now() const
 {
-    // Before the first tick the clock answers: with no time at all, every rule that compares with it would be wrong.
-    return m_now.isValid() ? m_now : Clock::now();
+    return m_now;
 }
 
 int AppManager::timezoneOffset() const
 {
-    return -(m_startedAt.isValid() ? m_startedAt : now()).offsetFromUtc() / 60;
+    return -m_startedAt.offsetFromUtc() / 60;
 }
 
 void AppManager::tick()

@@ -13,9 +13,9 @@ public:
     /// Reads the clock and starts the tick. A later call only reads the clock again.
     void init();
 
-    /// Local time at the last tick; before `init`, the clock itself.
+    /// Local time at the last tick; invalid before `init`.
     QDateTime now() const;
-    /// Minutes of UTC minus local time (-180 for UTC+3), as it was at `init`.
+    /// Minutes of UTC minus local time (-180 for UTC+3), as it was at `init`; 0 before it.
     int timezoneOffset() const;
 
 private:

@@ -60,9 +60,8 @@ enum Operation {
     /// Also the key under which the client store remembers to go on to the order after sign-in.
     ORDER_AFTER_LOGIN,
 
-    // Menu, product and cart. REMOVE, MODIFIERS, MULTIPLE and SET are spare tokens of the server's vocabulary that
-    // carry the taps of the features' own rows (a saved address's delete, a choice's kind, an entry picked); none of
-    // them leaves its feature.
+    // Menu, product and cart. REMOVE, MODIFIERS, MULTIPLE and SET carry a row's tap to the handler of its own list (a
+    // saved address's delete, a choice's kind, an entry picked); they go no further.
     ADD,
     REMOVE,
     PRODUCT,

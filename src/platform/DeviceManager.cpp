@@ -53,6 +53,7 @@ void DeviceManager::initDevice()
 
 int DeviceManager::scaleFactor() const
 {
+    // At least 1: a density below 1 truncates to 0, and the safe insets and background divided by it would be endless.
     return std::max(1, static_cast<int>(NativeDevice::current().profile().density));
 }
 

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "core/AppManager.h"
+#include "core/Clock.h"
 #include "core/Config.h"
 #include "core/Folders.h"
 #include "core/Json.h"
@@ -21,6 +23,12 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+void setClock(const QDateTime &moment)
+{
+    Clock::set(moment);
+    AppManager::shared().init();
 }
 
 QJsonObject jsonOf(const QByteArray &text)

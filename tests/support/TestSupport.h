@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
@@ -12,6 +13,9 @@
 /// Runs the event loop until `condition` holds. False when it still does not after `limit`.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+/// Makes it `moment` now on the device clock, and starts the app's clock there.
+void setClock(const QDateTime &moment);
 
 /// The record that a JSON text describes. A text that is none fails the test.
 QJsonObject jsonOf(const QByteArray &text);

@@ -1,4 +1,5 @@
 #include "api/ApiRequests.h"
+#include "core/AppManager.h"
 #include "core/Config.h"
 #include "core/Json.h"
 #include "core/LocalesManager.h"
@@ -24,6 +25,7 @@ namespace {
 struct Loopback : testing::Test {
     void SetUp() override
     {
+        AppManager::shared().init();
         Config::setApiUrl(server.apiUrl());
         ApiManager::init(server.apiUrl());
         ApiManager::setCallbackListener(&context, [this](const ApiEvent &event) {

@@ -1,4 +1,3 @@
-#include "core/Clock.h"
 #include "core/Json.h"
 #include "core/LocalesManager.h"
 #include "domain/catalogue/DataManager.h"
@@ -151,7 +150,7 @@ TEST(Catalogue, PriceTexts)
 
 TEST(Catalogue, EndedNewsAreDroppedAndHalfOpenOnesCompleted)
 {
-    Clock::set(QDateTime({2024, 3, 1}, {12, 0}, Qt::UTC));
+    setClock(QDateTime({2024, 3, 1}, {12, 0}, Qt::UTC));
     const DataManager &data = catalogueOf(R"({"news": [
         {"id": 1, "dateEnd": "2024-03-01 11:59:59", "showOnRoot": true},
         {"id": 2, "dateStart": "2024-01-01 00:00:00", "showOnMainPage": "Y"},

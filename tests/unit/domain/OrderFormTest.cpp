@@ -1,6 +1,5 @@
 #include "domain/order/OrderForm.h"
 
-#include "core/Clock.h"
 #include "core/Config.h"
 #include "domain/account/User.h"
 #include "domain/catalogue/AddressManager.h"
@@ -9,6 +8,7 @@
 #include "domain/order/OrderTime.h"
 #include "domain/place/Place.h"
 #include "support/SampleAccount.h"
+#include "support/TestSupport.h"
 
 using Field = OrderForm::Field;
 
@@ -78,7 +78,7 @@ TEST(OrderTime, ASetTimeIsSentOnlyWithinTheHoursAndNearlyTheLeadTimeAhead)
         {at("22:01"), false, false}, {at("13:00", kSunday), false, false},
     };
     openAccount();
-    Clock::set(at("12:00"));
+    setClock(at("12:00"));
     CurrentOrder::setPoint(Place::getPointById(11));
     for (const auto &row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -94,7 +94,7 @@ TEST(OrderTime, ASetTimeIsSentOnlyWithinTheHoursAndNearlyTheLeadTimeAhead)
 TEST(OrderTime, DayAndTimeOfDayAreChosenApart)
 {
     openAccount();
-    Clock::set(at("12:00"));
+    setClock(at("12:00"));
     for (const int type : {kCourier, kPickUp}) {
         SCOPED_TRACE(type);
         CurrentOrder::setDeliveryId(type);
@@ -191,16 +191,16 @@ TEST(OrderForm, Faults)
         {[] { CurrentOrder::setFlat({}), SettingsManager::shared().isRequiredOrderFlat = true; }, {Field::Flat}, {}},
         {[] { CurrentOrder::setPoint({}); }, {}, {Field::Point}},
         {[] { CurrentOrder::setSelfTimeDate(std::nullopt); }, {}, {}},
-        {[] { Clock::set(at("13:00")); }, {}, {Field::Time}},
-        {[] { Clock::set(at("13:00")), User::setIsDeliveryAsap(false); }, {Field::Time}, {Field::Time}},
-        {[] { Clock::set(at("12:10")), User::setIsDeliveryAsap(false); }, {}, {Field::Time}},
+        {[] { setClock(at("13:00")); }, {}, {Field::Time}},
+        {[] { setClock(at("13:00")), User::setIsDeliveryAsap(false); }, {Field::Time}, {Field::Time}},
+        {[] { setClock(at("12:10")), User::setIsDeliveryAsap(false); }, {}, {Field::Time}},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(&row - cases);
         for (const int type : {kCourier, kPickUp}) {
             openAccount();
             SettingsManager::shared().isRequiredOrderHouse = true;
-            Clock::set(at("12:00"));
+            setClock(at("12:00"));
             fillValidOrder(type);
             row.spoil();
             if (type == kCourier)

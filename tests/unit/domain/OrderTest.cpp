@@ -1,3 +1,4 @@
+#include "core/AppManager.h"
 #include "core/Clock.h"
 #include "core/Config.h"
 #include "core/Json.h"
@@ -15,6 +16,7 @@ namespace {
 struct Order : testing::Test {
     Order()
     {
+        AppManager::shared().init();
         openSampleCatalogue();
         CartManager::shared().add(ProductsManager::shared().getProduct(101), {}, 1, true);
         CurrentOrder::setDataFromSave(jsonOf(R"({"city": {"id": 1, "name": "city"}, "street": "Quay", "house": "5",

@@ -87,6 +87,12 @@ TEST(Device, InsetsAreInPointsAndOnlyIosHasOneAtTheTop)
     application.init();
     EXPECT_EQ(application.safeInsetTop(), 0);
     EXPECT_EQ(application.statusbarHeight(), 26);
+
+    NativeDevice::install(std::make_unique<SimulatedDevice>(
+        DeviceProfile{.platform = DeviceProfile::Platform::Android, .density = 0.75, .insetBottom = 30}));
+    application.init();
+    EXPECT_EQ(DeviceManager::shared().scaleFactor(), 1);
+    EXPECT_EQ(application.safeInsetBottom(), 30);
 }
 
 TEST(Device, ThePushRegistrationOutlivesTheRunButStaysOutOfIosBackups)

@@ -1,9 +1,9 @@
 #include "PopupsFixture.h"
 
-#include "core/Clock.h"
 #include "platform/DialogExtension.h"
 #include "platform/ShareExtension.h"
 #include "platform/simulated/SimulatedDevice.h"
+#include "support/TestSupport.h"
 #include "ui/dialogs/OwnDialogs.h"
 
 #include <QClipboard>
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         qputenv("TZ", "MSK-3");
-        Clock::set(at("2024-01-31T12:00:20"));
+        setClock(at("2024-01-31T12:00:20"));
         PopupsFixture::SetUp();
         // The dialogs are a phone's; the stage stays the desktop's.
         ASSERT_TRUE(SimulatedDevice::select("android"));
