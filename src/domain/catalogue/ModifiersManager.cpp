@@ -90,8 +90,8 @@ bool ModifiersManager::areMaxAmountOf1(const QList<MModifier> &modifiers)
 void ModifiersManager::add(const QJsonObject &map)
 {
     for (auto entry = map.begin(); entry != map.end(); ++entry) {
-        if (const QList<MModifier> list = Json::records<MModifier>(entry.value()); !list.isEmpty())
-            m_lists.insert(Json::integer(entry.key()), list);
+        if (const QJsonValue value = entry.value(); value.isArray() && !value.toArray().isEmpty())
+            m_lists.insert(Json::integer(entry.key()), Json::eachRecord<MModifier>(value));
     }
 }
 

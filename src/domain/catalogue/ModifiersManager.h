@@ -21,7 +21,8 @@ public:
     static int getCurrentAmount(const QList<MModifier> &modifiers);
     static bool areMaxAmountOf1(const QList<MModifier> &modifiers);
 
-    /// Keeps modifier lists by product id. The catalogue does not use this: its products carry their own.
+    /// Keeps modifier lists by product id, one modifier per element of each non-empty list. The catalogue does not use
+    /// this: its products carry their own.
     void add(const QJsonObject &map);
     std::optional<QList<MModifier>> getModifiers(int productId) const;
     void clear() { m_lists.clear(); }
