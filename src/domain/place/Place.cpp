@@ -174,9 +174,10 @@ void Place::setData(const std::optional<QJsonObject> &data)
     chosen.data = data ? record : QJsonObject();
     m_worktimes.clear();
     chosen.points = Json::records<MPoint>(inData("points"));
-    chosen.deliveries = Json::records<MDelivery>(inData("deliveries"));
+    // None keeps the delivery types that the previous data gave.
     if (!data)
         return;
+    chosen.deliveries = Json::records<MDelivery>(inData("deliveries"));
 
     LocalesManager::shared().addLocales(inData("translates").toObject());
     if (chosen.owner.jsonVersion != jsonVersion())

@@ -57,15 +57,15 @@ QList<QJsonValue> spoiled(const QJsonValue &value, const QJsonValue &junk)
 TEST(Place, DerivesTheDeliveryTypesFromTheCities)
 {
     choose(kAccount);
-    EXPECT_THAT(Place::deliveries(), ElementsAre(MDelivery{1, "A", {6}}, MDelivery{2, "B", {5, 6}}));
+    const auto derived = ElementsAre(MDelivery{1, "A", {6}}, MDelivery{2, "B", {5, 6}});
+    EXPECT_THAT(Place::deliveries(), derived);
     EXPECT_THAT(Place::getDeliveriesInCity(6), ElementsAre(MDelivery{1, "A"}, MDelivery{2, "C"}));
+    Place::setData(std::nullopt);
+    EXPECT_THAT(Place::deliveries(), derived);
 
     choose(R"({"cities": [{"id": 5}]})");
     EXPECT_THAT(Place::deliveries(), ElementsAre(MDelivery{1}));
     EXPECT_FALSE(Place::getDelivery(2));
-
-    Place::setData(std::nullopt);
-    EXPECT_TRUE(Place::deliveries().isEmpty());
 }
 
 TEST(Place, KeepsTheAccountDataAsTheCatalogueCompletedIt)
