@@ -42,7 +42,7 @@ void takeHolder(const QJsonValue &holder)
         Place::setting_drawer_navigation_multiaccount_type =
             Json::text(settings[Config::setting_drawer_navigation_multiaccount_type]);
     }
-    Place::setOwnersInfo(Json::records<OwnerInfoModel>(holder["items"]));
+    Place::setOwnersInfo(Json::eachRecord<OwnerInfoModel>(holder["items"]));
 }
 
 /// False when the guest has to choose; the holder's default language is then current meanwhile.

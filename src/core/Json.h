@@ -48,7 +48,7 @@ QList<Record> records(const QJsonValue &value)
     return result;
 }
 
-/// `Record::fromJson` of every element of `list`; an element that is no record gives a record of defaults.
+/// `Record::fromJson` of every record in `list`; an element that is no record gives `Record{}`, its declared start.
 template <typename Record>
 QList<Record> eachRecord(const QJsonValue &value)
 {
@@ -56,7 +56,7 @@ QList<Record> eachRecord(const QJsonValue &value)
     QList<Record> result;
     result.reserve(elements.size());
     for (const QJsonValue &element : elements)
-        result.append(Record::fromJson(element.toObject()));
+        result.append(element.isObject() ? Record::fromJson(element.toObject()) : Record{});
     return result;
 }
 

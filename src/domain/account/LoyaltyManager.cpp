@@ -7,7 +7,7 @@ MLoyalty MLoyalty::fromJson(const QJsonObject &record)
     constexpr double kFarthestMoment = 1e15;
     const double moment = std::clamp(Json::number(record["createdValue"]), -kFarthestMoment, kFarthestMoment);
     return {
-        .created = Json::text(record["created"], "0000-00-00 00:00:00"),
+        .created = Json::text(record["created"], MLoyalty().created),
         .createdValue = moment,
         .createdDate = QDateTime::fromMSecsSinceEpoch(qint64(moment)),
         .description = Json::text(record["description"]),
@@ -27,5 +27,5 @@ LoyaltyManager &LoyaltyManager::shared()
 
 void LoyaltyManager::add(const QJsonValue &records)
 {
-    m_items = Json::records<MLoyalty>(records);
+    m_items = Json::eachRecord<MLoyalty>(records);
 }

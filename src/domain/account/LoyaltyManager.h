@@ -6,10 +6,10 @@
 
 /// One bonus transaction.
 struct MLoyalty {
-    QString created;
+    QString created = QStringLiteral("0000-00-00 00:00:00");
     /// Milliseconds since 1970.
     double createdValue = 0;
-    QDateTime createdDate;
+    QDateTime createdDate = QDateTime::fromMSecsSinceEpoch(0);
     QString description;
     int id = 0;
     /// 0 for a deduction, anything else for an accrual.

@@ -38,5 +38,5 @@ OrdersManager &OrdersManager::shared()
 
 void OrdersManager::add(const QJsonValue &records)
 {
-    m_items = Json::records<OrderModel>(records);
+    m_items = Json::eachRecord<OrderModel>(records);
 }

@@ -233,6 +233,24 @@ TEST(Account, SigningOutLeavesNothingShownToTheNextGuest)
     EXPECT_EQ(LoyaltyManager::shared().total(), 120);
 }
 
+TEST(Account, EveryEntryOfTheHistoriesIsARowAndOneThatIsNoRecordIsBlank)
+{
+    const QJsonValue items = Json::parse(R"([null, {"id": 15, "type": 2, "status": 3}, 5])");
+    OrdersManager::shared().add(items);
+    const QList<OrderModel> orders = OrdersManager::shared().items();
+    ASSERT_EQ(orders.size(), 3);
+    EXPECT_EQ(orders[1].status, 3);
+    EXPECT_EQ(orders[0].uid + orders[2].uid, "");
+    EXPECT_EQ(orders[2].status, 1);
+
+    LoyaltyManager::shared().add(items);
+    const QList<MLoyalty> history = LoyaltyManager::shared().items();
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_EQ(history[1].id, 15);
+    EXPECT_EQ(history[0].created, "0000-00-00 00:00:00");
+    EXPECT_EQ(history[2].createdDate, MLoyalty::fromJson({}).createdDate);
+}
+
 TEST(PushMessage, IsReadFromEveryPayloadShape)
 {
     const std::pair<QByteArray, QString> cases[] = {
