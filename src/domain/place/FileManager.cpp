@@ -14,7 +14,10 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -62,28 +65,42 @@ QString serverFolder()
     return SHA::getSHA256(WebAddress::originOf(QUrl(App::apiUrl()))).left(16);
 }
 
+/// The data of an owner without an id, kept from its download until the next `open` takes it.
+std::optional<QJsonObject> uncachedData;
+
+FileManager::SaveResult unpack(const QByteArray &archive, const QString &folder)
+{
+    recover(folder);
+    QFile file(folder + "/menu.zip");
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() ||
+        !file.flush())
+        return FileManager::NotWritten;
+    file.close();
+    return FileManager::unzip(file.fileName(), folder) ? FileManager::Saved : FileManager::Damaged;
+}
+
 } // namespace
 
 FileManager::SaveResult FileManager::save(const QString &type, const QByteArray &archive)
 {
     if (type != ACCOUNT_DATA)
         return NotWritten;
-    const QString owner = ownerPath(Place::ownerInfo().id);
-    if (owner.isEmpty())
-        return NotWritten;
-
-    const QString folder = owner + "/data";
-    recover(folder);
-    QFile file(folder + "/menu.zip");
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() ||
-        !file.flush())
-        return NotWritten;
-    file.close();
-    return unzip(file.fileName(), folder) ? Saved : Damaged;
+    const QString ownerId = Place::ownerInfo().id;
+    if (ownerId.isEmpty()) {
+        const QTemporaryDir scratch;
+        const SaveResult result = scratch.isValid() ? unpack(archive, scratch.filePath("data")) : NotWritten;
+        if (result == Saved)
+            uncachedData = readRecord(scratch.filePath("data") + kMenuFile);
+        return result;
+    }
+    const QString owner = ownerPath(ownerId);
+    return owner.isEmpty() ? NotWritten : unpack(archive, owner + "/data");
 }
 
 std::optional<QJsonObject> FileManager::open(const QString &type, const QString &ownerId)
 {
+    if (ownerId.isEmpty())
+        return type == ACCOUNT_DATA ? std::exchange(uncachedData, std::nullopt) : std::nullopt;
     const QString owner = ownerPath(ownerId);
     if (owner.isEmpty())
         return std::nullopt;
@@ -120,7 +137,8 @@ QString FileManager::defaultPath()
 QString FileManager::ownerPath(const QString &ownerId)
 {
     // The id comes from the server and names a folder, so one that is not a plain segment could reach out of the cache.
-    static const QRegularExpression plainSegment(QRegularExpression::anchoredPattern(R"(([\w-][\w.-]{0,99})?)"));
+    // None for no id either: all owners without one would share a folder, and one would open another's data.
+    static const QRegularExpression plainSegment(QRegularExpression::anchoredPattern(R"([\w-][\w.-]{0,99})"));
     if (!plainSegment.match(ownerId).hasMatch())
         return {};
     return Folders::cache() + u'/' + defaultPath() + serverFolder() + u'/' + ownerId;

@@ -135,12 +135,22 @@ TEST(FileManager, AnOwnerIdIsOnePlainPathSegment)
     for (const char *id : {".", "..", "../12", "a/b", "a\\b", "/tmp", "12\n"})
         EXPECT_EQ(save(zipOf({menu(1)}), id), 0) << id;
     EXPECT_TRUE(cachedFiles().isEmpty());
-    EXPECT_EQ(save(zipOf({menu(3)}), ""), 1);
-    EXPECT_EQ(cachedVersion(""), 3);
-    EXPECT_EQ(cachedVersion(), 0);
 
     ASSERT_EQ(save(zipOf({menu(1)})), 1);
     EXPECT_EQ(cachedVersion("12/../12"), 0);
+}
+
+TEST(FileManager, AnOwnerWithoutAnIdTakesItsDownloadButNeverAnotherOnesData)
+{
+    EXPECT_EQ(save(zipOf({menu(3)}), ""), 1);
+    EXPECT_EQ(cachedVersion(""), 3);
+    // The next such owner chosen, or this one at the next start, finds nothing and downloads its own.
+    EXPECT_EQ(cachedVersion(""), 0);
+    EXPECT_TRUE(cachedFiles().isEmpty());
+
+    EXPECT_EQ(save(zipOf({{"other.json", "{}"}}), ""), -1);
+    EXPECT_EQ(cachedVersion(""), 0);
+    EXPECT_EQ(cachedVersion(), 0);
 }
 
 TEST(FileManager, StorageThatTakesNothingIsNoDamagedArchive)
