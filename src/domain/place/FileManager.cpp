@@ -86,6 +86,7 @@ FileManager::SaveResult FileManager::save(const QString &type, const QByteArray 
     if (type != ACCOUNT_DATA)
         return NotWritten;
     const QString ownerId = Place::ownerInfo().id;
+    // An owner without an id has no folder of its own, so its download only goes to the `open` that follows.
     if (ownerId.isEmpty()) {
         const QTemporaryDir scratch;
         const SaveResult result = scratch.isValid() ? unpack(archive, scratch.filePath("data")) : NotWritten;
