@@ -213,6 +213,17 @@ TEST_F(Payment, AGuestWhoIsSignedOutWhilePayingLearnsThatTheOrderMayStillBeOpen)
     expectCheckoutOver();
 }
 
+TEST_F(Payment, APaymentStateLostToARefusedSignInStillSaysWhatFailed)
+{
+    sendAndDecline();
+    sandbox().expireTokens();
+    sandbox().refuseRefresh();
+    tap(kPayAgain);
+    waitForRequests("RefreshToken");
+    see(Target::key("ALERT_TEXT_ps_301"));
+    expectAllChoices();
+}
+
 TEST_F(Payment, BackWhileThePageSlidesInDiscardsNothing)
 {
     ClStackScreenNavigator &navigator = BaseHandler::root().navigator();
