@@ -105,7 +105,7 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
     const Written written(location.toString(QUrl::FullyEncoded));
     const int success = successIn(written);
     const int failure = std::max(written.match(m_form.failUrl), matchMarkers(written, "Fail"));
-    // Where both match, the closer match tells. A fail address within the success one would show a failure as paid.
+    // Where both match, the closer match tells. A success address within the fail one would show a failure as paid.
     if (failure > success)
         return Verdict::Failed;
     if (success == kNoMatch)

@@ -6,7 +6,7 @@
 
 /// Tells from the location of the bank's page how a payment has ended, by the texts that the location holds as
 /// written. A text counts only in the location's own address, path and query keys, never within a parameter's value
-/// or the fragment: the bank's form carries the return address there.
+/// or the fragment: the bank's form carries the return address there, and would count as paid.
 class PaymentLocation {
 public:
     enum class Verdict {
