@@ -38,6 +38,7 @@ RequestModel ApiRequests::setInfo(const StartNotification &notification)
 RequestModel ApiRequests::dvc_register()
 {
     const auto push = DeviceManager::shared().fcm();
+    // Without a uid, two registrations that wait for a refreshed token would share one record, and one would be lost.
     return send("DeviceController", ApiMethod::REGISTER, Signed::Always, Quiet,
                 {{"fcmToken", push.token}, {"fcmStatus", push.state}});
 }

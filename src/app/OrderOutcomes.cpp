@@ -126,7 +126,8 @@ bool OrderOutcomes::onCreateOrder(const ApiEvent &event)
 void OrderOutcomes::onOrderTaken(const ApiEvent &event)
 {
     const CreatedOrder order = CreatedOrder::fromJson(event.data.toObject());
-    // The pay system that was sent decides, and the requests to the bank follow the one in the store.
+    // The pay system sent decides: a check arriving while the order is in flight resets the store's, and a card order
+    // would end as a cash order, its cart cleared and "accepted" shown while it waits unpaid.
     const MPaysystem paysystem = MPaysystem::fromJson(event.request.data["paysystem"].toObject());
     const bool isPaidOnBankPage = paysystem.id == Config::paysytem_alfa || paysystem.id == Config::paysystem_sber;
     // A bank form asked for without an order id would take a payment for no order.

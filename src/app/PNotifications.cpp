@@ -46,9 +46,10 @@ void receive(const QByteArray &payload)
     if (!record.isObject())
         return;
     const MNotification message = MNotification::fromJson(record.toObject());
-    if (SessionManager::shared().getValueForKey(message.repeatKey).isValid())
+    const QString key = Config::user_defaults_notification(message.uid);
+    if (SessionManager::shared().getValueForKey(key).isValid())
         return;
-    SessionManager::shared().setValueForKey(message.repeatKey, QVariant::fromValue(message));
+    SessionManager::shared().setValueForKey(key, QVariant::fromValue(message));
     show(message);
 }
 

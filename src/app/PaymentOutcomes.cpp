@@ -23,6 +23,11 @@ bool isBankCode(const QString &code, const QString &number)
     return code == "ps_alfabank_" + number || code == "ps_sberbank_" + number;
 }
 
+bool hasAlertTexts(const QString &code)
+{
+    return !translate("ALERT_TITLE_" + code).isEmpty() || !translate("ALERT_TEXT_" + code).isEmpty();
+}
+
 QString textWithOrder(const QString &key, const QString &orderId)
 {
     return StringFormatter::replaceFirst(translate(key), Config::pattern_order_id, orderId);
@@ -249,8 +254,9 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (isGivingUp())
         discard();
     else if (!isBankCode(code, "100"))
-        // An answer lost on the way has no code, and the alert of no code would have no words.
-        showPaymentAlert(code.isEmpty() ? QStringLiteral("ps_301") : code);
+        // An answer lost on the way has no code, and a request failed by a refused sign-in has one that no alert is
+        // written for: their alert would have no words.
+        showPaymentAlert(hasAlertTexts(code) ? code : QStringLiteral("ps_301"));
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();
     else if (info.canPay)

@@ -47,6 +47,7 @@ bool LinkOpener::call(const QString &phone)
 
 bool LinkOpener::mail(const QString &address)
 {
+    // The address comes from the server, and a "?" or "&" in it would add recipients, a subject or a body to the mail.
     const QByteArray recipient = QUrl::toPercentEncoding(address.trimmed(), "@+");
     return !recipient.isEmpty() && open(QUrl::fromEncoded("mailto:" + recipient));
 }

@@ -22,7 +22,6 @@ MNotification MNotification::fromJson(const QJsonObject &payload)
         const QString fromApple = Json::text(payload["aps"]["alert"][platformKey]);
         return Json::text(payload[key], Json::text(payload["notification"][platformKey], fromApple));
     };
-    const int uid = integer("uid");
     return {
         .documentType = integer("documentType", Config::notification_type_alert),
         .image = Json::text(data["image"], Json::text(payload["image"])),
@@ -31,9 +30,7 @@ MNotification MNotification::fromJson(const QJsonObject &payload)
         .sum = nonZero(Json::number(data["sum"]), Json::number(payload["sum"])),
         .text = wording("text", "body"),
         .title = wording("title", "title"),
-        .uid = uid,
-        // Messages without a uid are told apart by their content, so that the first does not hide all later ones.
-        .repeatKey = Config::user_defaults_notification(uid) + (uid ? "" : QString::fromUtf8(Json::serialize(payload))),
+        .uid = integer("uid"),
     };
 }
 

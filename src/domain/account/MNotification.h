@@ -14,9 +14,8 @@ struct MNotification {
     double sum = 0;
     QString text;
     QString title;
+    /// 0 when the payload has none or it is not a number.
     int uid = 0;
-    /// The run-map key that two deliveries of one message share: by `uid`, or by the payload where there is none.
-    QString repeatKey;
 
     static MNotification fromJson(const QJsonObject &payload);
 };

@@ -3,11 +3,14 @@
 #include "core/WebAddress.h"
 #include "transport/ApiNames.h"
 
-#include <QUrlQuery>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-// How specific a match is: the number of details beside origin and path that it rests on.
+// How close a match is: the length of the text that it found; the longer text is the closer match.
 constexpr int kNoMatch = -1;
 
 bool hasSameOrigin(const QUrl &a, const QUrl &b)
@@ -15,72 +18,101 @@ bool hasSameOrigin(const QUrl &a, const QUrl &b)
     return !a.host().isEmpty() && WebAddress::originOf(a) == WebAddress::originOf(b);
 }
 
-QString pathOf(const QUrl &url)
-{
-    const QString path = url.adjusted(QUrl::NormalizePathSegments).path();
-    return path.endsWith('/') ? path.chopped(1) : path;
-}
+/// A location as written, and where in it a found text counts.
+class Written {
+public:
+    explicit Written(QString text) : m_text(std::move(text))
+    {
+        m_fragment = m_text.indexOf('#');
+        if (m_fragment < 0)
+            m_fragment = int(m_text.size());
+        m_query = m_text.indexOf('?');
+        if (m_query < 0 || m_query > m_fragment)
+            m_query = m_fragment;
+    }
 
-QList<std::pair<QString, QString>> itemsOf(const QUrl &url)
-{
-    return QUrlQuery(url).queryItems(QUrl::FullyDecoded);
-}
+    /// Where the text first stands in the location's own parts; -1 where it does not.
+    int find(const QString &wanted) const
+    {
+        if (wanted.isEmpty())
+            return -1;
+        for (int at = int(m_text.indexOf(wanted)); at >= 0; at = int(m_text.indexOf(wanted, at + 1))) {
+            if (isOwn(at))
+                return at;
+        }
+        return -1;
+    }
 
-int matchAddress(const QUrl &location, const QUrl &address)
-{
-    const auto present = itemsOf(location);
-    const auto wanted = itemsOf(address);
-    const bool needsFragment = !address.fragment().isEmpty();
-    const bool matches = hasSameOrigin(location, address) && pathOf(location) == pathOf(address) &&
-                         std::ranges::all_of(wanted, [&](const auto &item) { return present.contains(item); }) &&
-                         (!needsFragment || location.fragment() == address.fragment());
-    return matches ? int(wanted.size()) + needsFragment : kNoMatch;
-}
+    int match(const QString &wanted) const { return find(wanted) < 0 ? kNoMatch : int(wanted.size()); }
+
+    const QString &text() const { return m_text; }
+
+private:
+    // Within the query, a text that starts after its item's "=" lies in the value.
+    bool isOwn(int at) const
+    {
+        if (at <= m_query)
+            return true;
+        if (at >= m_fragment)
+            return false;
+        const int itemStart = int(m_text.lastIndexOf('&', at - 1));
+        const int valueStart = int(m_text.indexOf('=', std::max(itemStart, m_query) + 1));
+        return valueStart < 0 || valueStart >= at;
+    }
+
+    QString m_text;
+    int m_query = 0;
+    int m_fragment = 0;
+};
 
 // "…?method=Success&service=AlfaBankService" or "…/PayResult/?success"
-int matchMarkers(const QUrl &location, const QString &method)
+int matchMarkers(const Written &location, const QString &method)
 {
-    const QUrlQuery query(location);
-    const QString service = query.queryItemValue("service");
-    if (query.queryItemValue("method") == method &&
-        (service == ApiService::ALFABANK || service == ApiService::SBERBANK))
-        return 2;
+    const int methodMatch = location.match("method=" + method);
+    for (const QString &service : {ApiService::ALFABANK, ApiService::SBERBANK}) {
+        const int serviceMatch = location.match("service=" + service);
+        if (methodMatch != kNoMatch && serviceMatch != kNoMatch)
+            return methodMatch + serviceMatch;
+    }
 
-    const QString flag = method.toLower();
+    const QString result = "PayResult/?" + method.toLower();
+    const int at = location.find(result);
+    if (at < 0)
+        return kNoMatch;
     // "success=0" or "success=false" tells of a failure: taken as a success, it would show a failure as paid.
-    const bool isRaised = query.hasQueryItem(flag) && !QStringList{"0", "false"}.contains(query.queryItemValue(flag));
-    return isRaised && pathOf(location).endsWith("/PayResult") ? 1 : kNoMatch;
+    static const QRegularExpression refusal("^=(0|false)([&#]|$)");
+    const bool isRefused = method == "Success" && refusal.match(location.text().mid(at + result.size())).hasMatch();
+    return isRefused ? kNoMatch : int(result.size());
 }
 
-bool isBankErrorPage(const QUrl &location)
+bool isBankErrorPage(const Written &location)
 {
-    return pathOf(location).endsWith("/errors_ru.html") &&
-           QUrlQuery(location).queryItemValue("error").startsWith("payment.errors");
+    return location.find("/errors_ru.html") >= 0 && location.find("error=payment.errors") >= 0;
 }
 
 } // namespace
 
-PaymentLocation::PaymentLocation(const PaymentForm &form, const QUrl &api)
-    : m_form(form.formUrl), m_success(form.successUrl), m_fail(form.failUrl), m_api(api)
-{
-}
+PaymentLocation::PaymentLocation(const PaymentForm &form, const QUrl &api) : m_form(form), m_api(api) {}
 
 PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
 {
     if (!isTrusted(location))
         return Verdict::None;
 
-    const int success = std::max(matchAddress(location, m_success), matchMarkers(location, "Success"));
-    const int failure = std::max(matchAddress(location, m_fail), matchMarkers(location, "Fail"));
-    // Where both match, the closer match tells. A fail address within the success one would show a failure as paid.
+    const auto successIn = [this](const Written &written) {
+        return std::max(written.match(m_form.successUrl), matchMarkers(written, "Success"));
+    };
+    const Written written(location.toString(QUrl::FullyEncoded));
+    const int success = successIn(written);
+    const int failure = std::max(written.match(m_form.failUrl), matchMarkers(written, "Fail"));
+    // Where both match, the closer match tells. A success address within the fail one would show a failure as paid.
     if (failure > success)
         return Verdict::Failed;
     if (success == kNoMatch)
-        return isBankErrorPage(location) ? Verdict::BankError : Verdict::None;
+        return isBankErrorPage(written) ? Verdict::BankError : Verdict::None;
     // A success address may be so general that the form matches it too. Nobody has paid by opening the form.
-    const bool isStillForm = location == m_form ||
-                             (matchAddress(location, m_form) != kNoMatch && matchAddress(m_form, m_success) >= success);
-    if (isStillForm && m_form != m_success)
+    const bool isStillForm = written.find(m_form.formUrl) >= 0 && successIn(Written(m_form.formUrl)) >= success;
+    if (isStillForm && m_form.formUrl != m_form.successUrl)
         return Verdict::None;
     // As close to both, or still on the form, it could be either; counted as paid it could show a failure as paid.
     // The server's payment state then decides.
@@ -90,6 +122,6 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
 // A page of any other host could carry the success address in its own address and be taken for a paid order.
 bool PaymentLocation::isTrusted(const QUrl &location) const
 {
-    return std::ranges::any_of(std::array{m_api, m_form, m_success, m_fail},
+    return std::ranges::any_of(std::array{m_api, QUrl(m_form.formUrl), QUrl(m_form.successUrl), QUrl(m_form.failUrl)},
                                [&](const QUrl &known) { return hasSameOrigin(location, known); });
 }

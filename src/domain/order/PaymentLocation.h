@@ -4,8 +4,9 @@
 
 #include <QUrl>
 
-/// Tells from the location of the bank's page how a payment has ended. Only a location's own origin, path and query
-/// items count, never an address that it carries as a parameter.
+/// Tells from the location of the bank's page how a payment has ended, by the texts that the location holds as
+/// written. A text counts only in the location's own address, path and query keys, never within a parameter's value
+/// or the fragment: the bank's form carries the return address there, and would count as paid.
 class PaymentLocation {
 public:
     enum class Verdict {
@@ -26,8 +27,6 @@ public:
 private:
     bool isTrusted(const QUrl &location) const;
 
-    QUrl m_form;
-    QUrl m_success;
-    QUrl m_fail;
+    PaymentForm m_form;
     QUrl m_api;
 };

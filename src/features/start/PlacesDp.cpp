@@ -10,12 +10,18 @@ namespace {
 
 constexpr double kUnknownHeightRatio = 0.3;
 
-double heightRatio(const MImage &picture)
+double headerRatio(const MImage &picture)
 {
-    // Without a height the row could never be tapped, and a header without a width would be endlessly high.
-    if (picture.width <= 0 || picture.height <= 0)
+    // A picture without a width would make the header endlessly high.
+    if (picture.width <= 0)
         return kUnknownHeightRatio;
     return double(picture.height) / picture.width;
+}
+
+double ownerRatio(const MImage &picture)
+{
+    // Without a height the row could never be tapped.
+    return picture.height <= 0 ? kUnknownHeightRatio : headerRatio(picture);
 }
 
 } // namespace
@@ -33,10 +39,10 @@ Rows PlacesDp::rows()
 {
     Rows rows;
     if (const MImage header = Config::places_header(); !header.source.isEmpty())
-        rows.append(PlacesHeaderRow{header.source, heightRatio(header)});
+        rows.append(PlacesHeaderRow{header.source, headerRatio(header)});
     for (const OwnerInfoModel &owner : OwnerChoice::candidates()) {
         rows.append(
-            PlacesRow{translateOrKeep(owner.name), owner.placesBg.source, heightRatio(owner.placesBg), owner.id});
+            PlacesRow{translateOrKeep(owner.name), owner.placesBg.source, ownerRatio(owner.placesBg), owner.id});
     }
     return rows;
 }

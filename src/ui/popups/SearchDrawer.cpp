@@ -32,11 +32,9 @@ void SearchDrawer::filter(const QString &text)
 {
     Rows rows;
     for (int position = 0; position < m_items.size(); ++position) {
-        // Matched against what the row shows: the stored names are translation keys, so a filter on them would find
-        // nothing that the guest reads or types.
-        const QString shown = translateOrKeep(m_items.at(position).name);
-        if (shown.contains(text, Qt::CaseInsensitive))
-            rows.append(DefaultDrawerRow{shown, position});
+        const QString &name = m_items.at(position).name;
+        if (name.contains(text, Qt::CaseInsensitive))
+            rows.append(DefaultDrawerRow{translateOrKeep(name), position});
     }
     // Starting afresh puts the first match at the top, and is quicker than comparing thousands of streets.
     m_rows.setRows({});

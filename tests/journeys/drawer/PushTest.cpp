@@ -39,19 +39,21 @@ protected:
 TEST_F(Push, ShowsEachTypeInEachPayloadShape)
 {
     const QString shapes[] = {
-        R"({"documentType": %1, "title": "Hello", "text": "Soup is on", "sum": 150, "image": "%2"})",
-        R"({"data": {"documentType": "%1", "sum": "150", "image": "%2"},
+        R"({"documentType": %1, "title": "Hello", "text": "Soup is on", "sum": 150, "image": "%2", "uid": %3})",
+        R"({"data": {"documentType": "%1", "sum": "150", "image": "%2", "uid": "%3"},
             "notification": {"title": "Hello", "body": "Soup is on"}})",
-        R"({"documentType": %1, "sum": 150, "image": "%2", "aps": {"alert": {"title": "Hello", "body": "Soup is on"}}})",
+        R"({"documentType": %1, "sum": 150, "image": "%2", "uid": %3,
+            "aps": {"alert": {"title": "Hello", "body": "Soup is on"}}})",
     };
     const std::pair<int, QString> types[] = {
         {1, "NotificationFullPageView"}, {16, "NotificationFullPageView"},  {4, "AlertDialogView"},
         {256, "AlertDialogView"},        {1024, "NotificationLoyaltyView"},
     };
     startAtHome();
+    int uid = 0;
     for (const QString &shape : shapes) {
         for (const auto &[type, view] : types) {
-            send(shape.arg(type).arg(sandbox().origin() + "/pictures/place-harbour.png").toUtf8());
+            send(shape.arg(type).arg(sandbox().origin() + "/pictures/place-harbour.png").arg(++uid).toUtf8());
             see(Target::ofType(view));
             see("Hello");
             see("Soup is on");
@@ -73,12 +75,14 @@ TEST_F(Push, AsksForTheReviewOfAnOrder)
 TEST_F(Push, DropsRepeatsBrokenPayloadsAndTypesThatLeadNowhere)
 {
     startAtHome();
-    for (const QByteArray payload : {R"({"uid": 7, "text": "a"})", R"({"text": "a"})", R"({"text": "b"})"}) {
+    for (const QByteArray payload : {R"({"uid": 7, "text": "a"})", R"({"text": "a"})"}) {
         send(payload);
         close();
     }
-    for (const QByteArray payload : {R"({"uid": "7", "text": "c"})", R"({"text": "a"})", R"({"text": )", "[1]", "4",
-                                     R"({"uid": 8, "documentType": 2048})", R"({"uid": 8, "text": "d"})"}) {
+    // A message without a uid reads the uid 0, so it is a repeat of the first one without a uid.
+    for (const QByteArray payload :
+         {R"({"uid": "7", "text": "c"})", R"({"text": "b"})", R"({"uid": "x", "text": "e"})", R"({"text": )", "[1]",
+          "4", R"({"uid": 8, "documentType": 2048})", R"({"uid": 8, "text": "d"})"}) {
         send(payload);
         EXPECT_FALSE(PopupLayer::shared().hasModal()) << payload.toStdString();
     }
@@ -89,7 +93,7 @@ TEST_F(Push, BackKeyClosesTheBonusCardButNotALonePage)
     startAtHome();
     send(Json::serialize(
         QJsonObject{{"documentType", 1}, {"title", "Our story"}, {"text", QString("A long story. ").repeated(400)}}));
-    send(R"({"documentType": 1024, "title": "Points"})");
+    send(R"({"documentType": 1024, "title": "Points", "uid": 1})");
     pressBack();
     see("Our story");
     pressBack();
@@ -114,7 +118,7 @@ TEST_F(Push, BackKeyLeavesAPageOverTheBusyPopupOrTheSideMenuOpen)
     close();
 
     SideDrawer::open(*this);
-    send(R"({"documentType": 1, "title": "Our menu"})");
+    send(R"({"documentType": 1, "title": "Our menu", "uid": 1})");
     see("Our menu");
     pressBack();
     EXPECT_TRUE(pageIsOpen()) << "over the side menu";

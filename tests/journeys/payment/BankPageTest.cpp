@@ -49,6 +49,15 @@ protected:
         see(kFailed);
     }
 
+    void tapWhileTheSignInIsRefused(const Target &choice)
+    {
+        sendAndDecline();
+        sandbox().expireTokens();
+        sandbox().refuseRefresh();
+        tap(choice);
+        waitForRequests("RefreshToken");
+    }
+
     void expectPaid(const QString &textKey = "ALERT_TEXT_ORDER_PAY_SUCCESS")
     {
         see(textWithOrder(textKey));
@@ -199,11 +208,7 @@ TEST_F(Payment, APaymentThatOvertakesTheDiscardEndsAsPaid)
 
 TEST_F(Payment, AGuestWhoIsSignedOutWhilePayingLearnsThatTheOrderMayStillBeOpen)
 {
-    sendAndDecline();
-    sandbox().expireTokens();
-    sandbox().refuseRefresh();
-    tap(kPayCash);
-    waitForRequests("RefreshToken");
+    tapWhileTheSignInIsRefused(kPayCash);
     waitForReplies();
     expectAllChoices();
 
@@ -211,6 +216,13 @@ TEST_F(Payment, AGuestWhoIsSignedOutWhilePayingLearnsThatTheOrderMayStillBeOpen)
     see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));
     tap(kClose);
     expectCheckoutOver();
+}
+
+TEST_F(Payment, APaymentStateLostToARefusedSignInStillSaysWhatFailed)
+{
+    tapWhileTheSignInIsRefused(kPayAgain);
+    see(Target::key("ALERT_TEXT_ps_301"));
+    expectAllChoices();
 }
 
 TEST_F(Payment, BackWhileThePageSlidesInDiscardsNothing)

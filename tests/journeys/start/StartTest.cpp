@@ -112,6 +112,28 @@ TEST_F(Start, AStoredRestaurantThatIsGoneIsForgottenWhileTheGuestChoosesAnother)
     EXPECT_EQ(DocumentsManager::shared().read("zorvikpersonal.json")["ownerId"], "2002");
 }
 
+TEST_F(Start, TheRestaurantRowsAreAsHighAsTheirPicturesSay)
+{
+    withoutNotifications();
+    const QString picture = sandbox().origin() + "/pictures/place-old-town.png";
+    const auto image = [&](int width, int height) {
+        return QJsonObject{{"width", width}, {"height", height}, {"source", picture}};
+    };
+    sandbox().patchHolder({{"settings", QJsonObject{{"places_header", image(1000, 0)}}}});
+    sandbox().patchOwner(Sandbox::kFirstOwnerId, {{"placesBg", image(0, 560)}});
+    sandbox().patchOwner(Sandbox::kSecondOwnerId, {{"placesBg", image(1000, 500)}});
+    launch({.owner = 0});
+    seeScreen(Screens::PLACES);
+
+    const QQuickItem *header = Target::ofType("PlacesHeaderRenderer").findIn(scope());
+    const QQuickItem *unmeasured = see(Target::ofType("PlacesRenderer"));
+    const QQuickItem *measured = see(Target::ofType("PlacesRenderer").nth(1));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->height(), 0);
+    EXPECT_EQ(unmeasured->height(), std::floor(unmeasured->width() * 0.3));
+    EXPECT_EQ(measured->height(), std::floor(measured->width() / 2));
+}
+
 TEST_F(Start, DeliveryTypeAtStartNarrowsTheRestaurants)
 {
     useScenario("delivery-at-start");

@@ -70,7 +70,8 @@ TEST_F(Tour, PushMessages)
     for (const auto &[type, name] : {std::pair{1, "push-page"}, {4, "push-alert"}, {1024, "push-bonuses"}}) {
         QSaveFile message(SimulatedPushService::inboxFolder() + '/' + name + ".json");
         ASSERT_TRUE(message.open(QIODevice::WriteOnly));
-        message.write(Json::serialize(QJsonObject{{"documentType", type},
+        message.write(Json::serialize(QJsonObject{{"uid", type},
+                                                  {"documentType", type},
                                                   {"title", translate("news.pizza")},
                                                   {"text", translate("news.pizza.text")},
                                                   {"sum", 150},

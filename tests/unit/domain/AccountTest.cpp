@@ -268,9 +268,11 @@ TEST(PushMessage, IsReadFromEveryPayloadShape)
     }
 }
 
-TEST(PushMessage, RepeatsAreToldByUidOrElseByPayload)
+TEST(PushMessage, ReadsItsUidAsANumberOrElse0)
 {
-    const auto keyOf = [](const QByteArray &payload) { return MNotification::fromJson(jsonOf(payload)).repeatKey; };
-    EXPECT_EQ(keyOf(R"({"uid": 5, "text": "a"})"), keyOf(R"({"data": {"uid": "5"}, "text": "b"})"));
-    EXPECT_NE(keyOf(R"({"text": "a"})"), keyOf(R"({"text": "b"})"));
+    const auto uidOf = [](const QByteArray &payload) { return MNotification::fromJson(jsonOf(payload)).uid; };
+    EXPECT_EQ(uidOf(R"({"uid": 5, "text": "a"})"), 5);
+    EXPECT_EQ(uidOf(R"({"data": {"uid": "5"}, "text": "b"})"), 5);
+    EXPECT_EQ(uidOf(R"({"text": "a"})"), 0);
+    EXPECT_EQ(uidOf(R"({"uid": "five"})"), 0);
 }
