@@ -14,29 +14,18 @@ Item {
     clip: true
 
     // One dash per page, each at the start of an equal share of the strip.
-    Item {
+    IndicatorStrip {
         id: strip
-
-        readonly property int count: pager.count
-        readonly property int currentIndex: root.screen.page
-        readonly property real cellWidth: strip.width / Math.max(1, strip.count)
 
         x: 20
         y: 20
         width: root.width - 2 * x
         height: 4
+        count: pager.count
+        currentIndex: root.screen.page
 
         Accessible.role: Accessible.Indicator
         Accessible.name: (strip.currentIndex + 1) + "/" + strip.count
-
-        Repeater {
-            model: strip.count
-
-            ProductIndicatorRenderer {
-                cellWidth: strip.cellWidth
-                currentIndex: strip.currentIndex
-            }
-        }
     }
 
     Pager {

@@ -170,9 +170,7 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensItsSectionsFir
     see(nameOf(502));
     see("1/1");
     EXPECT_FALSE(sees(nameOf(501)));
-    // A page alone still has its dash, which leaves the gap between dashes free.
-    const QQuickItem *dash = see(Target::ofType("ProductIndicatorRenderer"));
-    EXPECT_DOUBLE_EQ(dash->width(), 0.87 * dash->parentItem()->width());
+    EXPECT_EQ(see(Target::ofType("IndicatorStrip"))->property("count"), 1);
 
     // A product of no known section has no pages to show.
     pressBack();
@@ -180,7 +178,7 @@ TEST_F(ProductPages, UnknownIdsGiveEmptyPagesAndAStrayProductOpensItsSectionsFir
     seeScreen(Screens::PRODUCT);
     waitForRest();
     EXPECT_FALSE(sees(Target::ofType("ProductRenderer")));
-    EXPECT_FALSE(sees(Target::ofType("ProductIndicatorRenderer")));
+    EXPECT_EQ(see(Target::ofType("IndicatorStrip"))->property("count"), 0);
 }
 
 TEST_F(ProductPages, APictureKeepsItsProportionsUpToAShareOfTheStage)
