@@ -55,11 +55,9 @@ ApiRequests::Sent ApiRequests::getProfileAddresses(bool busy)
     return sendIfAuthed(ApiService::CLIENT_USER, ApiMethod::GET_ADDRESSES, busy);
 }
 
-RequestModel ApiRequests::removeClientAddress(int id)
+RequestModel ApiRequests::removeClientAddress(const QString &id)
 {
-    // The server takes the address's id written as a text.
-    return send(ApiService::CLIENT_USER, ApiMethod::REMOVE_CLIENT_ADDRESS, Signed::Always, Busy,
-                {{"address", QString::number(id)}});
+    return send(ApiService::CLIENT_USER, ApiMethod::REMOVE_CLIENT_ADDRESS, Signed::Always, Busy, {{"address", id}});
 }
 
 ApiRequests::Sent ApiRequests::getProfileOrders(bool busy)

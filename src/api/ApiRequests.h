@@ -55,7 +55,7 @@ public:
     static Sent saveProfile(const ClientModel &profile);
     /// None as well while an earlier one is under way.
     static Sent getProfileAddresses(bool busy = false);
-    static RequestModel removeClientAddress(int id);
+    static RequestModel removeClientAddress(const QString &id);
     static Sent getProfileOrders(bool busy = false);
     static RequestModel getOrdersById(const QString &id);
     static Sent lc_getBalance();

@@ -47,7 +47,8 @@ void openAboutPage()
 }
 
 // A random number in the query keeps every cache from answering with an older page. It joins a query that the address
-// has already, and goes before a fragment: a second "?" would spoil the last value, and after "#" it is never sent.
+// has already, and goes before a fragment: a second "?" would spoil the last value, and after "#" it would spoil the
+// anchor, so that the page opened away from its section.
 QString uncached(const QString &address)
 {
     return WebAddress::withQueryItem(address, QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16));

@@ -42,6 +42,7 @@ void returnToMenu(const CustomEvent &)
 void applyLanguage(const CustomEvent &event)
 {
     const QString code = event.item.value<MLanguage>().code;
+    // A language without a code has no texts: every screen would lose its words.
     if (!code.isEmpty() && code != LocalesManager::shared().current()) {
         LocalesManager::shared().setCurrent(code);
         // The server writes both lists in the guest's language.

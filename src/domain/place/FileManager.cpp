@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -65,8 +64,23 @@ QString serverFolder()
     return SHA::getSHA256(WebAddress::originOf(QUrl(App::apiUrl()))).left(16);
 }
 
-/// The data of an owner without an id, kept from its download until the next `open` takes it.
-std::optional<QJsonObject> uncachedData;
+/// The data of an owner that has no folder of its own, kept from its download until the next `open` takes it.
+struct Uncached {
+    QString ownerId;
+    std::optional<QJsonObject> data;
+};
+std::optional<Uncached> uncached;
+
+/// Whether an owner id from the server can name a folder of the cache. A separator, a drive, a dot name or a control
+/// character could reach out of it, and a long name might not fit the file system's limit on a name.
+bool isFolderName(const QString &id)
+{
+    constexpr qsizetype kLongest = 60;
+    const auto isUnsafe = [](QChar c) {
+        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
+    };
+    return !id.isEmpty() && id.size() <= kLongest && id != "." && id != ".." && std::ranges::none_of(id, isUnsafe);
+}
 
 FileManager::SaveResult unpack(const QByteArray &archive, const QString &folder)
 {
@@ -86,25 +100,25 @@ FileManager::SaveResult FileManager::save(const QString &type, const QByteArray 
     if (type != ACCOUNT_DATA)
         return NotWritten;
     const QString ownerId = Place::ownerInfo().id;
-    // An owner without an id has no folder of its own, so its download only goes to the `open` that follows.
-    if (ownerId.isEmpty()) {
-        const QTemporaryDir scratch;
-        const SaveResult result = scratch.isValid() ? unpack(archive, scratch.filePath("data")) : NotWritten;
-        if (result == Saved)
-            uncachedData = readRecord(scratch.filePath("data") + kMenuFile);
-        return result;
-    }
     const QString owner = ownerPath(ownerId);
-    return owner.isEmpty() ? NotWritten : unpack(archive, owner + "/data");
+    if (!owner.isEmpty())
+        return unpack(archive, owner + "/data");
+    // An owner without a folder of its own keeps nothing, so its download only goes to the `open` that follows.
+    const QTemporaryDir scratch;
+    const SaveResult result = scratch.isValid() ? unpack(archive, scratch.filePath("data")) : NotWritten;
+    if (result == Saved)
+        uncached = Uncached{ownerId, readRecord(scratch.filePath("data") + kMenuFile)};
+    return result;
 }
 
 std::optional<QJsonObject> FileManager::open(const QString &type, const QString &ownerId)
 {
-    if (ownerId.isEmpty())
-        return type == ACCOUNT_DATA ? std::exchange(uncachedData, std::nullopt) : std::nullopt;
     const QString owner = ownerPath(ownerId);
-    if (owner.isEmpty())
-        return std::nullopt;
+    if (owner.isEmpty()) {
+        if (type != ACCOUNT_DATA || !uncached || uncached->ownerId != ownerId)
+            return std::nullopt;
+        return std::exchange(uncached, std::nullopt)->data;
+    }
     if (type == THEME_DATA)
         return readRecord(owner + "/theme/theme.json");
     if (type != ACCOUNT_DATA)
@@ -137,10 +151,8 @@ QString FileManager::defaultPath()
 
 QString FileManager::ownerPath(const QString &ownerId)
 {
-    // The id comes from the server and names a folder, so one that is not a plain segment could reach out of the cache.
     // None for no id either: all owners without one would share a folder, and one would open another's data.
-    static const QRegularExpression plainSegment(QRegularExpression::anchoredPattern(R"([\w-][\w.-]{0,99})"));
-    if (!plainSegment.match(ownerId).hasMatch())
+    if (!isFolderName(ownerId))
         return {};
     return Folders::cache() + u'/' + defaultPath() + serverFolder() + u'/' + ownerId;
 }

@@ -16,8 +16,8 @@ public:
 
     enum SaveResult { Damaged = -1, NotWritten = 0, Saved = 1 };
 
-    /// Unpacks a downloaded archive for the chosen owner. Only `ACCOUNT_DATA` can be saved. An owner without an id has
-    /// no cache: its data goes to the next `open` only, and nothing of it stays on disk.
+    /// Unpacks a downloaded archive for the chosen owner. Only `ACCOUNT_DATA` can be saved. An owner without a folder
+    /// has no cache: its data goes to the next `open` only, and nothing of it stays on disk.
     static SaveResult save(const QString &type, const QByteArray &archive);
     /// None when nothing readable is cached.
     static std::optional<QJsonObject> open(const QString &type, const QString &ownerId);
@@ -26,7 +26,7 @@ public:
 
     /// What keeps the editions apart in a desktop's cache folder; "" on a phone.
     static QString defaultPath();
-    /// The owner's folder for the server in use. "" for no id and for an id that is not one plain path segment.
+    /// The owner's folder for the server in use. "" for no id and for an id that can name no folder of the cache.
     static QString ownerPath(const QString &ownerId);
     static QString themePath();
 };

@@ -57,5 +57,5 @@ void ProfileAddressesScreen::commitData()
 
 void ProfileAddressesScreen::perform(const CustomEvent &event)
 {
-    ApiRequests::removeClientAddress(event.item.value<ProfileAddressRow>().id);
+    ApiRequests::removeClientAddress(QString::number(event.item.value<ProfileAddressRow>().id));
 }

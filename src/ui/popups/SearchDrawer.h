@@ -39,7 +39,7 @@ public:
     QString title() const { return m_title; }
     RowModel *rows() { return &m_rows; }
 
-    /// Keeps the items whose shown text contains `text`, in any case.
+    /// Keeps the items whose stored name contains `text`, in any case.
     Q_INVOKABLE void filter(const QString &text);
 
 private:

@@ -173,7 +173,7 @@ TEST_F(Loopback, TheAccountIsReadAndChangedAcrossATokenRefresh)
 
     User::setAddressHistory(answer(ApiRequests::getProfileAddresses(), "cus800")["items"]);
     ASSERT_EQ(User::addressHistory().size(), 2);
-    answer(ApiRequests::removeClientAddress(User::addressHistory().first().id), "cus_1300");
+    answer(ApiRequests::removeClientAddress(QString::number(User::addressHistory().first().id)), "cus_1300");
 
     OrdersManager::shared().add(answer(ApiRequests::getProfileOrders(), "clc_200")["items"]);
     ASSERT_EQ(OrdersManager::shared().items().size(), 4);

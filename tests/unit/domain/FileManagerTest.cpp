@@ -130,14 +130,25 @@ TEST(FileManager, AHostileArchiveIsRefusedAndTheEarlierDataStays)
     EXPECT_EQ(save(zipOf({menu(2)})), 1);
 }
 
-TEST(FileManager, AnOwnerIdIsOnePlainPathSegment)
+TEST(FileManager, AnOwnerIdThatCouldReachOutOfTheCacheKeepsNothingButStillLoads)
 {
-    for (const char *id : {".", "..", "../12", "a/b", "a\\b", "/tmp", "12\n"})
-        EXPECT_EQ(save(zipOf({menu(1)}), id), 0) << id;
+    const QString tooLong(61, u'a');
+    for (const QString &id : {QString("."), QString(".."), QString("../12"), QString("a/b"), QString("a\\b"),
+                              QString("/tmp"), QString("c:x"), QString("12\n"), tooLong}) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(save(zipOf({menu(4)}), id), 1);
+        EXPECT_EQ(cachedVersion(id), 4);
+        EXPECT_EQ(cachedVersion(id), 0);
+    }
     EXPECT_TRUE(cachedFiles().isEmpty());
+    EXPECT_TRUE(
+        QDir(FileManager::ownerPath("12") + "/..").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
-    ASSERT_EQ(save(zipOf({menu(1)})), 1);
-    EXPECT_EQ(cachedVersion("12/../12"), 0);
+    // Any other text names a folder of its own.
+    ASSERT_EQ(save(zipOf({menu(1)}), "кафе 1"), 1);
+    EXPECT_EQ(cachedVersion("кафе 1"), 1);
+    EXPECT_EQ(cachedVersion("кафе 1"), 1);
+    EXPECT_EQ(cachedVersion("12/../кафе 1"), 0);
 }
 
 TEST(FileManager, AnOwnerWithoutAnIdTakesItsDownloadButNeverAnotherOnesData)
