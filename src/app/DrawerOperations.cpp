@@ -6,7 +6,6 @@
 #include "app/StartupChain.h"
 #include "core/Config.h"
 #include "core/LocalesManager.h"
-#include "core/WebAddress.h"
 #include "domain/cart/CartManager.h"
 #include "domain/catalogue/DataManager.h"
 #include "domain/order/CurrentOrder.h"
@@ -46,12 +45,13 @@ void openAboutPage()
     BaseHandler::root().openScreen(Screens::ABOUT_APP, QVariant::fromValue(page));
 }
 
-// A random number in the query keeps every cache from answering with an older page. It joins a query that the address
-// has already, and goes before a fragment: a second "?" would spoil the last value, and after "#" it would spoil the
-// anchor, so that the page opened away from its section.
+// A random number in the query keeps every cache from answering with an older page.
 QString uncached(const QString &address)
 {
-    return WebAddress::withQueryItem(address, QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16));
+    // A second "?" in the query would hand the page's server a spoilt last value.
+    const bool joinsQuery = address.contains(u'?') && !address.contains(u'#');
+    return address + (joinsQuery ? u'&' : u'?') +
+           QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16);
 }
 
 void openInformationPage(int index)

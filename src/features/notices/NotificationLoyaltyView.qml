@@ -46,7 +46,7 @@ PopupSurface {
             tint: AppColors.product_price
         }
 
-        // The amount's style is white on the white card: without a skin the popup tells of bonuses and shows no amount.
+        // The amount's style is white on the white card: without a skin the credited amount would not be shown at all.
         Skin {
             anchors.verticalCenter: parent.verticalCenter
             width: amount.width
