@@ -154,7 +154,7 @@ PaymentOutcomes::PaymentOutcomes(EventRouter &events, ReplyRouter &replies)
     addGuestRoutes(events);
     addReplyHandlers(replies);
     // Paid by a guest who is no longer signed in, the order need not be theirs.
-    QObject::connect(&replies, &ReplyRouter::signedOut, [] { CurrentOrder::setAwaitsPayment(false); });
+    QObject::connect(&replies, &ReplyRouter::signInEnded, [] { CurrentOrder::setAwaitsPayment(false); });
 }
 
 void PaymentOutcomes::start()
