@@ -203,7 +203,7 @@ void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
         onDiscardOrder(event);
         return true;
     });
-    // The order is already cleared and the guest back at the root: unsaid, a failed cancellation would look done.
+    // The order is cleared and the guest back at the root already, so a failed cancellation would look like a success.
     replies.onFailure(ApiMethod::DISCARD_ORDER, onDiscardFailure);
 }
 
