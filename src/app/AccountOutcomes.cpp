@@ -115,6 +115,7 @@ AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
     replies.onReply(ApiRequests::method_get_balance, onGetBalance);
     replies.onReply(ApiMethod::GET_TRANSACTIONS, onGetTransactions);
     replies.onReply(ApiMethod::get_saved_cards, onGetSavedCards);
+    // Nothing sends this request yet; its reply, whatever the code, is an alert titled and texted by that code.
     replies.onReply(ApiMethod::ADD_SOCIALS_ACTIVITY, [](const ApiEvent &event) {
         showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode);
         return true;

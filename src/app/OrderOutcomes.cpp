@@ -76,8 +76,8 @@ OrderOutcomes::OrderOutcomes(EventRouter &events, ReplyRouter &replies, ClStackS
     });
 
     // Queued, so that whatever has uncovered the check is finished first.
-    connect(&replies, &ReplyRouter::signedOut, this, [this] { m_isCheckOutdated = true; });
-    connect(&replies, &ReplyRouter::signedOut, this, &OrderOutcomes::dropOutdatedCheck, Qt::QueuedConnection);
+    connect(&replies, &ReplyRouter::signInEnded, this, [this] { m_isCheckOutdated = true; });
+    connect(&replies, &ReplyRouter::signInEnded, this, &OrderOutcomes::dropOutdatedCheck, Qt::QueuedConnection);
     connect(&navigator, &ClStackScreenNavigator::activeScreenChanged, this, &OrderOutcomes::dropOutdatedCheck,
             Qt::QueuedConnection);
     connect(&PopupLayer::shared(), &PopupLayer::popupsChanged, this, &OrderOutcomes::dropOutdatedCheck,

@@ -154,7 +154,7 @@ PaymentOutcomes::PaymentOutcomes(EventRouter &events, ReplyRouter &replies)
     addGuestRoutes(events);
     addReplyHandlers(replies);
     // Paid by a guest who is no longer signed in, the order need not be theirs.
-    QObject::connect(&replies, &ReplyRouter::signedOut, [] { CurrentOrder::setAwaitsPayment(false); });
+    QObject::connect(&replies, &ReplyRouter::signInEnded, [] { CurrentOrder::setAwaitsPayment(false); });
 }
 
 void PaymentOutcomes::start()
@@ -203,6 +203,7 @@ void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
         onDiscardOrder(event);
         return true;
     });
+    // The order is cleared and the guest back at the root already, so a failed cancellation would look like a success.
     replies.onFailure(ApiMethod::DISCARD_ORDER, onDiscardFailure);
 }
 
@@ -254,8 +255,8 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (isGivingUp())
         discard();
     else if (!isBankCode(code, "100"))
-        // An answer lost on the way has no code, and a request failed by a refused sign-in has one that no alert is
-        // written for: their alert would have no words.
+        // With no words over its choices (cancel, pay again, pay in cash), the guest could not tell that the payment's
+        // state is unknown, and paying again could pay the order twice.
         showPaymentAlert(hasAlertTexts(code) ? code : QStringLiteral("ps_301"));
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();

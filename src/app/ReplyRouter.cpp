@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "domain/account/AuthManager.h"
 #include "domain/account/SignOut.h"
+#include "domain/cart/CartManager.h"
 #include "transport/ApiManager.h"
 #include "transport/ApiNames.h"
 #include "transport/RequestManager.h"
@@ -93,9 +94,11 @@ void ReplyRouter::onRefreshToken(const ApiEvent &event)
             Toast::showError(event.resultCode);
         else if (std::ranges::any_of(waitingRequests(), &RequestModel::isBusy))
             tellNotCarriedOut();
-        // The whole sign-out, not the login record alone: left behind, the presents in the cart would go into an
-        // order that no account pays for in points, and the last guest's profile and history would stay on show.
-        signOut();
+        AuthManager::shared().clearWithLogin();
+        failWaitingRequests();
+        // Left in the cart, the presents would go into an order that no account pays for in points.
+        CartManager::shared().clearPresents();
+        emit signInEnded();
     } else {
         Toast::showFault();
         failWaitingRequests();
@@ -186,5 +189,6 @@ void ReplyRouter::signOut()
         cancel(method);
     failWaitingRequests();
     signOutLocally();
+    emit signInEnded();
     emit signedOut();
 }

@@ -47,7 +47,9 @@ public:
     void signOut();
 
 signals:
-    /// By the guest's wish or by the server's refusal of a refresh.
+    /// The token is gone: by the guest's wish or by the server's refusal of a refresh.
+    void signInEnded();
+    /// By the guest's wish, with the account's data forgotten.
     void signedOut();
 
 private:

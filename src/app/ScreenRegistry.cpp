@@ -38,11 +38,11 @@ void registerScreens(ClStackScreenNavigator &navigator)
 {
     registerScreen<AboutAppScreen>(navigator, Screens::ABOUT_APP);
     registerScreen<BrowserScreen>(navigator, Screens::BROWSER);
+    registerScreen<FeedbackScreen>(navigator, Screens::FEEDBACK);
     registerScreen<CartScreen>(navigator, Screens::CART);
-    registerScreen<DeliveryPointScreen>(navigator, Screens::DELIVERY_POINT);
     registerScreen<CheckScreen>(navigator, Screens::CHECK);
     registerScreen<DeliveryScreen>(navigator, Screens::DELIVERY);
-    registerScreen<FeedbackScreen>(navigator, Screens::FEEDBACK);
+    registerScreen<DeliveryPointScreen>(navigator, Screens::DELIVERY_POINT);
     registerScreen<LanguageScreen>(navigator, Screens::LANGUAGE);
     registerScreen<LoadScreen>(navigator, Screens::LOAD);
     registerScreen<Login1Screen>(navigator, Screens::LOGIN1);
@@ -50,13 +50,13 @@ void registerScreens(ClStackScreenNavigator &navigator)
     registerScreen<MainScreen>(navigator, Screens::MAIN);
     registerScreen<MenuScreen>(navigator, Screens::MENU);
     registerScreen<NewsScreen>(navigator, Screens::NEWS);
-    registerScreen<OrderDetailsScreen>(navigator, Screens::ORDER_DETAILS);
     registerScreen<OrderCourierScreen>(navigator, Screens::ORDER_COURIER);
+    registerScreen<OrderDetailsScreen>(navigator, Screens::ORDER_DETAILS);
     registerScreen<OrderSelfScreen>(navigator, Screens::ORDER_SELF);
     registerScreen<PlacesScreen>(navigator, Screens::PLACES);
     registerScreen<PresentScreen>(navigator, Screens::PRESENT);
     registerScreen<PresentsScreen>(navigator, Screens::PRESENTS);
-    registerScreen<ProductScreen>(navigator, Screens::PRODUCT);
     registerScreen<ProfileScreen>(navigator, Screens::PROFILE);
+    registerScreen<ProductScreen>(navigator, Screens::PRODUCT);
     registerScreen<StepAddScreen>(navigator, Screens::STEP_ADD);
 }

@@ -91,7 +91,7 @@ bool onDeleteToken(const ApiEvent &event)
     return true;
 }
 
-// Also when the server has ended the sign-in: there is no profile left to show, nor any of its past orders.
+// Left in the stack, the signed-out guest's profile and past orders would be on show to whoever takes the device next.
 void leaveAccount()
 {
     const Screens::Id accountScreens[] = {Screens::PROFILE, Screens::ORDER_DETAILS};

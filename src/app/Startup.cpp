@@ -4,7 +4,6 @@
 #include "platform/DeviceManager.h"
 #include "platform/NativeDevice.h"
 #include "ui/controls/ZoomedPicture.h"
-#include "ui/theme/AppColors.h"
 #include "ui/theme/AppTranslates.h"
 #include "ui/theme/SplashScreens.h"
 #include "ui/theme/TextFormat.h"
@@ -102,8 +101,6 @@ void Startup::startRoot()
 {
     auto root = std::make_unique<Main>();
     root->init(m_makeStore);
-    // The theme is made with the root, and the stage takes the theme's colour.
-    m_window->setColor(AppColors::black);
     m_root = std::move(root);
     m_showsAge = true;
     emit changed();

@@ -202,9 +202,9 @@ bool StartupChain::settleDeliveryType()
         chooseDeliveryType(types.first().id);
         return true;
     }
+    m_deliveryChecked = true;
     NavigationDrawer::setShowDeliveryChoice();
     DeliveryScreen::disableButtons = true;
-    Place::setOwnerInfo({});
     root().popToRootScreenAndReplace(Screens::DELIVERY, Transition::fadeOut());
     return false;
 }
@@ -313,7 +313,6 @@ void StartupChain::startInstance()
             CacheManager::addLoad(notification.imgUrl, this, [this](auto &event) { this_cacheHandler(event); });
         return;
     }
-    m_dataLoaded = false;
     startContent();
 }
 

@@ -28,7 +28,7 @@ void SecretPopup::setServer(const QString &address)
 
 void SecretPopup::apply()
 {
-    const QString address = m_server.trimmed();
+    const QString &address = m_server;
     // The start refuses a stored server that is no web address, so kept, it would show as applied while the app
     // goes on talking to the default server.
     if (App::isServerAddress(address)) {

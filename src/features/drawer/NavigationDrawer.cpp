@@ -7,6 +7,7 @@
 #include "domain/account/User.h"
 #include "features/drawer/DrawerRows.h"
 #include "features/drawer/NavigationDrawerDp.h"
+#include "ui/navigation/BaseHandler.h"
 #include "ui/theme/Sizes.h"
 
 namespace {
@@ -32,7 +33,7 @@ NavigationDrawer::NavigationDrawer()
     : BasePopup(Screens::DRAWER_NAVIGATION, "Drawer/NavigationDrawerView", leftDrawerStyle()),
       m_rows(VerticalLayoutBuilder().setPaddingBottom(Sizes::bottom()).build())
 {
-    m_rows.setRows(NavigationDrawerDp::rows());
+    m_rows.setRows(NavigationDrawerDp::rows(BaseHandler::root().activeScreenId()));
     connect(&m_rows, &RowModel::reported, this,
             [this](const CustomEvent &event) { finish(event.item.value<DrawerEntryRow>().operation, event.item); });
     if (AuthManager::shared().isAuthed())

@@ -35,14 +35,15 @@ Rows accountBlock()
                 : entry(LOGIN, "NAVIGATION_DRAWER_BLOCK_CABINET_BUTTON_AUTH", icon)};
 }
 
-Rows navigationBlock()
+Rows navigationBlock(Screens::Id screen)
 {
     const bool atStart = Place::deliveryAtStart();
     const bool showDeliveryChoice = atStart && NavigationDrawer::showDeliveryChoice();
     const bool showOwnerChoice =
         atStart ? showDeliveryChoice && OwnerChoice::candidates().size() > 1 : Place::ownersInfo().size() > 1;
-    const bool hasTitle =
-        atStart ? showDeliveryChoice : Place::ownersInfo().size() > 1 || AddressManager::shared().citiesCount() > 1;
+    const bool hasTitle = atStart ? showDeliveryChoice
+                                  : screen != Screens::CHECK &&
+                                        (Place::ownersInfo().size() > 1 || AddressManager::shared().citiesCount() > 1);
 
     Rows rows;
     if (hasTitle)
@@ -123,7 +124,7 @@ Rows informationBlock()
 
 } // namespace
 
-Rows NavigationDrawerDp::rows()
+Rows NavigationDrawerDp::rows(Screens::Id screen)
 {
-    return accountBlock() + navigationBlock() + contactsBlock() + aboutBlock() + informationBlock();
+    return accountBlock() + navigationBlock(screen) + contactsBlock() + aboutBlock() + informationBlock();
 }

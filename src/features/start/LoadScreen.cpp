@@ -6,7 +6,21 @@
 #include "platform/NetworkExtension.h"
 #include "transport/ApiEvent.h"
 
+#include <QHash>
+
 namespace {
+
+/// The message of each known state, "" for any other.
+QString messageKeyOf(const QString &state)
+{
+    static const QHash<QString, QString> keys = {
+        {Config::app_state_loading, "SCREEN_LOAD_MESSAGE_STATE_LOADING"},
+        {Config::app_state_internet_connection_error, "SCREEN_LOAD_MESSAGE_STATE_INTERNET_CONNECTION_ERROR"},
+        {Config::app_state_repeat, "SCREEN_LOAD_MESSAGE_STATE_REPEAT"},
+        {Config::app_state_critical_error, "SCREEN_LOAD_MESSAGE_STATE_CRITICAL_ERROR"},
+    };
+    return keys.value(state);
+}
 
 bool isConnected()
 {
@@ -15,7 +29,8 @@ bool isConnected()
 
 } // namespace
 
-LoadScreen::LoadScreen() : StackScreen(Screens::LOAD, "Start/LoadView"), m_state(Config::app_state_loading)
+LoadScreen::LoadScreen()
+    : StackScreen(Screens::LOAD, "Start/LoadView"), m_state(Config::app_state_loading), m_shown(m_state)
 {
     NativeDispatcher::shared().addObserver(NetworkExtension::event_network, this,
                                            [this] { setInternetStatus(isConnected()); });
@@ -23,6 +38,8 @@ LoadScreen::LoadScreen() : StackScreen(Screens::LOAD, "Start/LoadView"), m_state
 
 void LoadScreen::setCurrentState(const QString &state)
 {
+    if (!messageKeyOf(state).isEmpty())
+        m_shown = state;
     if (std::exchange(m_state, state) != state)
         emit stateChanged();
 }
@@ -40,7 +57,7 @@ void LoadScreen::api_eventHandler(const ApiEvent &event)
 
 bool LoadScreen::isLoading() const
 {
-    return m_state == Config::app_state_loading;
+    return m_shown == Config::app_state_loading;
 }
 
 bool LoadScreen::canRepeat() const
@@ -50,13 +67,7 @@ bool LoadScreen::canRepeat() const
 
 QString LoadScreen::messageKey() const
 {
-    if (m_state == Config::app_state_internet_connection_error)
-        return "SCREEN_LOAD_MESSAGE_STATE_INTERNET_CONNECTION_ERROR";
-    if (m_state == Config::app_state_repeat)
-        return "SCREEN_LOAD_MESSAGE_STATE_REPEAT";
-    if (m_state == Config::app_state_critical_error)
-        return "SCREEN_LOAD_MESSAGE_STATE_CRITICAL_ERROR";
-    return "SCREEN_LOAD_MESSAGE_STATE_LOADING";
+    return messageKeyOf(m_shown);
 }
 
 void LoadScreen::setInternetStatus(bool isConnected)

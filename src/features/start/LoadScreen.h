@@ -35,4 +35,6 @@ private:
     void setInternetStatus(bool isConnected);
 
     QString m_state;
+    /// The last known state: another value leaves its message and spinner standing.
+    QString m_shown;
 };

@@ -300,28 +300,18 @@ TEST_F(Profile, TheNextGuestSeesNothingOfTheOneWhoSignedOut)
     see(kNoAddresses);
 }
 
-TEST_F(Profile, ClosesWhenTheServerEndsTheSignIn)
-{
-    startSignedIn();
-    sandbox().expireTokens();
-    sandbox().refuseRefresh();
-    sandbox().failNext("RefreshToken", Fault::stall());
-    openProfile();
-    sandbox().release();
-    seeScreen(Screens::MAIN);
-    EXPECT_FALSE(AuthManager::shared().isAuthed());
-}
-
-TEST_F(Profile, TakesItsPastOrdersAlongWhenTheServerEndsTheSignIn)
+TEST_F(Profile, StaysOpenWhenTheServerEndsTheSignIn)
 {
     startAtProfile();
     tap(kOrdersTab);
     tap("#5002");
     seeScreen(Screens::ORDER_DETAILS);
+    const int depth = BaseHandler::root().navigator().stackCount();
     sandbox().expireTokens();
     sandbox().refuseRefresh();
     ApiRequests::getProfile();
-    seeScreen(Screens::MAIN);
-    EXPECT_FALSE(AuthManager::shared().isAuthed());
-    EXPECT_EQ(BaseHandler::root().navigator().stackCount(), 1);
+    waitFor([] { return !AuthManager::shared().isAuthed(); });
+    waitForRest();
+    seeScreen(Screens::ORDER_DETAILS);
+    EXPECT_EQ(BaseHandler::root().navigator().stackCount(), depth);
 }

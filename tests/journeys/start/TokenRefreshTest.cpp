@@ -2,9 +2,10 @@
 
 #include "api/ApiRequests.h"
 #include "domain/account/AuthManager.h"
-#include "domain/account/LoyaltyManager.h"
 #include "domain/account/OrdersManager.h"
 #include "domain/account/User.h"
+#include "domain/cart/CartManager.h"
+#include "domain/catalogue/ProductsManager.h"
 #include "transport/RequestManager.h"
 #include "ui/popups/PopupLayer.h"
 
@@ -86,20 +87,23 @@ TEST_F(TokenRefresh, ALostRefreshKeepsTheSignInAndARefusedOneEndsIt)
     waitForRest();
     EXPECT_TRUE(AuthManager::shared().isAuthed());
 
-    // The server has answered this one for the sign-in that is about to end.
-    sandbox().failNext("GetTransactions", Fault::stall().carriedOut());
-    ApiRequests::getTransactions();
-    sandbox().failNext("RefreshToken", Fault::reply("s152"));
+    MProduct present = ProductsManager::shared().getProduct(101);
+    present.isPresent = true;
+    CartManager::shared().add(present, {}, 1);
+    const QString login = AuthManager::shared().auth().login;
+    const int profilesAsked = sandbox().count("GetProfile");
+    sandbox().failNext("RefreshToken", Fault::reply("cas401"));
     askForTheAccount();
     waitFor([] { return !AuthManager::shared().isAuthed(); });
-    sandbox().release();
     waitForReplies();
+    waitForRest();
 
-    // The bonus banner stays until the home tab is made anew, with nothing left on it.
-    see("0.00");
-    EXPECT_FALSE(User::client().isLoaded());
-    EXPECT_EQ(LoyaltyManager::shared().total(), 0);
-    EXPECT_THAT(OrdersManager::shared().items(), testing::IsEmpty());
+    seeToast(translate("TOAST_cas401"));
+    EXPECT_EQ(AuthManager::shared().auth().login, login);
+    EXPECT_EQ(sandbox().count("GetProfile"), profilesAsked + 1) << "the waiting request is dropped";
+    EXPECT_EQ(CartManager::shared().amountOfPresents(), 0);
+    // The guest's profile stays on show until it is asked for again.
+    EXPECT_TRUE(User::client().isLoaded());
 }
 
 // A reply to a token that was renewed meanwhile renews it once more; the request then goes through.
