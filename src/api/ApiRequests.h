@@ -68,7 +68,7 @@ public:
     static Sent getAddressByCoords(double lat, double lng);
     /// None for an unknown delivery type.
     static Sent createCheck(bool busy = false);
-    /// Without an order record it carries the common fields alone, and the server's refusal reaches the guest.
+    /// Without an order record it carries the common fields alone.
     static RequestModel createOrder(const std::optional<QJsonObject> &order);
     /// None while no order id is held.
     static Sent cancelOrder();

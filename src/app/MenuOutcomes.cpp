@@ -24,14 +24,10 @@ bool onSendMessage(const ApiEvent &event)
             Toast::showError(event.resultCode);
         return false;
     }
-    // With no call-back popup open, the message is the feedback form's, which thanks for it itself: the reply shows
-    // nothing more.
-    if (popup) {
+    if (popup)
         popup->hide();
-        createAlert({.icon = "alert-success",
-                     .text = translate("ALERT_TEXT_fb_100"),
-                     .buttons = {alertButton("ALERT_BUTTON_OK")}});
-    }
+    createAlert(
+        {.icon = "alert-success", .text = translate("ALERT_TEXT_fb_100"), .buttons = {alertButton("ALERT_BUTTON_OK")}});
     return true;
 }
 

@@ -236,9 +236,10 @@ bool StartupChain::passVersionGate()
     const OwnerInfoModel owner = Place::ownerInfo();
     if (!isOlder(Config::appVersion(), owner.appMinVersion))
         return true;
-    // The owner and the delivery type stay, so that every later pass stops here too. A repeat still asks the server,
-    // which may have lowered the minimum meanwhile. The delivery screen at start goes, since a tap there would open
-    // an order form; the places list stays, so that another restaurant can be picked.
+    // The owner and the delivery type stay, so that every later pass stops here too. Once the popup is closed, a
+    // loading screen left as it was would spin for ever; its repeat asks the server, which may have lowered the minimum
+    // meanwhile. The delivery screen at start goes too, since a tap there would open an order form for an owner whose
+    // data never came; the places list stays, so that another restaurant can be picked.
     if (root().activeScreenId() != Screens::PLACES)
         showLoadScreen(Config::app_state_repeat);
     PopupLayer::open<UpdateBlockerPopup>("SCREEN_UPDATE_BLOCKER_TITLE_REQUIRED", "SCREEN_UPDATE_BLOCKER_TEXT_REQUIRED",

@@ -33,12 +33,13 @@ void CheckHandler::perform(CheckScreen &screen, const CustomEvent &event)
 void CheckHandler::onApply(CheckScreen &screen)
 {
     const std::optional<QJsonObject> order = CurrentCheckManager::shared().getOrderToCreate();
+    if (!order)
+        return;
     // Sent again, a bank order that was made but not paid would be made a second time; its payment goes on instead.
     // An order changed since (its lines, time or pay system) is another one, and is made.
-    if (order && CurrentOrder::awaitsPayment() && *order == CurrentOrder::sentOrder())
+    if (CurrentOrder::awaitsPayment() && *order == CurrentOrder::sentOrder())
         return screen.send(Operations::REPEAT_PAY);
-    if (order)
-        CurrentOrder::setSentOrder(*order);
+    CurrentOrder::setSentOrder(*order);
     ApiRequests::createOrder(order);
 }
 

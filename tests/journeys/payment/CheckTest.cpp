@@ -244,19 +244,16 @@ TEST_F(Check, ARefusedOrderIsExplainedAndCanBeSentAgain)
     EXPECT_EQ(order()["request"].toObject()["shortchange"], "50");
 }
 
-// The order holds nothing that the server could take for it, and the server's refusal reaches the guest.
-TEST_F(Check, ACheckOfAnotherKindOfDeliveryLeavesTheOrderToTheServer)
+TEST_F(Check, ACheckOfAnotherKindOfDeliveryIsNotSent)
 {
     startAtHome();
     sandbox().failNext("CreateCheck", Fault::patchedData({{"delivery", QJsonObject{{"id", 3}}}}));
     reachCheck();
-    sandbox().failNext("CreateOrder", Fault::reply("orc_402"));
     tap(kSend);
-    see(Target::key("ALERT_TITLE_orc_402"));
-    const QJsonObject sent = sandbox().lastData("CreateOrder");
-    EXPECT_FALSE(sent.contains("products"));
-    EXPECT_FALSE(sent.contains("delivery"));
-    tap(kOk);
+    waitForRest();
+    EXPECT_EQ(sandbox().count("CreateOrder"), 0);
+    EXPECT_TRUE(toasts().isEmpty());
+    EXPECT_TRUE(PopupLayer::shared().popups().isEmpty());
 }
 
 // A code that the texts of the locale lack shows its alert with an empty text, not another text in its place.

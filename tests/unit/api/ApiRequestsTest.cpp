@@ -106,7 +106,7 @@ TEST_F(Requests, AreNotSentWithoutWhatTheyNeed)
     EXPECT_TRUE(ApiRequests::getProfileAddresses());
     EXPECT_FALSE(ApiRequests::getProfileAddresses());
 
-    // The guest would otherwise tap a send button that does nothing: the server's refusal explains it.
+    // Without an order record the request still goes, with the common fields alone.
     const RequestModel order = ApiRequests::createOrder(std::nullopt);
     EXPECT_EQ(order.method, "CreateOrder");
     EXPECT_TRUE(ownData(order).isEmpty());
