@@ -54,11 +54,11 @@ QString uncached(const QString &address)
            QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16);
 }
 
-void openInformationPage(int index)
+void openInformationPage(const DrawerEntryRow &entry)
 {
     const QList<MDrawerEntry> pages = Place::drawerInfo();
-    if (index < pages.size())
-        BrowserScreen::open({pages.at(index).title, uncached(pages.at(index).source)});
+    if (entry.index < pages.size())
+        BrowserScreen::open({pages.at(entry.index).title, uncached(entry.source)});
 }
 
 void openFranchise()
@@ -156,7 +156,7 @@ void DrawerOperations::navigationDrawer_clickHandler(const CustomEvent &event)
     case CONFIDENCE:             BrowserScreen::open({"SCREEN_BROWSER_TITLE_CONFIDENCE", settings.alfaConfidenceUrl}); break;
     case FEEDBACK:               root().openScreen(Screens::FEEDBACK); break;
     case RATING:                 routeReportsOf(PopupLayer::open<RateAppPopup>()); break;
-    case OPEN:                   openInformationPage(event.item.value<DrawerEntryRow>().index); break;
+    case OPEN:                   openInformationPage(event.item.value<DrawerEntryRow>()); break;
     case OPEN_CONFIDENCE_POLICY: BrowserScreen::openPolicy(); break;
     default:                     break;
     }

@@ -19,15 +19,19 @@ bool onSendMessage(const ApiEvent &event)
 {
     ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0);
     if (event.resultCode != "fb_100") {
-        // The feedback form stays open after a refusal; without a word the guest would wait for a thank-you in vain.
+        // The feedback form waits for this answer before it thanks, and stays open after a refusal: without a word the
+        // guest could not tell that the message was refused.
         if (!popup)
             Toast::showError(event.resultCode);
         return false;
     }
-    if (popup)
+    // With no call-back popup open, the message is the feedback form's, which thanks for it itself.
+    if (popup) {
         popup->hide();
-    createAlert(
-        {.icon = "alert-success", .text = translate("ALERT_TEXT_fb_100"), .buttons = {alertButton("ALERT_BUTTON_OK")}});
+        createAlert({.icon = "alert-success",
+                     .text = translate("ALERT_TEXT_fb_100"),
+                     .buttons = {alertButton("ALERT_BUTTON_OK")}});
+    }
     return true;
 }
 

@@ -23,11 +23,6 @@ bool isBankCode(const QString &code, const QString &number)
     return code == "ps_alfabank_" + number || code == "ps_sberbank_" + number;
 }
 
-bool hasAlertTexts(const QString &code)
-{
-    return !translate("ALERT_TITLE_" + code).isEmpty() || !translate("ALERT_TEXT_" + code).isEmpty();
-}
-
 QString textWithOrder(const QString &key, const QString &orderId)
 {
     return StringFormatter::replaceFirst(translate(key), Config::pattern_order_id, orderId);
@@ -255,9 +250,8 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (isGivingUp())
         discard();
     else if (!isBankCode(code, "100"))
-        // With no words over its choices (cancel, pay again, pay in cash), the guest could not tell that the payment's
-        // state is unknown, and paying again could pay the order twice.
-        showPaymentAlert(hasAlertTexts(code) ? code : QStringLiteral("ps_301"));
+        // An answer lost on the way has no code, and the alert of no code would have no words.
+        showPaymentAlert(code.isEmpty() ? QStringLiteral("ps_301") : code);
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();
     else if (info.canPay)

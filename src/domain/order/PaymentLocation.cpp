@@ -96,9 +96,6 @@ PaymentLocation::PaymentLocation(const PaymentForm &form, const QUrl &api) : m_f
 
 PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
 {
-    if (!isTrusted(location))
-        return Verdict::None;
-
     const auto successIn = [this](const Written &written) {
         return std::max(written.match(m_form.successUrl), matchMarkers(written, "Success"));
     };
@@ -116,10 +113,12 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
         return Verdict::None;
     // As close to both, or still on the form, it could be either; counted as paid it could show a failure as paid.
     // The server's payment state then decides.
-    return success > failure && !isStillForm ? Verdict::Paid : Verdict::Undecided;
+    if (success == failure || isStillForm)
+        return Verdict::Undecided;
+    // A page of any other host could carry the success address in its own address and be taken for a paid order.
+    return isTrusted(location) ? Verdict::Paid : Verdict::None;
 }
 
-// A page of any other host could carry the success address in its own address and be taken for a paid order.
 bool PaymentLocation::isTrusted(const QUrl &location) const
 {
     return std::ranges::any_of(std::array{m_api, QUrl(m_form.formUrl), QUrl(m_form.successUrl), QUrl(m_form.failUrl)},

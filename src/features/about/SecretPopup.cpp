@@ -16,7 +16,7 @@ PopupStyle withoutFade()
 SecretPopup::SecretPopup() : BasePopup(Screens::NONE, "About/SecretView", withoutFade())
 {
     const QString stored = App::customServer().value_or(QString());
-    m_server = App::isServerAddress(stored) ? stored : Config::API_URL();
+    m_server = stored.isEmpty() ? Config::API_URL() : stored;
 }
 
 void SecretPopup::setServer(const QString &address)

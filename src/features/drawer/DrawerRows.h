@@ -38,8 +38,9 @@ public:
     QString icon;
     QString picture;
     Operations::Operation operation = Operations::NONE;
-    /// A page's place in `Place::drawerInfo`.
+    /// A page's place in `Place::drawerInfo`, and its address.
     int index = 0;
+    QString source;
 
     bool operator==(const DrawerEntryRow &) const = default;
 };

@@ -117,7 +117,8 @@ Rows informationBlock()
         rows.append(DrawerEntryRow{.title = translate(page.title),
                                    .picture = ImagesManager::shared().getItem(page.rc_preview).source,
                                    .operation = OPEN,
-                                   .index = index});
+                                   .index = index,
+                                   .source = page.source});
     }
     return rows;
 }

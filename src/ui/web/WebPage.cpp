@@ -49,6 +49,8 @@ void WebPage::reload()
 
 void WebPage::reportLocation(const QUrl &location)
 {
+    // A phone's web view cannot refuse a navigation: a page taken to a file or to a scheme of the device would show
+    // what no page may, so it gives way to the load-error view.
     if (isAllowed(location))
         emit locationChanged(location);
     else

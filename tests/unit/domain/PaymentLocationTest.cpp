@@ -82,7 +82,8 @@ TEST(PaymentLocation, TheFixedMarkersCountOnlyInTheOwnPathAndItemsOfAKnownOrigin
                        {"https://bank.test/form?to=https://api.test/PayResult/?success", None},
                        {"https://bank.test/form?to=%3Fmethod%3DSuccess%26service%3DAlfaBankService", None},
                        {"https://evil.test/?method=Success&service=AlfaBankService", None},
-                       {"https://evil.test/errors_ru.html?error=payment.errors", None},
+                       {"https://evil.test/?method=Fail&service=AlfaBankService", Failed},
+                       {"https://evil.test/errors_ru.html?error=payment.errors", BankError},
                    });
 }
 
