@@ -19,8 +19,8 @@ bool onSendMessage(const ApiEvent &event)
 {
     ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0);
     if (event.resultCode != "fb_100") {
-        // The feedback form waits for this answer before it thanks, and stays open after a refusal: without a word the
-        // guest could not tell that the message was refused.
+        // The feedback form waits for this answer before it thanks, and stays open after a refusal: a failing server
+        // must still tell the guest why the message went nowhere.
         if (!popup)
             Toast::showError(event.resultCode);
         return false;

@@ -67,5 +67,7 @@ bool App::isServerAddress(const QString &address)
 
 QString App::apiUrl()
 {
+    // A stored server that is no web address would fail every request, and the switch that could undo it opens only
+    // after a finished start: the app would never start again.
     return isServerAddress(m_serverAtStart) ? m_serverAtStart : Config::API_URL();
 }

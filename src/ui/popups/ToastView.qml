@@ -5,10 +5,16 @@ MouseArea {
     id: root
 
     required property Toast presenter
+    property point pressedAt
 
     // A text that is too long for it is cut off: the toast never grows.
     implicitHeight: 80
-    onClicked: root.presenter.hide()
+    onPressed: mouse => root.pressedAt = Qt.point(mouse.x, mouse.y)
+    // A tap closes it; a finger that moved on the way was dragging.
+    onClicked: mouse => {
+        if (Math.hypot(mouse.x - root.pressedAt.x, mouse.y - root.pressedAt.y) < Qt.styleHints.startDragDistance)
+            root.presenter.hide();
+    }
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: root.presenter.title

@@ -87,6 +87,10 @@ TEST_F(Popups, AToastLeavesTheScreenUsableAndGoesAtATap)
     EXPECT_EQ(PopupLayer::opened<Toast>().last()->text(), "") << "the table's empty text, not the general error's";
 
     tap(kOverlay);
+    const QPoint onToast = placeOf("Something wrong!").center();
+    drag(onToast, onToast + QPoint(40, 0));
+    settle();
+    EXPECT_EQ(m_layer.popups().size(), 2) << "a drag is no tap";
     tapOn("Something wrong!");
     settle();
     EXPECT_EQ(logged(), "screen");
