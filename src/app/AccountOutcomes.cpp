@@ -97,6 +97,7 @@ bool onGetTransactions(const ApiEvent &event)
     return true;
 }
 
+// The saved cards are the ones that this reply lists; any other answer leaves none to offer.
 bool onGetSavedCards(const ApiEvent &event)
 {
     PayCards::setItems(event.resultCode == "ps_sberbank_800" ? event.data["items"] : QJsonValue());

@@ -11,6 +11,9 @@ Item {
     Skin {
         anchors.fill: parent
         anchors.margins: -1
+        // A gradient this gentle looks the same sampled at its nearest pixel, and every frame samples it under the
+        // whole window.
+        smooth: false
         name: AppTheme.texture_background
     }
 

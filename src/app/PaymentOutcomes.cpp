@@ -167,6 +167,8 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
     // Loaded once more, then the choices: asking the state and the form again for a page that never loads would
     // go round for ever.
     events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {
+        if (CurrentOrder::id().isEmpty())
+            return;
         askState(std::exchange(m_mayReloadForm, false) ? Next::OpenForm : Next::OfferChoices);
     });
     events.on(Screens::BROWSER, Operations::BACK, [this](auto &) { giveUp(Next::GoBack); });
@@ -250,8 +252,7 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
     else if (isGivingUp())
         discard();
     else if (!isBankCode(code, "100"))
-        // An answer lost on the way has no code, and the alert of no code would have no words.
-        showPaymentAlert(code.isEmpty() ? QStringLiteral("ps_301") : code);
+        showPaymentAlert(code);
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();
     else if (info.canPay)

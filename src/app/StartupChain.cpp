@@ -130,6 +130,7 @@ void StartupChain::repeat()
 {
     m_replies.cancelFirst(ApiMethod::GET_OBJECTS);
     m_download.clear();
+    // The owners are asked for again: the data of the last pass must not hand over while new data may replace it.
     m_dataLoaded = false;
     if (auto *screen = root().activeScreen<LoadScreen>())
         screen->setCurrentState(Config::app_state_loading);

@@ -47,7 +47,6 @@ Quad {
                 text: root.presenter.server
                 background: Rectangle { color: root.presenter.inputColor }
                 onEdited: text => root.presenter.server = text
-                onAccepted: root.presenter.apply()
             }
         }
 

@@ -24,6 +24,7 @@ qreal easeOut(qreal progress)
 Skin::Skin(QQuickItem *parent) : TextureItem(parent)
 {
     connect(this, &Skin::gridChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::update);
     connect(this, &TextureItem::tintChanged, this, &Skin::followTint);
 }
 
@@ -85,6 +86,7 @@ QSGNode *Skin::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     const auto draw = [this](QSGNode *layer, const QString &texture, qreal opacity) {
         auto *node = static_cast<TextureNode *>(layer);
+        node->setSmooth(smooth());
         const QRectF grid = m_scale9Grid.isNull() ? ScaleGrids::ofTexture(texture) : m_scale9Grid;
         node->show(window(), texture, m_drawnTint, boundingRect(), grid);
         node->setOpacity(opacity);

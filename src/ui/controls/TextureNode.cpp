@@ -117,7 +117,7 @@ void TextureNode::setSlices(QQuickWindow *window, const std::shared_ptr<QSGTextu
         auto *node = next ? static_cast<QSGImageNode *>(next) : window->createImageNode();
         if (node->texture() != texture.get())
             node->setTexture(texture.get());
-        node->setFiltering(QSGTexture::Linear);
+        node->setFiltering(m_isSmooth ? QSGTexture::Linear : QSGTexture::Nearest);
         node->setSourceRect(slice.source);
         node->setRect(slice.target);
         if (next)

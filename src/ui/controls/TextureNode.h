@@ -14,6 +14,8 @@ public:
     /// `grid` is the part that stretches, in points of the texture; a null one stretches all of it.
     void show(QQuickWindow *window, const QString &name, const QColor &tint, const QRectF &target,
               const QRectF &grid = {});
+    /// Without smoothing the texture is sampled at its nearest pixel, which costs less under a large item.
+    void setSmooth(bool smooth) { m_isSmooth = smooth; }
 
 private:
     struct Slice {
@@ -24,4 +26,5 @@ private:
     void setSlices(QQuickWindow *window, const std::shared_ptr<QSGTexture> &texture, const QList<Slice> &slices);
 
     std::shared_ptr<QSGTexture> m_texture;
+    bool m_isSmooth = true;
 };

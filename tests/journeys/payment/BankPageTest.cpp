@@ -320,8 +320,6 @@ TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
         tap(std::exchange(next, kPayAgain));
         waitForReplies();
         expectAllChoices();
-        if (&fault == &faults[0].second)
-            see(Target::key("ALERT_TEXT_ps_301"));
     }
     shot("payment-alert");
 
