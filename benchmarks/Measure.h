@@ -100,7 +100,7 @@ class Report {
 public:
     void add(const char *name, double value, double limit)
     {
-        std::printf("%s %.2f %g\n", name, value, limit);
+        std::printf("%s %.3f %g\n", name, value, limit);
         std::fflush(stdout);
         m_isWithinLimits = m_isWithinLimits && value <= limit;
     }
