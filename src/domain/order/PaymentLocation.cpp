@@ -48,7 +48,8 @@ public:
     const QString &text() const { return m_text; }
 
 private:
-    // Within the query, a text that starts after its item's "=" lies in the value.
+    // Within the query, a text that starts after its item's "=" lies in the value, where the bank's form carries the
+    // return address: counted there, opening the form would show the order as paid.
     bool isOwn(int at) const
     {
         if (at <= m_query)

@@ -20,7 +20,7 @@ double headerRatio(const MImage &picture)
 
 double ownerRatio(const MImage &picture)
 {
-    // Without a height the row could never be tapped.
+    // Without a height the row could never be tapped, and a guest whose every restaurant had none would have no way on.
     return picture.height <= 0 ? kUnknownHeightRatio : headerRatio(picture);
 }
 
