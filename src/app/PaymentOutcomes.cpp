@@ -45,14 +45,12 @@ QList<AlertButton> allChoices()
 
 // Dismissed by the back key, the alert would leave the unpaid order open under the check, where a second Send would
 // make a second order.
-void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices(),
-                      const QVariant &request = {})
+void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices())
 {
     createAlert({.title = translate("ALERT_TITLE_" + code),
                  .icon = "alert-error",
                  .text = translate("ALERT_TEXT_" + code),
                  .buttons = buttons,
-                 .request = request,
                  .isDismissible = false});
 }
 
@@ -116,8 +114,12 @@ bool onChangePaysystem(const ApiEvent &event)
         OrderEnding::showAccepted("ALERT_TITLE_ps_300");
         closeOrder();
     } else {
-        showPaymentAlert(event.resultCode, {cancelButton(), alertButton("ALERT_BUTTON_REPEAT", Operations::REPEAT)},
-                         QVariant::fromValue(event.request));
+        // Dismissed by the back key, it would leave the unpaid order open under the check, as the payment alert would.
+        createAlert({.icon = "alert-error",
+                     .text = translate("ALERT_TEXT_" + event.resultCode),
+                     .buttons = {cancelButton(), alertButton("ALERT_BUTTON_REPEAT", Operations::REPEAT)},
+                     .request = QVariant::fromValue(event.request),
+                     .isDismissible = false});
     }
     return true;
 }
@@ -181,21 +183,24 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
     events.on(Screens::POPUP_ALERT, Operations::REPEAT, onRepeat);
 }
 
-// A lost answer leaves an unpaid order waiting, so the guest still gets the choices to pay, switch or cancel.
+// A lost answer of the payment's own requests shows the router's toast only. The guest stays where they were: the
+// check's send pays the waiting order again (it makes no second one), and the bank page's back still cancels it.
 void PaymentOutcomes::addReplyHandlers(ReplyRouter &replies)
 {
     replies.onReply(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) {
         onGetPaymentInfo(event);
         return true;
     });
-    replies.onFailure(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) { onGetPaymentInfo(event); });
+    // Asked only on the way to a cancellation, the state's loss does not stop the cancellation.
+    replies.onFailure(ApiMethod::GET_PAYMENT_INFO, [this](const ApiEvent &event) {
+        if (event.request.isBusy && isGivingUp())
+            discard();
+    });
     replies.onReply(ApiMethod::GET_PAYMENT_FORM, [this](const ApiEvent &event) {
         onGetPaymentForm(event);
         return true;
     });
-    replies.onFailure(ApiMethod::GET_PAYMENT_FORM, [](auto &) { showPaymentFailed(); });
     replies.onReply(ApiMethod::CHANGE_PAY_SYSTEM, onChangePaysystem);
-    replies.onFailure(ApiMethod::CHANGE_PAY_SYSTEM, [](auto &) { showPaymentAlert("ps_301"); });
     replies.onReply(ApiMethod::DISCARD_ORDER, [this](const ApiEvent &event) {
         onDiscardOrder(event);
         return true;

@@ -148,7 +148,9 @@ bool StartupChain::onGetObjects(const ApiEvent &event)
 {
     if (event.resultCode != "owc_100") {
         showNotice("alert_title_" + event.resultCode, "alert_text_" + event.resultCode, "ALERT_BUTTON_OK");
-        return false;
+        if (auto *screen = root().activeScreen<LoadScreen>())
+            screen->setCurrentState(Config::app_state_repeat);
+        return true;
     }
     takeHolder(event.data);
     if (Place::ownersInfo().isEmpty()) {

@@ -3,6 +3,8 @@
 #include "core/Config.h"
 #include "domain/cart/CartManager.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/PopupLayer.h"
 #include "ui/web/WebPage.h"
 
 using namespace std::chrono_literals;
@@ -56,6 +58,18 @@ protected:
         sandbox().refuseRefresh();
         tap(choice);
         waitForRequests("RefreshToken");
+    }
+
+    // The choice's request is dropped with the sign-in, and leaving the bank page then cannot cancel for sure.
+    void leaveUnsureOfTheCancellation()
+    {
+        waitForReplies();
+        seeNo(kCancel);
+        seeScreen(Screens::BROWSER);
+        pressBack();
+        see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));
+        tap(kClose);
+        seeScreen(Screens::CHECK);
     }
 
     void expectPaid(const QString &textKey = "ALERT_TEXT_ORDER_PAY_SUCCESS")
@@ -209,19 +223,13 @@ TEST_F(Payment, APaymentThatOvertakesTheDiscardEndsAsPaid)
 TEST_F(Payment, AGuestWhoIsSignedOutWhilePayingLearnsThatTheOrderMayStillBeOpen)
 {
     tapWhileTheSignInIsRefused(kPayCash);
-    waitForReplies();
-    expectAllChoices();
-
-    tap(kCancel);
-    see(textWithOrder("ALERT_TEXT_ORDER_NOT_CANCELLED"));
-    tap(kClose);
-    expectCheckoutOver();
+    leaveUnsureOfTheCancellation();
 }
 
-TEST_F(Payment, APaymentStateLostToARefusedSignInStillOffersEveryChoice)
+TEST_F(Payment, APaymentStateLostToARefusedSignInLeavesTheBankPageToLeave)
 {
     tapWhileTheSignInIsRefused(kPayAgain);
-    expectAllChoices();
+    leaveUnsureOfTheCancellation();
 }
 
 TEST_F(Payment, BackWhileThePageSlidesInDiscardsNothing)
@@ -305,12 +313,10 @@ TEST_F(Payment, AnOrderChangedWhileTheLastOneWaitsIsMadeAnew)
     EXPECT_EQ(order()["paySystem"], Config::paysytem_cash);
 }
 
-TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
+TEST_F(Payment, AnAnswerThatCannotBePaidOffersEveryChoice)
 {
     const std::pair<QString, Fault> faults[] = {
-        {"GetPaymentInfo", Fault::drop()},
         {"GetPaymentInfo", Fault::reply("ps_alfabank_101", {{"status", 0}})},
-        {"GetPaymentForm", Fault::status()},
         {"GetPaymentForm", Fault::reply("ps_alfabank_602")},
         {"GetPaymentForm", Fault::patchedData({{"formUrl", QJsonValue()}})},
     };
@@ -322,13 +328,37 @@ TEST_F(Payment, NoFaultLeavesTheCheckOpenWhileAnOrderWaits)
         expectAllChoices();
     }
     shot("payment-alert");
-
-    sandbox().failNext("ChangePaySystem", Fault::drop());
-    tap(kPayCash);
-    waitForReplies();
-    expectAllChoices();
     EXPECT_EQ(sandbox().orders().size(), 1);
+}
+
+TEST_F(Payment, ALostAnswerLeavesTheCheckToPayTheSameOrderAgain)
+{
+    sandbox().failNext("GetPaymentInfo", Fault::drop());
+    tap(kSend);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForReplies();
     seeScreen(Screens::CHECK);
+    EXPECT_FALSE(sees(kPayAgain));
+
+    sandbox().failNext("GetPaymentForm", Fault::status());
+    tap(kSend);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForReplies();
+    seeScreen(Screens::CHECK);
+
+    sandbox().failNext("GetPaymentInfo", Fault::reply("ps_alfabank_100", {{"can_pay", false}, {"status", "1"}}));
+    sandbox().failNext("ChangePaySystem", Fault::drop());
+    tap(kSend);
+    tap(kPayCash);
+    seeToast(translate("TOAST_FAULT_ERROR"));
+    waitForReplies();
+    seeScreen(Screens::CHECK);
+    EXPECT_FALSE(sees(kCancel));
+
+    tap(kSend);
+    press(Sandbox::kPayButton);
+    expectPaid();
+    EXPECT_EQ(sandbox().orders().size(), 1);
 }
 
 TEST_F(Payment, ARefusedSwitchToCashIsRepeatedAsTheSameRequest)
@@ -351,7 +381,7 @@ TEST_F(Payment, ARefusedSwitchToCashIsRepeatedAsTheSameRequest)
 
 TEST_F(Payment, ALostCancellationIsReportedAndCanBeRepeated)
 {
-    sandbox().failNext("GetPaymentInfo", Fault::drop());
+    sandbox().failNext("GetPaymentInfo", Fault::reply("ps_alfabank_101"));
     sandbox().failNext("DiscardOrder", Fault::drop());
     tap(kSend);
     see(kCancel);

@@ -179,6 +179,21 @@ TEST_F(Start, CodesWithoutAnOutcomeLeaveNoEndlessSpinner)
     seeScreen(Screens::MAIN);
 }
 
+// The server answered, so the repeat is offered and not the connection message, whatever the network says.
+TEST_F(Start, ARefusalOfTheRestaurantsOffersTheRepeat)
+{
+    withoutNotifications();
+    sandbox().failNext("GetObjects", Fault::reply("owc_300"));
+    NetworkExtension::shared().simulate(DeviceManager::kNetworkNone);
+    launch({});
+    tap(Target::key("ALERT_BUTTON_OK"));
+    see(Target::key("SCREEN_LOAD_MESSAGE_STATE_REPEAT"));
+
+    NetworkExtension::shared().simulate(DeviceManager::kNetworkCellular);
+    tapRepeat();
+    seeScreen(Screens::MAIN);
+}
+
 TEST_F(Start, GoesOnByItselfWhenTheNetworkIsBack)
 {
     withoutNotifications();
