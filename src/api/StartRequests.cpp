@@ -38,7 +38,8 @@ RequestModel ApiRequests::setInfo(const StartNotification &notification)
 RequestModel ApiRequests::dvc_register()
 {
     const auto push = DeviceManager::shared().fcm();
-    // Without a uid, two registrations that wait for a refreshed token would share one record, and one would be lost.
+    // Built like every request of the catalogue, it has a uid of its own. Always signed, it can wait for a refreshed
+    // token, and without one two waiting registrations would share one record: one would never be sent.
     return send("DeviceController", ApiMethod::REGISTER, Signed::Always, Quiet,
                 {{"fcmToken", push.token}, {"fcmStatus", push.state}});
 }

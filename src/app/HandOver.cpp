@@ -8,6 +8,7 @@
 #include "domain/order/CurrentOrder.h"
 #include "domain/place/Place.h"
 #include "features/points/PointChoice.h"
+#include "features/start/OwnerChoice.h"
 #include "features/start/StartNotifications.h"
 #include "transport/CacheManager.h"
 #include "transport/PictureCache.h"
@@ -52,14 +53,21 @@ void validateRestoredData()
     }
 }
 
+/// True when the pass that the chooser's back key runs would bring the same delivery type and restaurant back: the
+/// type is asked anew only among several, and a restaurant is kept when it is the only one or the stored one.
+bool backComesToTheSameChooser()
+{
+    return Place::holderDeliveries().size() <= 1 && (OwnerChoice::candidates().size() <= 1 || Place::storeOwnerId());
+}
+
 /// False when the guest has to choose a point: among several, or in a city that has none.
 bool settlePickUpPoint()
 {
     if (!Place::deliveryAtStart() || CurrentOrder::deliveryId() != Config::delivery_type_self)
         return true;
-    // Without a single point in the whole account the chooser would offer nothing, and its back key only runs the same
-    // pass again: the guest could never get past it. The menu is the way on.
-    if (Place::points().isEmpty())
+    // Without a single point in the whole account the chooser would offer nothing, and where its back key leads to the
+    // same chooser again the guest could never get past it. The menu is the way on.
+    if (Place::points().isEmpty() && backComesToTheSameChooser())
         return true;
     const QList<MPoint> points = PointChoice::candidates();
     if (points.size() != 1)

@@ -8,7 +8,7 @@ Item {
 
     required property Main presenter
 
-    Skin {
+    Backdrop {
         anchors.fill: parent
         anchors.margins: -1
         // A gradient this gentle looks the same sampled at its nearest pixel, and every frame samples it under the

@@ -43,23 +43,19 @@ QList<AlertButton> allChoices()
     return {cancelButton(), alertButton("ALERT_BUTTON_REPEAT_PAY", Operations::REPEAT_PAY), cashButton()};
 }
 
-// Dismissed by the back key, the alert would leave the unpaid order open under the check, where a second Send would
-// make a second order.
 void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = allChoices())
 {
     createAlert({.title = translate("ALERT_TITLE_" + code),
                  .icon = "alert-error",
                  .text = translate("ALERT_TEXT_" + code),
-                 .buttons = buttons,
-                 .isDismissible = false});
+                 .buttons = buttons});
 }
 
 void showPaymentFailed()
 {
     createAlert({.title = translate("ALERT_TITLE_ERROR_REPEAT_PAY"),
                  .text = translate("ALERT_TEXT_ERROR_REPEAT_PAY"),
-                 .buttons = allChoices(),
-                 .isDismissible = false});
+                 .buttons = allChoices()});
 }
 
 void closeOrder()
@@ -114,12 +110,10 @@ bool onChangePaysystem(const ApiEvent &event)
         OrderEnding::showAccepted("ALERT_TITLE_ps_300");
         closeOrder();
     } else {
-        // Dismissed by the back key, it would leave the unpaid order open under the check, as the payment alert would.
         createAlert({.icon = "alert-error",
                      .text = translate("ALERT_TEXT_" + event.resultCode),
                      .buttons = {cancelButton(), alertButton("ALERT_BUTTON_REPEAT", Operations::REPEAT)},
-                     .request = QVariant::fromValue(event.request),
-                     .isDismissible = false});
+                     .request = QVariant::fromValue(event.request)});
     }
     return true;
 }
@@ -165,7 +159,8 @@ void PaymentOutcomes::start()
 void PaymentOutcomes::addGuestRoutes(EventRouter &events)
 {
     events.on(Screens::BROWSER, Operations::PAY, onBankVerdict);
-    events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::OfferChoices); });
+    // A page that may tell either way is the server's to decide; while the order can still be paid, the form stays.
+    events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::StayOnForm); });
     // Loaded once more, then the choices: asking the state and the form again for a page that never loads would
     // go round for ever.
     events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {
@@ -177,8 +172,13 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
 
     events.on(Screens::POPUP_ALERT, Operations::REPEAT_PAY, [this](auto &) { pay(); });
     events.on(Screens::CHECK, Operations::REPEAT_PAY, [this](auto &) { pay(); });
-    events.on(Screens::POPUP_ALERT, Operations::PAY_BY_MONEY,
-              [](auto &) { ApiRequests::changePaysystem(Config::paysytem_cash); });
+    // A guest who has seen the form may have paid a moment ago: a paid order switched to cash would be paid twice.
+    events.on(Screens::POPUP_ALERT, Operations::PAY_BY_MONEY, [this](auto &) {
+        if (m_hasOpenedForm)
+            askState(Next::SwitchToCash);
+        else
+            ApiRequests::changePaysystem(Config::paysytem_cash);
+    });
     events.on(Screens::POPUP_ALERT, Operations::CANCEL_ORDER, [this](auto &) { giveUp(Next::Cancel); });
     events.on(Screens::POPUP_ALERT, Operations::REPEAT, onRepeat);
 }
@@ -258,6 +258,10 @@ void PaymentOutcomes::onGetPaymentInfo(const ApiEvent &event) const
         discard();
     else if (!isBankCode(code, "100"))
         showPaymentAlert(code);
+    else if (m_next == Next::SwitchToCash)
+        ApiRequests::changePaysystem(Config::paysytem_cash);
+    else if (info.canPay && m_next == Next::StayOnForm)
+        return;
     else if (info.canPay && m_next == Next::OpenForm)
         ApiRequests::getPaymentForm();
     else if (info.canPay)

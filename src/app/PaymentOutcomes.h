@@ -19,7 +19,7 @@ public:
 
 private:
     /// What follows when the server says that the order is not paid.
-    enum class Next { OpenForm, OfferChoices, GoBack, Cancel };
+    enum class Next { OpenForm, OfferChoices, StayOnForm, SwitchToCash, GoBack, Cancel };
 
     void addGuestRoutes(EventRouter &events);
     void addReplyHandlers(ReplyRouter &replies);

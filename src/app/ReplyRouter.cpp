@@ -182,8 +182,8 @@ bool ReplyRouter::cancelFirst(const QString &method)
 
 void ReplyRouter::signOut()
 {
-    // Answers still on their way would bring the signed-out guest's profile, addresses or orders back onto the device,
-    // on show to whoever takes it next.
+    // Answers still on their way would write the signed-out guest's profile, addresses or orders back into the stored
+    // state, as if they were still signed in.
     for (const QString &method :
          {ApiMethod::REFRESH_TOKEN, ApiMethod::GET_PROFILE, ApiMethod::SAVE_PROFILE, ApiMethod::GET_ADDRESSES,
           ApiMethod::REMOVE_CLIENT_ADDRESS, ApiMethod::GET_ORDERS, ApiMethod::GET_ORDERS_BY_ID,

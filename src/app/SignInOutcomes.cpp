@@ -91,18 +91,11 @@ bool onDeleteToken(const ApiEvent &event)
     return true;
 }
 
-// Left in the stack, the signed-out guest's profile and past orders would be on show to whoever takes the device next.
 void leaveAccount()
 {
-    const Screens::Id accountScreens[] = {Screens::PROFILE, Screens::ORDER_DETAILS};
     Root &root = BaseHandler::root();
-    for (const Screens::Id id : accountScreens)
-        root.navigator().findAndDestroy(id);
-    if (std::ranges::find(accountScreens, root.activeScreenId()) == std::end(accountScreens)) {
-        root.refreshActiveScreen();
-        return;
-    }
-    root.popScreen();
+    if (root.activeScreenId() == Screens::PROFILE)
+        root.popScreen();
     if (dropShownCheck())
         ApiRequests::createCheck(true);
 }

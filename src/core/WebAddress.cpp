@@ -7,10 +7,7 @@ bool WebAddress::isValid(const QUrl &url)
 
 QUrl WebAddress::fromText(const QString &address)
 {
-    const QString text = address.trimmed();
-    const QUrl url(text);
-    // Opened as it stands, a text without a scheme would be taken for the path of a file on the device.
-    return url.isRelative() ? QUrl("https://" + text) : url;
+    return QUrl(address.trimmed());
 }
 
 QString WebAddress::withQueryItem(const QString &address, const QString &item)

@@ -8,7 +8,7 @@ namespace WebAddress {
 /// An http or https address with a host.
 bool isValid(const QUrl &url);
 
-/// A text without a scheme, such as "www.example.com", is taken for a web site.
+/// The address as written, without the blanks around it. A text without a scheme stays relative, which no opener takes.
 QUrl fromText(const QString &address);
 
 /// The address with `item` added to the end of its query, before any fragment.

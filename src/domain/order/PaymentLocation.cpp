@@ -48,8 +48,9 @@ public:
     const QString &text() const { return m_text; }
 
 private:
-    // Within the query, a text that starts after its item's "=" lies in the value, where the bank's form carries the
-    // return address: counted there, opening the form would show the order as paid.
+    // Within the query, a text that starts after its item's "=" lies in the value, and so does the fragment: there the
+    // bank's form carries its return addresses, and counted there, opening the form would show the order as paid or
+    // as failed.
     bool isOwn(int at) const
     {
         if (at <= m_query)

@@ -12,10 +12,12 @@ class SecretPopup : public BasePopup {
     Q_PROPERTY(QString server READ server WRITE setServer NOTIFY changed)
     /// What came of "Apply"; "" again once the address is edited.
     Q_PROPERTY(QString outcome MEMBER m_outcome NOTIFY changed)
-    /// Its own colours, which no style of the theme gives: the buttons at rest and pressed, and the input's ground.
+    /// Its own colours, which no style of the theme gives: the buttons at rest and pressed, the input's ground, and the
+    /// label's and the input's text.
     Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
     Q_PROPERTY(QColor pressedButtonColor READ pressedButtonColor CONSTANT)
     Q_PROPERTY(QColor inputColor READ inputColor CONSTANT)
+    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
 
 public:
     SecretPopup();
@@ -29,6 +31,7 @@ public:
     static QColor buttonColor() { return QColor::fromRgb(0x000000); }
     static QColor pressedButtonColor() { return QColor::fromRgb(0x474747); }
     static QColor inputColor() { return QColor::fromRgb(0xECECEC); }
+    static QColor textColor() { return QColor::fromRgb(0x000000); }
 
 signals:
     void changed();

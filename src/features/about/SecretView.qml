@@ -39,12 +39,15 @@ Quad {
 
             StyledLabel {
                 styleName: LabelStyles.style_title
+                color: root.presenter.textColor
                 text: "Server"
             }
 
             StyledInput {
                 width: form.width
                 text: root.presenter.server
+                color: root.presenter.textColor
+                selectedTextColor: root.presenter.textColor
                 background: Rectangle { color: root.presenter.inputColor }
                 onEdited: text => root.presenter.server = text
             }

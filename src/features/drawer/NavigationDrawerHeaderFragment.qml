@@ -11,8 +11,15 @@ Backdrop {
     name: AppTheme.texture_navigationDrawerHeader
 
     Icon {
+        id: logo
+
+        readonly property real zoom: Math.min(1, 64 / Math.max(1, logo.implicitHeight),
+                                              root.width / 2 / Math.max(1, logo.implicitWidth))
+
         x: 16
         y: 16 + Sizes.statusbar
+        width: logo.implicitWidth * logo.zoom
+        height: logo.implicitHeight * logo.zoom
         name: AppTheme.texture_drawerLogo
     }
 

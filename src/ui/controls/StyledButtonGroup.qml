@@ -17,7 +17,8 @@ Item {
     readonly property real innerWidth: root.width - grid.leftPadding - grid.rightPadding
     readonly property var buttons: Array.from(grid.children).filter(child => child instanceof StyledButton)
     readonly property real buttonHeight: Math.max(0, ...root.buttons.map(button => button.implicitHeight))
-    // Answers that reach beyond the card could not be tapped, so a row wider than the card stands as a column, and an
+    // In one row, answers that reach beyond the card would lie off it, where they could not be tapped: the guest could
+    // not give them at all, such as cancelling an unpaid order. So a row wider than the card stands as a column, and an
     // answer wider than the card is cut to it.
     readonly property bool stacked: root.isDialog && root.buttons.reduce((sum, button) => sum + grid.spacing + button.implicitWidth, -grid.spacing) > root.innerWidth
 

@@ -203,7 +203,12 @@ QVariant RowModel::data(const QModelIndex &index, int role) const
     const Row &row = m_rows[index.row()];
     if (role == TypeRole)
         return row.type;
-    return role == RecordRole ? row.ready() : QVariant();
+    if (role != RecordRole)
+        return {};
+    // A view made for a row that comes back into the list shows its record as it is now, not as it was when it left.
+    if (row.update && row.record.isValid())
+        row.record = row.update(row.record);
+    return row.ready();
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const

@@ -85,7 +85,7 @@ public:
     const Rows &rows() const { return m_rows; }
     void setRows(const Rows &rows);
     /// Refreshes in place each row that has a view at this moment and whose record refreshes itself. Nothing is
-    /// added, removed or made anew, and rows away from the view are left as they are.
+    /// added, removed or made anew; a row away from the view is refreshed when a view is next made for it.
     void updateData();
     int count() const { return static_cast<int>(m_rows.size()); }
     /// The places of the rows that have a view at this moment.

@@ -20,6 +20,5 @@ void AlertPopup::press(int index)
 
 void AlertPopup::this_backHandler()
 {
-    if (m_content.isDismissible)
-        hide();
+    hide();
 }

@@ -27,8 +27,6 @@ public:
         QList<AlertButton> buttons;
         /// Handed back as the item of the answer.
         QVariant request;
-        /// Whether the back key closes the alert.
-        bool isDismissible = true;
     };
 
     explicit AlertPopup(Content content);

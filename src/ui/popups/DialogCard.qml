@@ -11,6 +11,8 @@ PopupSurface {
     // Shown in place of the title.
     property string icon
     property string text
+    /// Whether the text takes its room also when it is empty.
+    property bool keepsEmptyText
     property bool hasCloseButton
     property alias labels: buttons.labels
     property alias loneButtonStyleName: buttons.loneButtonStyleName
@@ -74,7 +76,7 @@ PopupSurface {
         StyledLabel {
             x: 24 - root.sidePadding
             width: root.width - 48
-            visible: root.text !== ""
+            visible: root.keepsEmptyText || root.text !== ""
             styleName: LabelStyles.dialog_text
             text: root.text
         }

@@ -10,14 +10,12 @@ Column {
 
     StyledLabel {
         width: parent.width
-        visible: root.record.title !== ""
         styleName: LabelStyles.renderer_InfoPopupRenderer_title
         text: root.record.title
     }
 
     StyledLabel {
         width: parent.width
-        visible: root.record.text !== ""
         styleName: LabelStyles.renderer_InfoPopupRenderer_text
         text: root.record.text
     }

@@ -61,7 +61,6 @@ MouseArea {
 
             StyledLabel {
                 width: parent.width
-                visible: root.presenter.text !== ""
                 styleName: LabelStyles.toast_text
                 text: root.presenter.text
             }

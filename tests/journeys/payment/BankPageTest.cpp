@@ -97,8 +97,6 @@ protected:
     void expectAllChoices()
     {
         see(kPayAgain);
-        pressBack();
-        waitForRest();
         EXPECT_TRUE(sees(kCancel) && sees(kPayAgain) && sees(kPayCash));
     }
 };
@@ -197,6 +195,33 @@ TEST_P(EachBank, AFormThatCarriesTheSuccessAddressIsNotPaid)
 }
 
 using Payment = BankJourney;
+
+// Its own address could tell of a payment or of none, so the server is asked, and the form stays while it can be paid.
+TEST_F(Payment, AFormAtItsOwnSuccessAddressWaitsForTheGuest)
+{
+    const QString form = sandbox().origin() + "/pages/payment";
+    sandbox().failNext("GetPaymentForm", Fault::patchedData({{"formUrl", form}, {"successUrl", form}}));
+    tap(kSend);
+    seeWebPage("/pages/payment");
+    waitForRequests("GetPaymentInfo", 2);
+    waitForReplies();
+    seeNo(kFailed);
+    seeScreen(Screens::BROWSER);
+
+    sandbox().setPayment(order()["id"].toInt(), "paid");
+    pressBack();
+    expectPaidAlready();
+}
+
+// The page may have gone on to a success under the failure's alert.
+TEST_F(Payment, CashAfterTheFormAsksWhetherTheOrderWasPaidMeanwhile)
+{
+    sendAndDecline();
+    sandbox().setPayment(order()["id"].toInt(), "paid");
+    tap(kPayCash);
+    expectPaidAlready();
+    EXPECT_EQ(sandbox().count("ChangePaySystem"), 0);
+}
 
 TEST_F(Payment, BackJustAfterPayingEndsAsPaid)
 {

@@ -246,9 +246,23 @@ TEST_F(PointChooser, TheOnlyPointIsTakenWithoutItsCity)
     EXPECT_EQ(CurrentOrder::city().id, 0);
 }
 
+// The empty chooser's back asks for the delivery type again, where the other type goes on.
 TEST_F(PointChooser, NoPointsAreNoDeadEnd)
 {
     placePoints({});
-    choosePickUp();
+    reachChooser();
+    pressBack();
+    tap(Target::key("delivery.courier"));
+    seeScreen(Screens::MAIN);
+}
+
+// With pick-up alone, back would bring the same empty chooser again, so the menu opens in its place.
+TEST_F(PointChooser, NoPointsAndNothingElseToChooseOpenTheMenu)
+{
+    placePoints({});
+    keepOneOwner();
+    sandbox().patchHolder(jsonOf(R"({"settings": {"deliveries": [{"id": 2, "name": "delivery.pickup"}]}})"));
+    sandbox().patchNotifications({{"items", QJsonArray()}});
+    launch({.owner = 0});
     seeScreen(Screens::MAIN);
 }

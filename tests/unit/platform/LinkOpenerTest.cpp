@@ -17,7 +17,7 @@ TEST(LinkOpener, OpensOnlyWhatIsSafeToOpen)
         QString expected;
     } cases[] = {
         {LinkOpener::open, " HTTPS://example.com/a b?x=1 ", "https://example.com/a%20b?x=1"},
-        {LinkOpener::open, "www.example.com/menu", "https://www.example.com/menu"},
+        {LinkOpener::open, "www.example.com/menu", ""},
         {LinkOpener::open, "market://details?id=app", "market://details?id=app"},
         {LinkOpener::open, "whatsapp://send?phone=372", "whatsapp://send?phone=372"},
         {LinkOpener::open, "file:///etc/passwd", ""},

@@ -34,16 +34,17 @@ TEST_F(Popups, AnAlertReportsOnlyTheFirstPress)
     EXPECT_EQ(logged(), "");
 }
 
-TEST_F(Popups, TheBackKeyClosesTheTopAlertSilentlyUnlessItMustStay)
+TEST_F(Popups, TheBackKeyClosesTheTopAlertSilently)
 {
-    auto *lasting = open<AlertPopup>(AlertPopup::Content{.buttons = {{"Update", UPDATE}}, .isDismissible = false});
+    auto *under = open<AlertPopup>(AlertPopup::Content{.buttons = {{"Update", UPDATE}}});
     open<AlertPopup>(AlertPopup::Content{.buttons = {{"OK", REPEAT}}});
     EXPECT_EQ(label("OK")->property("styleName"), "style-button-quiet-gray");
-    for (int press = 0; press < 2; ++press) {
-        EXPECT_TRUE(m_layer.pressBackKey());
-        settle();
-        EXPECT_THAT(m_layer.popups(), ElementsAre(lasting));
-    }
+    EXPECT_TRUE(m_layer.pressBackKey());
+    settle();
+    EXPECT_THAT(m_layer.popups(), ElementsAre(under));
+    EXPECT_TRUE(m_layer.pressBackKey());
+    settle();
+    EXPECT_THAT(m_layer.popups(), IsEmpty());
     EXPECT_THAT(m_events, IsEmpty());
 }
 
