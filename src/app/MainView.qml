@@ -8,9 +8,14 @@ Item {
 
     required property Main presenter
 
-    Backdrop {
-        anchors.fill: parent
-        anchors.margins: -1
+    // Covers the window in its own proportions; what lies beyond the window's edges is simply not drawn.
+    Icon {
+        readonly property real zoom: Math.max((root.width + 2) / Math.max(1, implicitWidth),
+                                              (root.height + 2) / Math.max(1, implicitHeight))
+
+        anchors.centerIn: parent
+        width: implicitWidth * zoom
+        height: implicitHeight * zoom
         // A gradient this gentle looks the same sampled at its nearest pixel, and every frame samples it under the
         // whole window.
         smooth: false

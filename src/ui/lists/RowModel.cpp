@@ -206,9 +206,7 @@ QVariant RowModel::data(const QModelIndex &index, int role) const
     if (role != RecordRole)
         return {};
     // A view made for a row that comes back into the list shows its record as it is now, not as it was when it left.
-    if (row.update && row.record.isValid())
-        row.record = row.update(row.record);
-    return row.ready();
+    return row.update && row.record.isValid() ? row.update(row.record) : row.ready();
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const

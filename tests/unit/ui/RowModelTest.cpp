@@ -107,6 +107,8 @@ TEST(RowModel, RefreshesInPlaceOnlyTheRowsThatHaveAViewAndRefreshThemselves)
     EXPECT_EQ(model.rows()[1].record.value<Refreshed>().times, 2);
     EXPECT_EQ(model.rows()[3].record.value<Refreshed>().times, 0);
     EXPECT_EQ(model.rows()[0].record.toString(), "a");
+    // A view made later for the row away shows it as it is then.
+    EXPECT_EQ(model.data(model.index(3), RowModel::RecordRole).value<Refreshed>().times, 1);
 }
 
 // A view made or destroyed by a change can ask for another one from inside it, as a popup does whose exit ends there.
