@@ -28,10 +28,8 @@ RequestModel ApiRequests::getStartNotifications()
 
 RequestModel ApiRequests::setInfo(const StartNotification &notification)
 {
-    QJsonObject item{{"state", Config::notification_state_read}, {"type", kStartNotificationType}};
-    // A notification whose record is missing has no id to name.
-    if (!notification.id.isNull() && !notification.id.isUndefined())
-        item.insert("id", notification.id);
+    const QJsonObject item{
+        {"id", notification.id}, {"state", Config::notification_state_read}, {"type", kStartNotificationType}};
     return send(ApiService::NOTIFICATION, ApiMethod::SET_INFO, Signed::Never, Quiet, {{"items", QJsonArray{item}}});
 }
 

@@ -75,6 +75,8 @@ void Main::pressBackKey()
         m_navigator.activeScreen()->pressBackKey();
 }
 
+// Over a modal popup the drawer would let the guest reset the app under it: a payment alert's cancel could then no
+// longer cancel its order, whose id the reset has dropped.
 void Main::pressMenuKey()
 {
     if (auto *drawer = qobject_cast<NavigationDrawer *>(m_popups.topModal()))

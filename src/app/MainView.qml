@@ -9,7 +9,7 @@ Item {
     required property Main presenter
 
     // Covers the window in its own proportions; what lies beyond the window's edges is simply not drawn.
-    Icon {
+    Skin {
         readonly property real zoom: Math.max((root.width + 2) / Math.max(1, implicitWidth),
                                               (root.height + 2) / Math.max(1, implicitHeight))
 

@@ -117,7 +117,8 @@ PaymentLocation::Verdict PaymentLocation::verdictOf(const QUrl &location) const
     // The server's payment state then decides.
     if (success == failure || isStillForm)
         return Verdict::Undecided;
-    // A page of any other host could carry the success address in its own address and be taken for a paid order.
+    // A page of any other host could carry the success address or the bank's success markers in its own address, and
+    // be taken for a paid order.
     return isTrusted(location) ? Verdict::Paid : Verdict::None;
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kFadeMs = 200;
-constexpr Scheduler::Duration kLongestDeferral{500};
 
 // The pixels as drawn, so that the decoder scales the picture once, off this thread, and the texture takes it as it
 // comes, in place of a second copy scaled anew whenever a banner turns or a row is filled again.
@@ -164,7 +163,7 @@ void Picture::setSource(const QString &source)
     // A recycled row must never show, or be handed later, the picture of the record that it had before.
     cache().cancel(this);
     m_fade.stop();
-    m_wait.stop();
+    m_isWaiting = false;
     m_waiting = {};
     m_source = source;
     m_image = {};
@@ -216,9 +215,9 @@ void Picture::updatePolish()
 
     cache().cancel(this);
     if (const QImage held = cache().find(m_source, wanted); !held.isNull())
-        receive(held, false);
+        arrive(held, false);
     else
-        cache().load(m_source, wanted, this, [this](const QImage &image) { arrive(image); });
+        cache().load(m_source, wanted, this, [this](const QImage &image) { arrive(image, true); });
 }
 
 PictureCache &Picture::cache()
@@ -234,29 +233,64 @@ void Picture::setDeferred(bool isDeferred)
 {
     if (std::exchange(m_isDeferred, isDeferred) == isDeferred)
         return;
-    if (!isDeferred && m_wait.isActive())
-        showWaiting();
+    if (!isDeferred && m_isWaiting)
+        takeTurn();
     emit deferredChanged();
 }
 
-void Picture::arrive(const QImage &image)
+void Picture::arrive(const QImage &image, bool waited)
 {
     m_waiting = image;
-    if (m_isDeferred)
-        m_wait.start(static_cast<int>(Scheduler::scaled(kLongestDeferral).count()), this);
-    else
+    m_waitingFades = waited;
+    m_isWaiting = true;
+    if (!m_isDeferred)
         showWaiting();
-}
-
-void Picture::timerEvent(QTimerEvent *)
-{
-    showWaiting();
 }
 
 void Picture::showWaiting()
 {
-    m_wait.stop();
-    receive(std::exchange(m_waiting, {}), true);
+    m_isWaiting = false;
+    receive(std::exchange(m_waiting, {}), m_waitingFades);
+}
+
+// Once a list stops, the pictures that it held back are shown one a frame, so that no single frame makes them all.
+void Picture::takeTurn()
+{
+    QList<QPointer<Picture>> &queue = turns();
+    if (queue.contains(this))
+        return;
+    queue.append(this);
+    if (queue.size() == 1)
+        awaitFrame(window());
+}
+
+void Picture::awaitFrame(QQuickWindow *window)
+{
+    if (!window)
+        return showNextTurn();
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, &Picture::showNextTurn, Qt::SingleShotConnection);
+    window->update();
+}
+
+void Picture::showNextTurn()
+{
+    QList<QPointer<Picture>> &queue = turns();
+    while (!queue.isEmpty()) {
+        // One that has gone, changed its address or whose list moves again has no turn now.
+        const QPointer<Picture> next = queue.takeFirst();
+        if (next && next->m_isWaiting && !next->m_isDeferred) {
+            next->showWaiting();
+            break;
+        }
+    }
+    if (!queue.isEmpty())
+        awaitFrame(queue.first() ? queue.first()->window() : nullptr);
+}
+
+QList<QPointer<Picture>> &Picture::turns()
+{
+    static QList<QPointer<Picture>> queue;
+    return queue;
 }
 
 void Picture::receive(const QImage &image, bool waited)

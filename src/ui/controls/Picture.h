@@ -2,8 +2,8 @@
 
 #include "ui/controls/Fade.h"
 
-#include <QBasicTimer>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <memory>
@@ -26,7 +26,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(bool sharesCache MEMBER m_sharesCache NOTIFY lookChanged)
     /// False shows a picture that had to be waited for at once, in place of fading it in.
     Q_PROPERTY(bool fadesIn MEMBER m_fadesIn NOTIFY lookChanged)
-    /// Set while the list moves: a picture that arrives then is shown when it stops, or after half a second.
+    /// Set while the list moves: a picture that arrives then, or that the cache holds, gets no texture until the list
+    /// stops, and then the held-back pictures are shown one after another.
     Q_PROPERTY(bool deferred READ isDeferred WRITE setDeferred NOTIFY deferredChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)
     Q_PROPERTY(bool failed READ hasFailed NOTIFY statusChanged)
@@ -63,12 +64,15 @@ signals:
 protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
     void updatePolish() override;
-    void timerEvent(QTimerEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
-    void arrive(const QImage &image);
+    void arrive(const QImage &image, bool waited);
     void showWaiting();
+    void takeTurn();
+    static void awaitFrame(QQuickWindow *window);
+    static void showNextTurn();
+    static QList<QPointer<Picture>> &turns();
     void receive(const QImage &image, bool waited);
     void redraw();
     PictureCache &cache();
@@ -88,6 +92,7 @@ private:
     bool m_isTextureStale = true;
     bool m_isDeferred = false;
     QImage m_waiting;
-    QBasicTimer m_wait;
+    bool m_waitingFades = false;
+    bool m_isWaiting = false;
     Fade m_fade{this};
 };

@@ -62,6 +62,8 @@ bool BasePopup::beginClosing()
     return wasOpen;
 }
 
+// A second answer while it fades would act twice on one question: a repeat would send its request again, and an
+// order's alert could both cancel it and switch it to cash.
 void BasePopup::finish(Operations::Operation operation, const QVariant &item, const QVariant &value)
 {
     if (beginClosing())

@@ -126,6 +126,26 @@ TEST_F(Pictures, InARecycledRowNeverShowThePreviousRecordsAndComeFromTheCacheAtO
     EXPECT_THAT(m_server.paths(), testing::ElementsAre("/red", "/slow"));
 }
 
+TEST_F(Pictures, WhileTheirListMovesGetNoTextureUntilItStops)
+{
+    m_server.serve("/red", pngOf(Qt::red));
+    m_server.serve("/blue", pngOf(Qt::blue));
+    showPicture();
+    setSource(m_server.url("/red"));
+    ASSERT_TRUE(shows(Qt::red));
+
+    eval("picture.deferred = true");
+    setSource(m_server.url("/blue"));
+    ASSERT_TRUE(waitUntil([&] { return m_server.paths().contains("/blue"); }));
+    QTest::qWait(700);
+    EXPECT_EQ(colorAt(kMiddle), Qt::white) << "fetched meanwhile";
+    setSource(m_server.url("/red"));
+    EXPECT_EQ(colorAt(kMiddle), Qt::white) << "held by the cache";
+
+    eval("picture.deferred = false");
+    EXPECT_TRUE(shows(Qt::red));
+}
+
 TEST_F(Pictures, FallBackOnFailureAndForLocalFilesAndShowNothingWithoutAnAddress)
 {
     m_server.serve("/missing", pngOf(Qt::red), 404);
