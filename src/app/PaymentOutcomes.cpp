@@ -160,7 +160,10 @@ void PaymentOutcomes::addGuestRoutes(EventRouter &events)
 {
     events.on(Screens::BROWSER, Operations::PAY, onBankVerdict);
     // A page that may tell either way is the server's to decide; while the order can still be paid, the form stays.
-    events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) { askState(Next::StayOnForm); });
+    events.on(Screens::BROWSER, Operations::UPDATE, [this](auto &) {
+        if (!CurrentOrder::id().isEmpty())
+            askState(Next::StayOnForm);
+    });
     // Loaded once more, then the choices: asking the state and the form again for a page that never loads would
     // go round for ever.
     events.on(Screens::BROWSER, Operations::REPEAT, [this](auto &) {

@@ -19,6 +19,7 @@ PopupStyle leftDrawerStyle()
 {
     return {.placement = AnchorLayoutDataBuilder(0, kUncoveredWidth, 0, 0).build(),
             .closesOnOutsideTap = true,
+            .dim = 0,
             .slidesFrom = PopupStyle::Edge::Left,
             .slidesOut = true,
             .opacityBefore = 1,

@@ -72,9 +72,9 @@ void BrowserScreen::onLocation(const QUrl &location)
 }
 
 // A success after a failure would leave the failure's alert asking about a paid order, so it is not told: the guest's
-// answer there asks the server, which tells how it ended. A success ends the form, and so does a page that failed to
-// load: the server is then asked for the payment's state, and a later page's verdict could contradict its answer,
-// showing a success as failure or the reverse.
+// answer there asks the server, which tells how it ended. A page that failed to load ends the form's verdicts: the
+// server is then asked for the payment's state, and a later page's verdict could contradict its answer, showing a
+// success as failure or the reverse.
 void BrowserScreen::reportOutcome(Operations::Operation operation, const QVariant &value)
 {
     if (!m_awaitsOutcome)
@@ -83,6 +83,6 @@ void BrowserScreen::reportOutcome(Operations::Operation operation, const QVarian
     if (isPay && value.toBool() && m_hasFailed)
         return;
     m_hasFailed = m_hasFailed || (isPay && !value.toBool());
-    m_awaitsOutcome = operation == Operations::UPDATE || (isPay && !value.toBool());
+    m_awaitsOutcome = operation != Operations::REPEAT;
     send(operation, {}, value);
 }
