@@ -19,8 +19,8 @@ bool onSendMessage(const ApiEvent &event)
 {
     ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0);
     if (event.resultCode != "fb_100") {
-        // The feedback form waits for this answer before it thanks, and stays open after a refusal: a failing server
-        // must still tell the guest why the message went nowhere.
+        // The feedback form waits for this answer before it thanks, and stays open after a refusal: without a word, the
+        // guest would wait on it for a thanks that never comes, not knowing that the message went nowhere.
         if (!popup)
             Toast::showError(event.resultCode);
         return false;

@@ -4,16 +4,16 @@
 
 namespace {
 
-PopupStyle withoutFade()
+PopupStyle closingAtOnce()
 {
     PopupStyle style = PopupStyle::fullStage();
-    style.entrance = style.exit = {};
+    style.exit = {};
     return style;
 }
 
 } // namespace
 
-SecretPopup::SecretPopup() : BasePopup(Screens::NONE, "About/SecretView", withoutFade())
+SecretPopup::SecretPopup() : BasePopup(Screens::NONE, "About/SecretView", closingAtOnce())
 {
     const QString stored = App::customServer().value_or(QString());
     m_server = stored.isEmpty() ? Config::API_URL() : stored;

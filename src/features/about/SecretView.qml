@@ -54,9 +54,9 @@ Quad {
         }
 
         SecretButton {
+            x: (root.width - width) / 2 - form.x
             restColor: root.presenter.buttonColor
             pressedColor: root.presenter.pressedButtonColor
-            anchors.horizontalCenter: parent.horizontalCenter
             text: "Apply"
             onClicked: root.presenter.apply()
         }

@@ -38,7 +38,6 @@ Item {
 
         StyledButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, root.width - 48)
             visible: root.hasButton
             text: root.button
             onClicked: root.clicked()
