@@ -298,7 +298,8 @@ void PaymentOutcomes::onGetPaymentForm(const ApiEvent &event)
 
 void PaymentOutcomes::onDiscardOrder(const ApiEvent &event)
 {
-    // Without the sign-in that made the order, the server need not take the request, and its answer does not tell.
+    // Without the sign-in that made the order, the server need not take the request, and no code of its answer tells a
+    // refusal from a cancellation: told nothing, a guest whose cancellation was refused would take it for done.
     if (m_wasSignedIn && !event.request.isSigned)
         onDiscardFailure(event);
     if (const QString orderId = discardedOrderOf(event); m_lastQuestions.contains(orderId)) {

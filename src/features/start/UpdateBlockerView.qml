@@ -11,5 +11,7 @@ DialogCard {
     text: root.presenter.text
     labels: root.presenter.labels
     loneButtonStyleName: AppTheme.style_button_quiet_gray
+    // Its text takes the room it needs.
+    maximumShare: Infinity
     onChosen: index => root.presenter.press(index)
 }
