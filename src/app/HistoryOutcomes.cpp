@@ -34,12 +34,11 @@ bool onSendOrderReview(const ApiEvent &event)
     return true;
 }
 
+// The cart is emptied and opened also when the past order has gone meanwhile, such as when another alert closed.
 void fillCartFromPastOrder()
 {
-    if (const std::optional<OrderDetails> order = User::orderForRepeat()) {
-        CartManager::shared().addFromOrder(order->products);
-        NavigationRoutes::openCart();
-    }
+    CartManager::shared().addFromOrder(User::orderForRepeat().value_or(OrderDetails()).products);
+    NavigationRoutes::openCart();
 }
 
 void repeatOrder(const CustomEvent &event)

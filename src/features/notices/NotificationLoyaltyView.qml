@@ -46,7 +46,8 @@ PopupSurface {
             tint: AppColors.product_price
         }
 
-        // The amount's style is white on the white card: without a skin the credited amount would not be shown at all.
+        // The amount's style is white on the white card: without a ground of its own the card would announce points
+        // without showing how many. The padding keeps the figure off the ground's edges.
         Skin {
             anchors.verticalCenter: parent.verticalCenter
             width: amount.width
