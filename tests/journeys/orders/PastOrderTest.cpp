@@ -2,6 +2,8 @@
 #include "support/journey/SideDrawer.h"
 
 #include "core/Json.h"
+#include "domain/account/User.h"
+#include "domain/cart/CartManager.h"
 #include "features/orders/OrderReviewPopup.h"
 #include "features/orders/ReviewPhoto.h"
 #include "platform/CameraExtension.h"
@@ -62,6 +64,14 @@ TEST_F(PastOrder, IsRepeatedIntoAnEmptyCartAndAsksBeforeReplacingAFilledOne)
     tap(Target::key("ALERT_BUTTON_CONTINUE"));
     seeScreen(Screens::CART);
     EXPECT_EQ(cart().price(), 35);
+
+    // Another alert's close forgets the past order; continuing still empties and opens the cart.
+    pressBack();
+    tap(repeat);
+    User::setOrderForRepeat(std::nullopt);
+    tap(Target::key("ALERT_BUTTON_CONTINUE"));
+    seeScreen(Screens::CART);
+    EXPECT_EQ(CartManager::shared().amount(), 0);
 }
 
 TEST_F(PastOrder, WithModifiersOrAPriceOnRequestCannotBeRepeatedAndAnEmptyReplyOpensAnEmptyPage)
