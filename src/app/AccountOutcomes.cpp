@@ -118,7 +118,7 @@ AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
     replies.onReply(ApiMethod::get_saved_cards, onGetSavedCards);
     // Nothing sends this request yet; its reply, whatever the code, is an alert titled and texted by that code.
     replies.onReply(ApiMethod::ADD_SOCIALS_ACTIVITY, [](const ApiEvent &event) {
-        showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode);
+        showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode, "ALERT_BUTTON_OK");
         return true;
     });
 }

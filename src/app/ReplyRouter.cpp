@@ -65,7 +65,8 @@ void ReplyRouter::api_eventHandler(const ApiEvent &event)
 bool ReplyRouter::waitForNewToken(const ApiEvent &event)
 {
     // Without a sign-in there is no refresh token, and the refused refresh would sign out the sign-in under way: the
-    // code just sent would no longer work. A sign-out is about the token that it was signed with, never a newer one.
+    // code just sent would no longer work. A sign-out sent again under a newer token would end a sign-in made since on
+    // the server, while the app shows the guest as signed in.
     if (!AuthManager::shared().isAuthed() || event.request.method == ApiMethod::DELETE_TOKEN ||
         m_hasWaited.contains(event.uid))
         return false;

@@ -115,7 +115,9 @@ StartupChain::StartupChain(EventRouter &events, ReplyRouter &replies) : m_replie
         Place::setOwnerInfo({});
         forgetDeliveryChoice();
         root().popToRootScreenAndReplace(Screens::LOAD);
-        repeat();
+        // A picture of the last pass that arrives now must not hand its data over again.
+        m_dataLoaded = false;
+        ApiRequests::getObjects();
     });
 }
 

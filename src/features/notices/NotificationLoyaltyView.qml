@@ -47,7 +47,7 @@ PopupSurface {
         }
 
         // The amount's style is white on the white card: without a ground of its own the card would announce points
-        // without showing how many. The padding keeps the figure off the ground's edges.
+        // without showing how many.
         Skin {
             anchors.verticalCenter: parent.verticalCenter
             width: amount.width
@@ -57,9 +57,6 @@ PopupSurface {
             StyledLabel {
                 id: amount
 
-                topPadding: 6
-                leftPadding: 16
-                rightPadding: 16
                 bottomPadding: 10
                 styleName: LabelStyles.popup_NotificationLoyaltyPopup_loyalty
                 text: root.presenter.amount

@@ -71,8 +71,9 @@ void BrowserScreen::onLocation(const QUrl &location)
         reportOutcome(Operations::PAY, verdict == Paid);
 }
 
-// A success after a failure would leave the failure's alert asking about a paid order, so it is not told: the guest's
-// answer there asks the server, which tells how it ended. A page that failed to load ends the form's verdicts: the
+// A success after a failure would leave the failure's alert, which says that the payment failed, open over an order
+// that ended as paid: a success shown as failure. So it is not told; the guest's answer there asks the server, which
+// tells how it ended. A page that failed to load ends the form's verdicts: the
 // server is then asked for the payment's state, and a later page's verdict could contradict its answer, showing a
 // success as failure or the reverse.
 void BrowserScreen::reportOutcome(Operations::Operation operation, const QVariant &value)

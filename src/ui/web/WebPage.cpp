@@ -18,6 +18,7 @@ WebPage::WebPage(QObject *parent) : QObject(parent)
 
 void WebPage::loadUrl(const QString &address)
 {
+    m_location.clear();
     m_url = WebAddress::fromText(address);
     m_html.clear();
     if (WebAddress::isValid(m_url)) {
@@ -33,6 +34,7 @@ void WebPage::loadUrl(const QString &address)
 
 void WebPage::loadHtml(const QString &html)
 {
+    m_location.clear();
     m_url.clear();
     m_html = html;
     setState(html.isEmpty() ? Empty : Loading);
@@ -49,6 +51,8 @@ void WebPage::reload()
 
 void WebPage::reportLocation(const QUrl &location)
 {
+    if (std::exchange(m_location, location) == location)
+        return;
     // A phone's web view cannot refuse a navigation: a page taken to a file or to a scheme of the device would show
     // what no page may, so it gives way to the load-error view.
     if (isAllowed(location))

@@ -56,6 +56,8 @@ private:
 
     QUrl m_url;
     QString m_html;
+    /// The last location told, so that a failed load's address, which the view tells again, is no second change.
+    QUrl m_location;
     State m_state = Empty;
     QTimer m_patience;
 };
