@@ -6,8 +6,9 @@
 
 /// One web page under an app bar. Its data is a `BrowserPage`.
 ///
-/// For a bank's page it reports one outcome for each loaded form: "PAY" with true or false, "UPDATE" when only the
-/// server can tell how the payment ended, "REPEAT" when the page does not load, or "BACK" when the guest leaves.
+/// For a bank's page it reports each location that tells how the payment went: "PAY" with true or false, "UPDATE" when
+/// only the server can tell, "REPEAT" once when the page does not load (which ends the reports), or "BACK" when the
+/// guest leaves.
 class BrowserScreen : public BaseScreen {
     Q_OBJECT
     QML_ELEMENT
