@@ -16,7 +16,6 @@ Item {
                                               root.height / Math.max(1, picture.implicitHeight))
 
         anchors.centerIn: parent
-        smooth: root.smooth
         width: picture.implicitWidth * picture.zoom
         height: picture.implicitHeight * picture.zoom
     }

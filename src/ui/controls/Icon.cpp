@@ -29,7 +29,6 @@ QSGNode *Icon::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     target.moveCenter(boundingRect().center());
 
     auto *node = old ? static_cast<TextureNode *>(old) : new TextureNode;
-    node->setSmooth(smooth());
     node->show(window(), name(), tint(), target);
     return node;
 }

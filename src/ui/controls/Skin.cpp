@@ -24,6 +24,7 @@ qreal easeOut(qreal progress)
 Skin::Skin(QQuickItem *parent) : TextureItem(parent)
 {
     connect(this, &Skin::gridChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::update);
     connect(this, &TextureItem::tintChanged, this, &Skin::followTint);
 }
 

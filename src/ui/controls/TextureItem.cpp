@@ -3,7 +3,6 @@
 TextureItem::TextureItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::update);
 }
 
 void TextureItem::setName(const QString &name)
