@@ -96,7 +96,7 @@ void onStateAfterDiscard(const ApiEvent &event)
 
 void onBankVerdict(const CustomEvent &event)
 {
-    if (CurrentOrder::id().isEmpty())
+    if (!event.value.isValid() || event.screenType != Screens::SCREEN_TYPE_PAY || CurrentOrder::id().isEmpty())
         return;
     if (event.value.toBool())
         endAsPaid("ORDER_PAY_SUCCESS");

@@ -23,4 +23,6 @@ struct CustomEvent {
     /// What goes with it: a change of amount, a position, a typed text, an outcome.
     QVariant value;
     QString type = EVENT;
+    /// The browser screen's mode when it tells a bank page's outcome (`SCREEN_TYPE_PAY`); otherwise `NONE`.
+    Screens::Id screenType = Screens::NONE;
 };

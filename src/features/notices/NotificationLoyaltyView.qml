@@ -46,8 +46,8 @@ PopupSurface {
             tint: AppColors.product_price
         }
 
-        // The amount's style is white on the white card: without a ground of its own the card would announce points
-        // without showing how many.
+        // The amount's style is white, and so is the card: on the card alone a credit of 150 would show no figure at
+        // all, the card telling of points with a blank where their sum belongs, a plainly wrong result.
         Skin {
             anchors.verticalCenter: parent.verticalCenter
             width: amount.width

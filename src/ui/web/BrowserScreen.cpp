@@ -85,5 +85,5 @@ void BrowserScreen::reportOutcome(Operations::Operation operation, const QVarian
         return;
     m_hasFailed = m_hasFailed || (isPay && !value.toBool());
     m_awaitsOutcome = operation != Operations::REPEAT;
-    send(operation, {}, value);
+    emit reported({.operation = operation, .screen = id(), .value = value, .screenType = Screens::SCREEN_TYPE_PAY});
 }
