@@ -11,7 +11,7 @@ public:
     using Launcher = std::function<bool(const QUrl &)>;
 
     static bool open(const QUrl &url);
-    /// An address without a scheme, such as "www.example.com", is taken for a web site.
+    /// The address as written: one without a scheme, such as "www.example.com", is not opened.
     static bool open(const QString &address);
     static bool open(const char *address) { return open(QString::fromUtf8(address)); }
     /// Dials the digits and plus signs of `phone`.

@@ -2,6 +2,7 @@
 
 #include "core/LocalesManager.h"
 #include "ui/popups/PopupLayer.h"
+#include "ui/theme/AppTheme.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ PopupStyle toastStyle()
 
 void Toast::showToast(const QString &text, const QString &title, const QString &icon, Scheduler::Duration delay)
 {
-    const auto open = [=] { PopupLayer::open<Toast>(text, title, icon.isEmpty() ? "toast-icon" : icon); };
+    const auto open = [=] {
+        PopupLayer::open<Toast>(text, title, icon.isEmpty() ? AppTheme::texture_toast_icon : icon);
+    };
     if (delay == delay.zero())
         open();
     else
