@@ -17,6 +17,11 @@ QString CartScreen::total() const
     return CurrenciesManager::shared().getPriceString(CartManager::shared().price());
 }
 
+bool CartScreen::hasItems() const
+{
+    return CartManager::shared().amount() > 0;
+}
+
 bool CartScreen::canOrder() const
 {
     return CartManager::shared().amountOfProducts() > 0;

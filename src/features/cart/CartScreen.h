@@ -9,6 +9,7 @@ class CartScreen : public ListScreen {
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY committed)
     Q_PROPERTY(QString total READ total NOTIFY cartChanged)
+    Q_PROPERTY(bool hasItems READ hasItems NOTIFY cartChanged)
     /// Presents alone make no order.
     Q_PROPERTY(bool canOrder READ canOrder NOTIFY cartChanged)
 
@@ -17,6 +18,7 @@ public:
 
     bool isEmpty() const { return m_isEmpty; }
     QString total() const;
+    bool hasItems() const;
     bool canOrder() const;
 
     Q_INVOKABLE void order() { perform({Operations::APPLY}); }

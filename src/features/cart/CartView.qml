@@ -36,7 +36,7 @@ LateFill {
     CartBottomRenderer {
         id: bar
 
-        isShown: root.presenter.isBuilt && root.presenter.amount > 0
+        isShown: root.presenter.isBuilt && root.presenter.hasItems
         total: root.presenter.total
         canOrder: root.presenter.canOrder
         onOrdered: root.presenter.order()

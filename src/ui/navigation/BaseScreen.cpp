@@ -14,21 +14,7 @@ BaseScreen::BaseScreen(Screens::Id id, const QString &view, QList<Operations::Op
 {
     NativeDispatcher::shared().addObserver(Config::event_cart_change, this, [this] { onCartChange(); });
     // The price is written anew with every commit, and the clip plays with it.
-    connect(this, &StackScreen::committed, this, [this] {
-        if (hasCart())
-            playCartClip();
-    });
-}
-
-QString BaseScreen::price() const
-{
-    const double total = CartManager::shared().price();
-    return total > 0 ? CurrenciesManager::shared().getPriceString(total) : QString();
-}
-
-int BaseScreen::amount() const
-{
-    return CartManager::shared().amount();
+    connect(this, &StackScreen::committed, this, &BaseScreen::writeCartPrice);
 }
 
 void BaseScreen::pressBackKey()
@@ -64,7 +50,9 @@ void BaseScreen::setTitleKey(const QString &key)
 void BaseScreen::setButtons(const QList<Operations::Operation> &buttons)
 {
     m_buttons = buttons;
+    m_showsAmount = false;
     emit headerChanged();
+    emit cartChanged();
 }
 
 void BaseScreen::showLogo()
@@ -80,14 +68,36 @@ void BaseScreen::back_triggeredHandler()
 
 void BaseScreen::onCartChange()
 {
-    emit cartChanged();
-    playCartClip();
+    writeCartPrice();
     if (isBuilt())
         cart_onChange();
 }
 
+void BaseScreen::writeCartPrice()
+{
+    const double total = CartManager::shared().price();
+    setPrice(total > 0 ? CurrenciesManager::shared().getPriceString(total) : QString());
+}
+
+void BaseScreen::setPrice(const QString &price)
+{
+    if (!hasCart())
+        return;
+    m_price = price;
+    setAmount();
+}
+
+void BaseScreen::setAmount()
+{
+    m_amount = CartManager::shared().amount();
+    m_showsAmount = m_amount > 0;
+    emit cartChanged();
+    if (m_showsAmount)
+        playCartClip();
+}
+
 void BaseScreen::playCartClip()
 {
-    if (amount() > 0 && !BaseHandler::root().isTransitionActive())
+    if (!BaseHandler::root().isTransitionActive())
         emit animateCart();
 }

@@ -14,9 +14,11 @@ class BaseScreen : public StackScreen {
     Q_PROPERTY(bool hasBack READ hasBack NOTIFY headerChanged)
     Q_PROPERTY(bool hasMenu READ hasMenu NOTIFY headerChanged)
     Q_PROPERTY(bool hasCart READ hasCart NOTIFY headerChanged)
-    /// The cart's total; "" while it is 0.
+    /// The cart's total as last written; "" while it is 0.
     Q_PROPERTY(QString price READ price NOTIFY cartChanged)
+    /// The number on the badge, and whether the badge shows: not from a change of buttons until the price is written.
     Q_PROPERTY(int amount READ amount NOTIFY cartChanged)
+    Q_PROPERTY(bool showsAmount READ showsAmount NOTIFY cartChanged)
     /// The colour of the badge that counts the cart's items.
     Q_PROPERTY(QColor counterTint MEMBER kCounterTint CONSTANT)
 
@@ -31,8 +33,9 @@ public:
     bool hasBack() const { return m_buttons.contains(Operations::BACK); }
     bool hasMenu() const { return m_buttons.contains(Operations::MENU); }
     bool hasCart() const { return m_buttons.contains(Operations::CART); }
-    QString price() const;
-    int amount() const;
+    QString price() const { return m_price; }
+    int amount() const { return m_amount; }
+    bool showsAmount() const { return m_showsAmount; }
 
     Q_INVOKABLE void pressBackKey() final;
     Q_INVOKABLE void pressMenuKey() final;
@@ -56,9 +59,16 @@ protected:
 
 private:
     void onCartChange();
+    /// Written on every commit and every change of the cart; nothing without a cart button.
+    void setPrice(const QString &price);
+    void writeCartPrice();
+    void setAmount();
     void playCartClip();
 
     QList<Operations::Operation> m_buttons;
     QString m_title;
     QString m_logo;
+    QString m_price;
+    int m_amount = 0;
+    bool m_showsAmount = false;
 };

@@ -61,7 +61,7 @@ Item {
         height: 16
         name: AppTheme.texture_circle
         tint: root.screen.counterTint
-        visible: root.screen.amount > 0
+        visible: root.screen.showsAmount
 
         StyledLabel {
             id: counter

@@ -293,6 +293,25 @@ TEST_F(CartJourney, CheckingOutAsksForNothingThatIsSettled)
     seeScreen(Screens::ORDER_SELF);
 }
 
+TEST_F(CartJourney, TheAppBarShowsTheTotalAndTheCountOnlyOnceTheScreenIsFilled)
+{
+    startAtHome();
+    put(kCarbonara);
+    Scheduler::setSpeed(0.1);
+    const int section = product(kCarbonara).parentId;
+    tap(sectionName(section));
+    waitFor([section] { return BaseHandler::root().navigator().activeScreen()->data() == section; }, "the section");
+    auto *screen = BaseHandler::root().activeScreen<BaseScreen>();
+    ASSERT_TRUE(screen && screen->hasCart() && !screen->isBuilt());
+    EXPECT_EQ(screen->price(), "");
+    EXPECT_FALSE(screen->showsAmount());
+    Scheduler::setSpeed(1);
+    waitForRest();
+    EXPECT_EQ(screen->price(), price(cart().price()));
+    EXPECT_TRUE(screen->showsAmount());
+    EXPECT_EQ(screen->amount(), 1);
+}
+
 TEST_F(CartJourney, TheCartClipPlaysAfterEveryRefresh)
 {
     startAtHome();
