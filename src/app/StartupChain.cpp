@@ -270,16 +270,20 @@ void StartupChain::loadAccountData()
 
 void StartupChain::downloadManager_handler(const DownloadEvent &event)
 {
-    if (event.type == DownloadEvent::PROGRESS) {
-        showLoadScreen(Config::app_state_loading);
-    } else if (event.type == DownloadEvent::COMPLETE) {
+    if (event.type == DownloadEvent::COMPLETE)
         saveAccountData(event);
-    } else if (event.type == DownloadEvent::ERROR) {
-        LoadScreen &screen = bringLoadScreen();
-        if (screen.currentState() != Config::app_state_internet_connection_error)
-            screen.setCurrentState(Config::app_state_repeat);
+    else if (event.type == DownloadEvent::ERROR)
         showNotice("ALERT_TITLE_DOWNLOAD_ERROR", "ALERT_TEXT_DOWNLOAD_ERROR");
-    }
+
+    // The loading screen follows the download only while it is the screen shown.
+    LoadScreen *screen = root().activeScreen<LoadScreen>();
+    if (!screen)
+        return;
+    if (event.type == DownloadEvent::PROGRESS)
+        screen->setCurrentState(Config::app_state_loading);
+    else if (event.type == DownloadEvent::ERROR &&
+             screen->currentState() != Config::app_state_internet_connection_error)
+        screen->setCurrentState(Config::app_state_repeat);
 }
 
 void StartupChain::saveAccountData(const DownloadEvent &event)

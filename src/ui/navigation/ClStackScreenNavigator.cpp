@@ -22,6 +22,7 @@ void ClStackScreenNavigator::pushScreen(Screens::Id id, const QVariant &data, Tr
     static const QList<Screens::Id> browsing{Screens::MENU, Screens::PRESENTS, Screens::PRODUCT, Screens::PRESENT};
     if (m_active) {
         const bool saves = savesCovered || browsing.contains(m_active->id());
+        // Every covered screen keeps its data: a news page or an order's details would come back empty without it.
         m_covered.append({m_active->id(), m_active->data(), saves ? m_active->getDataForRestored() : QVariantMap()});
     }
     activate({id, data}, transition);
