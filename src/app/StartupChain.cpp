@@ -115,8 +115,6 @@ StartupChain::StartupChain(EventRouter &events, ReplyRouter &replies) : m_replie
         Place::setOwnerInfo({});
         forgetDeliveryChoice();
         root().popToRootScreenAndReplace(Screens::LOAD);
-        // A picture of the last pass that arrives now must not hand its data over again.
-        m_dataLoaded = false;
         ApiRequests::getObjects();
     });
 }
@@ -132,7 +130,8 @@ void StartupChain::repeat()
 {
     m_replies.cancelFirst(ApiMethod::GET_OBJECTS);
     m_download.clear();
-    // The owners are asked for again: the data of the last pass must not hand over while new data may replace it.
+    // The owners are asked for again. A notifications reply would otherwise hand the last pass's data over, and the
+    // new pass would then empty the cart the guest had filled meanwhile and take the screens away.
     m_dataLoaded = false;
     if (auto *screen = root().activeScreen<LoadScreen>())
         screen->setCurrentState(Config::app_state_loading);
