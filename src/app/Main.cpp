@@ -6,7 +6,6 @@
 #include "core/Config.h"
 #include "domain/account/App.h"
 #include "domain/account/AuthManager.h"
-#include "features/drawer/NavigationDrawer.h"
 #include "platform/ApplicationExtension.h"
 #include "platform/DeviceManager.h"
 #include "platform/NativeDevice.h"
@@ -75,12 +74,7 @@ void Main::pressBackKey()
         m_navigator.activeScreen()->pressBackKey();
 }
 
-// Over a modal popup the drawer would let the guest reset the app under it: a payment alert's cancel could then no
-// longer cancel its order, whose id the reset has dropped.
 void Main::pressMenuKey()
 {
-    if (auto *drawer = qobject_cast<NavigationDrawer *>(m_popups.topModal()))
-        drawer->hide();
-    else if (!m_popups.hasModal())
-        m_navigator.activeScreen()->pressMenuKey();
+    m_navigator.activeScreen()->pressMenuKey();
 }

@@ -31,7 +31,8 @@ public:
         m_failureHandlers.insert(method, std::move(handler));
     }
     /// Called when a request is answered with a code that brings no outcome ("s102", "s103", "s151", "s181").
-    /// Only for what the loading screen waits for: there is no busy popup to tell the guest.
+    /// Only for what the loading screen waits for: left without an outcome, its spinner would turn for ever and the
+    /// start would never hand over.
     void onSilence(const QString &method, FailureHandler handler)
     {
         m_silenceHandlers.insert(method, std::move(handler));

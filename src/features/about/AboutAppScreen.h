@@ -20,6 +20,10 @@ public:
 signals:
     void switchOpened();
 
+protected:
+    /// Every commit ends a gesture under way.
+    void commitData() override { m_gesture.reset(); }
+
 private:
     void openSwitch();
 

@@ -19,6 +19,7 @@ PopupStyle leftDrawerStyle()
 {
     return {.placement = AnchorLayoutDataBuilder(0, kUncoveredWidth, 0, 0).build(),
             .closesOnOutsideTap = true,
+            .liesUnder = true,
             .dim = 0,
             .slidesFrom = PopupStyle::Edge::Left,
             .slidesOut = true,

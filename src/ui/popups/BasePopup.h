@@ -34,6 +34,7 @@ public:
     Q_INVOKABLE void tapOutside();
 
     bool isModal() const { return m_style.isModal; }
+    bool liesUnder() const { return m_style.liesUnder; }
     bool isClosing() const { return m_isClosing; }
     /// Whether it stands still in its place.
     bool isAtRest() const { return !m_isClosing && m_presence.value() == 1; }

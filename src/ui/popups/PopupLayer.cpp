@@ -44,7 +44,10 @@ void PopupLayer::add(BasePopup *popup)
         updateFrames();
         popup->deleteLater();
     });
-    m_popups.append(popup);
+    if (popup->liesUnder())
+        m_popups.prepend(popup);
+    else
+        m_popups.append(popup);
     updateFrames();
     popup->show();
     emit added(popup);

@@ -23,6 +23,8 @@ struct PopupStyle {
     /// A modal popup takes every touch and the keyboard.
     bool isModal = true;
     bool closesOnOutsideTap = false;
+    /// Lies under every other popup, as a side drawer lies under those of the screen that it belongs to.
+    bool liesUnder = false;
     /// The opacity of the overlay.
     double dim = 0.4;
     /// How long the overlay takes to dim; without a value, as long as the entrance.

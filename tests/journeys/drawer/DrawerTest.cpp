@@ -11,6 +11,7 @@
 #include "features/drawer/NavigationDrawer.h"
 #include "support/journey/SideDrawer.h"
 #include "ui/navigation/BaseHandler.h"
+#include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/web/BrowserPage.h"
 
@@ -105,6 +106,22 @@ TEST_F(Drawer, ClosesByTheMenuKeyOrATapOutsideButNotByTheBackKeyOrADrag)
     seeClosed();
     EXPECT_EQ(BaseHandler::root().activeScreenId(), Screens::MAIN);
     EXPECT_THAT(openedLinks(), testing::IsEmpty());
+}
+
+TEST_F(Drawer, TheMenuKeyOverAnAlertOpensItUnderTheAlert)
+{
+    startAtHome();
+    auto *alert = PopupLayer::open<AlertPopup>(AlertPopup::Content{.text = "Still open", .buttons = {{"OK", DESTROY}}});
+    see("Still open");
+    pressKey(Qt::Key_Menu);
+    waitFor([] { return PopupLayer::opened<NavigationDrawer>().size() == 1; }, "the drawer");
+    EXPECT_EQ(PopupLayer::shared().popups().first(), PopupLayer::opened<NavigationDrawer>().first());
+    EXPECT_EQ(PopupLayer::shared().topModal(), alert);
+    tap("OK");
+    waitFor([] { return PopupLayer::opened<AlertPopup>().isEmpty(); }, "the alert to go");
+    see("Harwick Old Town");
+    pressKey(Qt::Key_Menu);
+    seeClosed();
 }
 
 TEST_F(Drawer, ChangesTheLanguage)

@@ -67,6 +67,11 @@ TEST_F(ServerSwitch, UnfinishedOrHastyGestureOpensNothing)
     letGo();
     EXPECT_FALSE(sees("Apply"));
 
+    traceUpToTheMiddle();
+    BaseHandler::root().refreshActiveScreen();
+    EXPECT_EQ(stepsDone(), 0);
+    letGo();
+
     tap(Target("Back"));
     seeScreen(Screens::MAIN);
 }
