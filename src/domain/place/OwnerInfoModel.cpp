@@ -4,7 +4,18 @@
 
 namespace {
 constexpr int kDefaultJsonVersion = 2;
+
+/// The delivery types that the owner serves, each given as a number or as its decimal text; anything else serves none.
+QList<int> deliveriesOf(const QJsonValue &value)
+{
+    QList<int> ids;
+    for (const QJsonValue &entry : Json::list(value)) {
+        if (const auto id = Json::exactInteger(entry); id && QString::number(*id) == Json::textOrNumber(entry))
+            ids.append(*id);
+    }
+    return ids;
 }
+} // namespace
 
 OwnerInfoModel OwnerInfoModel::fromJson(const QJsonObject &record)
 {
@@ -15,7 +26,7 @@ OwnerInfoModel OwnerInfoModel::fromJson(const QJsonObject &record)
         .logo = Json::text(record[u"logo"]),
         .dataUrl = Json::text(record[u"dataUrl"]),
         .dataVersion = Json::integer(record[u"dataVersion"]),
-        .deliveries = Json::ids(record[u"deliveries"]),
+        .deliveries = deliveriesOf(record[u"deliveries"]),
         .appMinVersion = Json::text(record[u"appMinVersion"]),
         .appUrl = Json::text(record[u"appUrl"]),
         .jsonVersion = jsonVersionOf(record),

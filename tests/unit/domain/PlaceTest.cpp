@@ -68,6 +68,13 @@ TEST(Place, DerivesTheDeliveryTypesFromTheCities)
     EXPECT_FALSE(Place::getDelivery(2));
 }
 
+TEST(Place, AnOwnerServesTheDeliveryTypesThatItGivesAsNumbersOrTheirDecimalTexts)
+{
+    const OwnerInfoModel owner = OwnerInfoModel::fromJson(
+        jsonOf(R"({"deliveries": [1, "2", 4.0, true, 1.5, "1.0", "1e0", " 3", "", null, {"id": 5}]})"));
+    EXPECT_THAT(owner.deliveries, ElementsAre(1, 2, 4));
+}
+
 TEST(Place, KeepsTheAccountDataAsTheCatalogueCompletedIt)
 {
     choose(R"({"imagesData": [{"id": 7}, {"id": "8", "source": "stale"}], "images": {"7": "u7"},
