@@ -16,6 +16,8 @@
 #include "ui/navigation/BaseHandler.h"
 #include "ui/web/BrowserScreen.h"
 
+#include <QPointer>
+
 namespace {
 
 bool isBankCode(const QString &code, const QString &number)
@@ -51,11 +53,14 @@ void showPaymentAlert(const QString &code, const QList<AlertButton> &buttons = a
                  .buttons = buttons});
 }
 
+// The open "payment failed" alert, if any.
+QPointer<AlertPopup> failureAlert;
+
 void showPaymentFailed()
 {
-    createAlert({.title = translate("ALERT_TITLE_ERROR_REPEAT_PAY"),
-                 .text = translate("ALERT_TEXT_ERROR_REPEAT_PAY"),
-                 .buttons = allChoices()});
+    failureAlert = createAlert({.title = translate("ALERT_TITLE_ERROR_REPEAT_PAY"),
+                                .text = translate("ALERT_TEXT_ERROR_REPEAT_PAY"),
+                                .buttons = allChoices()});
 }
 
 void closeOrder()
@@ -97,6 +102,10 @@ void onStateAfterDiscard(const ApiEvent &event)
 void onBankVerdict(const CustomEvent &event)
 {
     if (!event.value.isValid() || event.screenType != Screens::SCREEN_TYPE_PAY || CurrentOrder::id().isEmpty())
+        return;
+    // Told now, a success would leave the alert that says the payment failed open over an order that ended as paid: a
+    // success shown as failure. Its answer asks the server instead, which tells how the payment ended.
+    if (event.value.toBool() && failureAlert)
         return;
     if (event.value.toBool())
         endAsPaid("ORDER_PAY_SUCCESS");

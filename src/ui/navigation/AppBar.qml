@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorvik.Ui
 
@@ -18,12 +20,22 @@ Item {
         anchors.fill: parent
         anchors.topMargin: Sizes.statusbar
 
-        StyledButton {
-            visible: root.screen.hasBack || root.screen.hasMenu
-            styleName: AppTheme.style_button_appbar
-            iconName: root.screen.hasBack ? AppTheme.texture_appbarBack : AppTheme.texture_appbarMenu
-            accessibleName: root.screen.hasBack ? "Back" : "Side menu"
-            onClicked: root.screen.hasBack ? root.screen.pressBackKey() : root.screen.pressMenuKey()
+        Row {
+            Repeater {
+                model: root.screen.leftButtons
+
+                StyledButton {
+                    id: button
+
+                    required property int modelData
+                    readonly property bool isBack: button.modelData === Operations.BACK
+
+                    styleName: AppTheme.style_button_appbar
+                    iconName: button.isBack ? AppTheme.texture_appbarBack : AppTheme.texture_appbarMenu
+                    accessibleName: button.isBack ? "Back" : "Side menu"
+                    onClicked: button.isBack ? root.screen.pressBackKey() : root.screen.pressMenuKey()
+                }
+            }
         }
 
         StyledLabel {

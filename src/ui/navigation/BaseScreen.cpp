@@ -17,6 +17,16 @@ BaseScreen::BaseScreen(Screens::Id id, const QString &view, QList<Operations::Op
     connect(this, &StackScreen::committed, this, &BaseScreen::writeCartPrice);
 }
 
+QList<int> BaseScreen::leftButtons() const
+{
+    QList<int> buttons;
+    for (const Operations::Operation button : m_buttons) {
+        if (button == Operations::BACK || button == Operations::MENU)
+            buttons.append(button);
+    }
+    return buttons;
+}
+
 void BaseScreen::pressBackKey()
 {
     if (hasBack() && !BaseHandler::root().isTransitionActive() && PopupLayer::shared().popups().isEmpty())

@@ -14,6 +14,8 @@ class BaseScreen : public StackScreen {
     Q_PROPERTY(bool hasBack READ hasBack NOTIFY headerChanged)
     Q_PROPERTY(bool hasMenu READ hasMenu NOTIFY headerChanged)
     Q_PROPERTY(bool hasCart READ hasCart NOTIFY headerChanged)
+    /// `BACK` and `MENU`, in the order in which they were given: the buttons of the app bar's left side.
+    Q_PROPERTY(QList<int> leftButtons READ leftButtons NOTIFY headerChanged)
     /// The cart's total as last written; "" while it is 0.
     Q_PROPERTY(QString price READ price NOTIFY cartChanged)
     /// The number on the badge, and whether the badge shows: not from a change of buttons until the price is written.
@@ -33,6 +35,7 @@ public:
     bool hasBack() const { return m_buttons.contains(Operations::BACK); }
     bool hasMenu() const { return m_buttons.contains(Operations::MENU); }
     bool hasCart() const { return m_buttons.contains(Operations::CART); }
+    QList<int> leftButtons() const;
     QString price() const { return m_price; }
     int amount() const { return m_amount; }
     bool showsAmount() const { return m_showsAmount; }

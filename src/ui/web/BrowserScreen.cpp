@@ -46,7 +46,6 @@ void BrowserScreen::load()
     const BrowserPage page = wanted();
     setTitleKey(page.titleKey);
     m_awaitsOutcome = isPayment();
-    m_hasFailed = false;
     if (page.url.isEmpty())
         m_page.loadHtml(page.html);
     else
@@ -71,19 +70,12 @@ void BrowserScreen::onLocation(const QUrl &location)
         reportOutcome(Operations::PAY, verdict == Paid);
 }
 
-// A success after a failure would leave the failure's alert, which says that the payment failed, open over an order
-// that ended as paid: a success shown as failure. So it is not told; the guest's answer there asks the server, which
-// tells how it ended. A page that failed to load ends the form's verdicts: the
-// server is then asked for the payment's state, and a later page's verdict could contradict its answer, showing a
-// success as failure or the reverse.
+// A page that failed to load ends the form's verdicts: the server is then asked for the payment's state, and a later
+// page's verdict could contradict its answer, showing a success as failure or the reverse.
 void BrowserScreen::reportOutcome(Operations::Operation operation, const QVariant &value)
 {
     if (!m_awaitsOutcome)
         return;
-    const bool isPay = operation == Operations::PAY;
-    if (isPay && value.toBool() && m_hasFailed)
-        return;
-    m_hasFailed = m_hasFailed || (isPay && !value.toBool());
     m_awaitsOutcome = operation != Operations::REPEAT;
     emit reported({.operation = operation, .screen = id(), .value = value, .screenType = Screens::SCREEN_TYPE_PAY});
 }

@@ -47,5 +47,4 @@ private:
 
     WebPage m_page{this};
     bool m_awaitsOutcome = false;
-    bool m_hasFailed = false;
 };

@@ -15,7 +15,7 @@ Rectangle {
         id: surface
 
         anchors.fill: parent
-        active: root.page.state === WebPage.Loading || root.page.state === WebPage.Shown
+        active: root.page.state !== WebPage.Empty && (root.page.state !== WebPage.Failed || !root.offersRetry)
         Component.onCompleted: {
             WebEngineGraphics.prepare(root.Window.window);
             surface.setSource("WebSurface.qml", { page: root.page });

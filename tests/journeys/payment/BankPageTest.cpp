@@ -5,6 +5,7 @@
 #include "ui/navigation/BaseHandler.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupLayer.h"
+#include "ui/web/BrowserScreen.h"
 #include "ui/web/WebPage.h"
 
 using namespace std::chrono_literals;
@@ -221,6 +222,28 @@ TEST_F(Payment, CashAfterTheFormAsksWhetherTheOrderWasPaidMeanwhile)
     tap(kPayCash);
     expectPaidAlready();
     EXPECT_EQ(sandbox().count("ChangePaySystem"), 0);
+}
+
+// The failure's alert asks the server when it is answered; a success is told again once it is gone unanswered.
+TEST_F(Payment, ASuccessAfterAFailureIsHeldBackOnlyWhileTheFailureIsShown)
+{
+    sendAndDecline();
+    auto *screen = BaseHandler::root().activeScreen<BrowserScreen>();
+    ASSERT_TRUE(screen);
+    const QUrl success(screen->data().value<BrowserPage>().payment->successUrl);
+    sandbox().setPayment(order()["id"].toInt(), "paid");
+    const int visits = sandbox().count(Sandbox::kPaymentResult);
+    screen->page()->reportLocation(success);
+    waitForRequests(Sandbox::kPaymentResult, visits + 1);
+    waitForReplies();
+    waitForRest();
+    EXPECT_TRUE(sees(kFailed));
+    seeScreen(Screens::BROWSER);
+
+    pressBack();
+    waitFor([] { return PopupLayer::shared().popups().isEmpty(); }, "the alert to go");
+    screen->page()->reportLocation(success.toString() + "#again");
+    expectPaid();
 }
 
 TEST_F(Payment, BackJustAfterPayingEndsAsPaid)

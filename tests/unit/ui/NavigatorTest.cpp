@@ -1,3 +1,4 @@
+#include "ui/navigation/BaseScreen.h"
 #include "ui/navigation/ClStackScreenNavigator.h"
 
 #include "support/TestSupport.h"
@@ -71,4 +72,13 @@ TEST_F(Navigator, AMoveDuringATransitionWaitsItsTurn)
     EXPECT_EQ(shownId(), Screens::CART);
     EXPECT_EQ(navigator.prevScreenId(), Screens::MENU);
     EXPECT_EQ(navigator.frames()->count(), 1);
+}
+
+TEST(AppBar, ItsLeftSideTakesBackAndMenuInTheOrderGiven)
+{
+    using enum Operations::Operation;
+    const QList<std::pair<QList<Operations::Operation>, QList<int>>> cases{
+        {{BACK, MENU, CART}, {BACK, MENU}}, {{CART, MENU, BACK}, {MENU, BACK}}, {{CART}, {}}};
+    for (const auto &[buttons, left] : cases)
+        EXPECT_EQ(BaseScreen(Screens::MAIN, {}, buttons).leftButtons(), left);
 }
