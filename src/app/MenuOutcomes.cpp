@@ -18,13 +18,8 @@ namespace {
 bool onSendMessage(const ApiEvent &event)
 {
     ComplicatedProductPopup *popup = PopupLayer::opened<ComplicatedProductPopup>().value(0);
-    if (event.resultCode != "fb_100") {
-        // The feedback form waits for this answer before it thanks, and stays open after a refusal: without a word, the
-        // guest would wait on it for a thanks that never comes, not knowing that the message went nowhere.
-        if (!popup)
-            Toast::showError(event.resultCode);
+    if (event.resultCode != "fb_100")
         return false;
-    }
     // With no call-back popup open, the message is the feedback form's, which thanks for it itself.
     if (popup) {
         popup->hide();

@@ -54,7 +54,8 @@ void showCheck(const QJsonObject &check)
         root.pushScreen(Screens::CHECK, {}, Root::transitionLeftFunction(), Root::NoSavedState);
 }
 
-// The server may have made the order, so the guest has to know that before sending it again. The history will tell.
+// Told only of a fault, the guest would take an order that the server may have made for one that failed, a success
+// shown as failure, and send it again to have it made twice. The history shows which it was.
 void warnOfUnconfirmedOrder()
 {
     createAlert({.title = translate("ALERT_TITLE_ORDER_UNCONFIRMED"),

@@ -52,7 +52,7 @@ private:
     ReplyRouter &m_replies;
     DownloadManager m_download;
     QString m_archiveAddress;
-    /// The chosen owner's account data is open and current, and this pass has not handed over yet.
+    /// The chosen owner's account data is open and current for this pass.
     bool m_dataLoaded = false;
     bool m_deliveryChecked = false;
     Notifications m_notifications = Notifications::Pending;

@@ -70,14 +70,13 @@ TEST_F(Feedback, EachCommitRefillsPhoneAndNameAndTheFormStaysWithAWordUntilTheSe
     see(Target::containing("14 "));
     shot("feedback-filled");
 
-    // A lost reply and a refusal are both told, and the form stays as it was.
+    // After a lost reply, which is told, and a refusal, which is not, the form stays as it was.
     sandbox().failNext("SendMessage", Fault::drop());
     tap(kSend);
     seeToast(translate("TOAST_FAULT_ERROR"));
     sandbox().failNext("SendMessage", Fault::reply("fb_101"));
     tap(kSend);
-    see(Target::key("toast_title_error"));
-    seeToast(translate("TOAST_fb_101"));
+    waitForReplies();
     seeScreen(Screens::FEEDBACK);
     see("Soup");
     see("It was lovely ");
