@@ -36,8 +36,8 @@ RequestModel ApiRequests::setInfo(const StartNotification &notification)
 RequestModel ApiRequests::dvc_register()
 {
     const auto push = DeviceManager::shared().fcm();
-    // Built like every request of the catalogue, it has a uid of its own. Always signed, it can wait for a refreshed
-    // token, and without one two waiting registrations would share one record: one would never be sent.
+    // It has a uid of its own. Always signed, it can wait for a refreshed token; without one, a second registration
+    // waiting would find the first one's record and be dropped, and the server would keep the older push token.
     return send("DeviceController", ApiMethod::REGISTER, Signed::Always, Quiet,
                 {{"fcmToken", push.token}, {"fcmStatus", push.state}});
 }

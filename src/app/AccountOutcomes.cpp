@@ -1,7 +1,6 @@
 #include "app/AccountOutcomes.h"
 
 #include "api/ApiRequests.h"
-#include "app/Alerts.h"
 #include "app/ReplyRouter.h"
 #include "core/Json.h"
 #include "core/LocalesManager.h"
@@ -116,9 +115,4 @@ AccountOutcomes::AccountOutcomes(ReplyRouter &replies)
     replies.onReply(ApiRequests::method_get_balance, onGetBalance);
     replies.onReply(ApiMethod::GET_TRANSACTIONS, onGetTransactions);
     replies.onReply(ApiMethod::get_saved_cards, onGetSavedCards);
-    // Nothing sends this request yet; its reply, whatever the code, is an alert titled and texted by that code.
-    replies.onReply(ApiMethod::ADD_SOCIALS_ACTIVITY, [](const ApiEvent &event) {
-        showNotice("ALERT_TITLE_" + event.resultCode, "ALERT_TEXT_" + event.resultCode, "ALERT_BUTTON_OK");
-        return true;
-    });
 }

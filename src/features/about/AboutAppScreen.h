@@ -21,8 +21,13 @@ signals:
     void switchOpened();
 
 protected:
-    /// Every commit ends a gesture under way.
-    void commitData() override { m_gesture.reset(); }
+    /// The page is loaded by every commit, which also ends a gesture under way.
+    void initialize() override {}
+    void commitData() override
+    {
+        load();
+        m_gesture.reset();
+    }
 
 private:
     void openSwitch();

@@ -38,10 +38,11 @@ protected:
 
     void initialize() override { load(); }
     void back_triggeredHandler() override;
+    /// Shows the page of the screen's data, and its title.
+    void load();
 
 private:
     BrowserPage wanted() const { return data().value<BrowserPage>(); }
-    void load();
     void onLocation(const QUrl &location);
     void reportOutcome(Operations::Operation operation, const QVariant &value = {});
 
