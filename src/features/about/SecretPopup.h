@@ -10,8 +10,6 @@ class SecretPopup : public BasePopup {
     QML_UNCREATABLE("Opened by the about screen")
     Q_PROPERTY(QStringList knownServers READ knownServers CONSTANT)
     Q_PROPERTY(QString server READ server WRITE setServer NOTIFY changed)
-    /// What came of "Apply"; "" again once the address is edited.
-    Q_PROPERTY(QString outcome MEMBER m_outcome NOTIFY changed)
     /// Its own colours, which no style of the theme gives: the buttons at rest and pressed, the input's ground, and the
     /// label's and the input's text.
     Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
@@ -41,5 +39,4 @@ protected:
 
 private:
     QString m_server;
-    QString m_outcome;
 };

@@ -61,11 +61,6 @@ Quad {
             onClicked: root.presenter.apply()
         }
 
-        StyledLabel {
-            width: form.width
-            styleName: LabelStyles.style_regular_center
-            text: root.presenter.outcome
-        }
     }
 
     SecretButton {

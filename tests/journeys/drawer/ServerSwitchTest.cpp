@@ -84,11 +84,11 @@ TEST_F(ServerSwitch, AppliedServerIsUsedAndMarkedAfterARestart)
         openAboutPage();
         traceAll();
         const Target input = Target::ofType("StyledInput");
+        // Taken as written; a start that cannot use it talks to the default server.
         fill(input, "ftp://example.com/api/");
         tap("Apply");
-        see(Target::containing("Not applied"));
         shot("server-switch");
-        EXPECT_EQ(App::customServer(), std::nullopt);
+        EXPECT_EQ(App::customServer(), "ftp://example.com/api/");
 
         fill(input, sandbox().apiUrl().replace("127.0.0.1", "localhost"));
         tap("Apply");
