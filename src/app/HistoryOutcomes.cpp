@@ -38,7 +38,7 @@ bool onSendOrderReview(const ApiEvent &event)
 void fillCartFromPastOrder()
 {
     CartManager::shared().addFromOrder(User::orderForRepeat().value_or(OrderDetails()).products);
-    NavigationRoutes::openCart();
+    NavigationRoutes::showCart();
 }
 
 void repeatOrder(const CustomEvent &event)

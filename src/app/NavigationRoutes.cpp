@@ -78,12 +78,27 @@ NavigationRoutes::NavigationRoutes(EventRouter &events)
     });
 }
 
-void NavigationRoutes::openCart()
+namespace {
+bool canShowCart()
 {
     Root &root = BaseHandler::root();
-    if (root.activeScreenId() == Screens::CART || root.isTransitionActive())
+    return root.activeScreenId() != Screens::CART && !root.isTransitionActive();
+}
+} // namespace
+
+void NavigationRoutes::openCart()
+{
+    if (!canShowCart())
         return;
     CartManager::shared().removeZeroItems();
+    showCart();
+}
+
+void NavigationRoutes::showCart()
+{
+    if (!canShowCart())
+        return;
+    Root &root = BaseHandler::root();
     root.navigator().findAndDestroy(Screens::CART);
     root.pushScreen(Screens::CART);
 }
