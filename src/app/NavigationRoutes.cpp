@@ -16,6 +16,12 @@
 
 namespace {
 
+bool canShowCart()
+{
+    Root &root = BaseHandler::root();
+    return root.activeScreenId() != Screens::CART && !root.isTransitionActive();
+}
+
 void openOrderForm(const CustomEvent &event)
 {
     Root &root = BaseHandler::root();
@@ -77,14 +83,6 @@ NavigationRoutes::NavigationRoutes(EventRouter &events)
         User::setOrderForRepeat(std::nullopt);
     });
 }
-
-namespace {
-bool canShowCart()
-{
-    Root &root = BaseHandler::root();
-    return root.activeScreenId() != Screens::CART && !root.isTransitionActive();
-}
-} // namespace
 
 void NavigationRoutes::openCart()
 {
