@@ -15,6 +15,7 @@ double nonZero(double value, double fallback)
 MNotification MNotification::fromJson(const QJsonObject &payload)
 {
     const QJsonValue data = payload["data"];
+    // As everywhere in this record, 0 passes on to the next source: a type of 0 on both levels reads as an alert.
     const auto integer = [&](const QString &key, int fallback = 0) {
         return Json::nonZero(data[key], Json::nonZero(payload[key], fallback));
     };
