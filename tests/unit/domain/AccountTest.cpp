@@ -259,6 +259,7 @@ TEST(PushMessage, IsReadFromEveryPayloadShape)
         {R"({"aps": {"alert": {"title": "T", "body": "B"}}})", "4 T B 0 0"},
         {R"({"notification": {"title": "inner", "body": "B"}, "title": "T"})", "4 T B 0 0"},
         {R"({"data": {"documentType": "0"}, "documentType": 16})", "16   0 0"},
+        {R"({"data": {"documentType": 0}, "documentType": "0", "title": "T"})", "4 T  0 0"},
         {R"({"data": {"sum": "0"}, "sum": 40})", "4   40 0"},
     };
     for (const auto &[payload, expected] : cases) {
